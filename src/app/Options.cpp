@@ -1,0 +1,53 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options opts;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                error = std::string(name) + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (arg == "--headless") {
+            opts.headless = true;
+        } else if (arg == "--seed") {
+            auto v = value("--seed");
+            if (!v) return std::nullopt;
+            std::uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+            if (ec != std::errc{} || end != v->data() + v->size()) {
+                error = "--seed needs a non-negative integer, got '" + *v + "'";
+                return std::nullopt;
+            }
+            opts.seed = seed;
+        } else if (arg == "--data") {
+            auto v = value("--data");
+            if (!v) return std::nullopt;
+            opts.dataDir = *v;
+        } else if (arg == "--script") {
+            auto v = value("--script");
+            if (!v) return std::nullopt;
+            opts.script = *v;
+        } else if (arg == "--help" || arg == "-h") {
+            opts.help = true;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    return opts;
+}
+
+std::string UsageText() {
+    return "usage: starfold [--headless] [--seed N] [--data DIR] [--script FILE|-]\n"
+           "  (no options)     play in a window\n"
+           "  --headless       run on a virtual clock, reading driver commands\n"
+           "  --seed N         make every random draw repeatable\n"
+           "  --data DIR       folder for the preference store and other writable files\n"
+           "  --script FILE    driver commands from FILE ('-' for standard input; the default)\n";
+}

@@ -1,0 +1,20 @@
+// Command-line options of the starfold executable (window app and headless driver).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    std::optional<std::uint64_t> seed;   // every random draw repeatable when set
+    std::string dataDir;                 // where the pref store lives; empty = per-user default
+    std::string script;                  // headless: script file, "-" = standard input
+    bool help = false;
+};
+
+// Parses argv; on a bad option returns nullopt and writes the reason to `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+std::string UsageText();

@@ -1,0 +1,39 @@
+// Finds the game's files by the resource paths the game uses: sprites
+// ("Image/star/kuai_05"), sounds ("Resources://Music/pop"), text assets
+// ("stardate/1") and layouts ("View/StarGameMainView_English"). A resource path
+// never leaves the asset folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class AssetKind { Sprite, Sound, Text, Layout };
+
+class AssetStore {
+public:
+    explicit AssetStore(std::filesystem::path root);
+
+    // The folder the game ships its assets in (overridable with STARFOLD_ASSETS).
+    static std::filesystem::path DefaultRoot();
+
+    const std::filesystem::path& Root() const { return root_; }
+
+    // The file behind a resource path, or nullopt when there is none (or the
+    // path is unsafe: absolute, or climbing out with "..").
+    std::optional<std::filesystem::path> Resolve(AssetKind kind, std::string_view resourcePath) const;
+
+    // The content of a text asset or layout; nullopt (and a log line) when missing.
+    std::optional<std::string> ReadText(AssetKind kind, std::string_view resourcePath) const;
+
+    // "Resources://Music/pop" -> "Music/pop".
+    static std::string_view StripScheme(std::string_view resourcePath);
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/core/Log.h"
+
+#include <execinfo.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+std::string_view LogTypeName(LogType type) {
+    switch (type) {
+        case LogType::Log: return "Log";
+        case LogType::Warning: return "Warning";
+        case LogType::Error: return "Error";
+        case LogType::Assert: return "Assert";
+        case LogType::Exception: return "Exception";
+    }
+    return "Log";
+}
+
+namespace Log {
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::vector<std::pair<int, Listener>> listeners;
+    int nextId = 1;
+    std::atomic<bool> echoErrors{true};
+    std::atomic<bool> echoVerbose{false};
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+}  // namespace
+
+int AddListener(Listener listener) {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    int id = r.nextId++;
+    r.listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void RemoveListener(int id) {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    std::erase_if(r.listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void SetEcho(bool echoErrors, bool echoVerbose) {
+    registry().echoErrors = echoErrors;
+    registry().echoVerbose = echoVerbose;
+}
+
+void Write(LogType type, std::string_view message) {
+    LogMessage msg{type, std::string(message), {}};
+    bool severe = type == LogType::Error || type == LogType::Assert || type == LogType::Exception;
+    if (severe) msg.stackTrace = CaptureStackTrace(2);
+
+    auto& r = registry();
+    bool echo = severe || type == LogType::Warning ? r.echoErrors.load() : r.echoVerbose.load();
+    if (echo) {
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogTypeName(type).size()), LogTypeName(type).data(),
+                     static_cast<int>(message.size()), message.data());
+    }
+    // Copy the listeners so that a listener may add or remove listeners.
+    std::vector<Listener> copy;
+    {
+        std::lock_guard lock(r.mutex);
+        copy.reserve(r.listeners.size());
+        for (auto& entry : r.listeners) copy.push_back(entry.second);
+    }
+    for (auto& listener : copy) listener(msg);
+}
+
+std::string CaptureStackTrace(int skipFrames) {
+    void* frames[48];
+    int count = backtrace(frames, 48);
+    char** symbols = backtrace_symbols(frames, count);
+    std::string out;
+    for (int i = skipFrames; i < count; ++i) {
+        out += symbols ? symbols[i] : "?";
+        out += '\n';
+    }
+    std::free(symbols);
+    return out;
+}
+
+}  // namespace Log
+}  // namespace engine

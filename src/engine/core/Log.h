@@ -1,0 +1,42 @@
+// The engine's log: typed messages, written to stderr unless silenced, and
+// handed to listeners. Any thread may log; listeners are called on the thread
+// that logged, so they must be thread-safe themselves.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogType { Log, Warning, Error, Assert, Exception };
+
+std::string_view LogTypeName(LogType type);
+
+struct LogMessage {
+    LogType type = LogType::Log;
+    std::string message;
+    std::string stackTrace;  // filled for errors, asserts and exceptions
+};
+
+namespace Log {
+
+using Listener = std::function<void(const LogMessage&)>;
+
+// Returns an id for RemoveListener.
+int AddListener(Listener listener);
+void RemoveListener(int id);
+
+// Whether messages are echoed to stderr (plain messages only when verbose).
+void SetEcho(bool echoErrors, bool echoVerbose);
+
+void Write(LogType type, std::string_view message);
+inline void Info(std::string_view m) { Write(LogType::Log, m); }
+inline void Warning(std::string_view m) { Write(LogType::Warning, m); }
+inline void Error(std::string_view m) { Write(LogType::Error, m); }
+
+// A readable stack trace of the calling thread.
+std::string CaptureStackTrace(int skipFrames = 1);
+
+}  // namespace Log
+}  // namespace engine
