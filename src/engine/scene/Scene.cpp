@@ -1,0 +1,175 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+Scene::Scene(Services* services)
+    : services_(services), scheduler_(clock_), tweens_(clock_, scheduler_), root_(std::make_unique<Node>("Root")) {
+    root_->rect.sizeDelta = {1080.0f, 1920.0f};
+    root_->scene_ = this;
+}
+
+Scene::~Scene() {
+    // Components may stop coroutines and kill tweens as they go.
+    if (root_) TearDown(*root_);
+    root_.reset();
+}
+
+Services& Scene::GetServices() const {
+    if (!services_) throw std::logic_error("scene has no services");
+    return *services_;
+}
+
+void Scene::Tick(Micros unscaledDelta) {
+    BeginFrame(unscaledDelta);
+    RunFrame();
+}
+
+void Scene::BeginFrame(Micros unscaledDelta) { clock_.Advance(unscaledDelta); }
+
+void Scene::RunFrame() {
+    RunStarts();
+    UpdateTree(*root_, clock_.DeltaTime());
+    scheduler_.RunFrameWaiters();
+    RunTimedEvents();
+    tweens_.ApplyRunning();
+    ProcessDestroys();
+}
+
+void Scene::RunStarts() {
+    // Starting may add components that start next frame.
+    auto batch = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (auto& [ref, component] : batch) {
+        Node* node = ref.Get();
+        if (!node || node->IsDestroying()) continue;
+        if (!component->IsActiveAndEnabled()) {
+            pendingStarts_.emplace_back(ref, component);  // starts when it becomes active
+            continue;
+        }
+        if (component->started_) continue;
+        component->started_ = true;
+        component->Start();
+    }
+}
+
+void Scene::UpdateTree(Node& node, float dt) {
+    if (!node.activeSelf_ || node.destroying_) return;
+    for (std::size_t i = 0; i < node.components_.size(); ++i) {
+        Component* c = node.components_[i].get();
+        if (c->enabled_ && c->started_ && c->awoken_) c->Update(dt);
+        if (!node.activeSelf_) return;
+    }
+    for (std::size_t i = 0; i < node.children_.size(); ++i) UpdateTree(*node.children_[i], dt);
+}
+
+void Scene::RunTimedEvents() {
+    // Waits, delayed calls and tween ends, earliest first, until none is due.
+    for (;;) {
+        Micros waitAt = 0;
+        Micros tweenAt = 0;
+        bool wait = scheduler_.HasDueEvent(waitAt);
+        bool tween = tweens_.HasDueEvent(tweenAt);
+        if (!wait && !tween) break;
+        if (wait && (!tween || waitAt <= tweenAt)) {
+            scheduler_.RunNextDue();
+        } else {
+            tweens_.RunNextDue();
+        }
+    }
+}
+
+void Scene::Destroy(Node& node, double delaySeconds) {
+    if (delaySeconds > 0.0) {
+        NodeRef ref = node.Ref();
+        scheduler_.After(delaySeconds, false, [this, ref] {
+            if (Node* n = ref.Get()) Destroy(*n);
+        });
+        return;
+    }
+    if (node.destroying_ || &node == root_.get()) return;
+    pendingDestroys_.push_back(node.Ref());
+}
+
+void Scene::ProcessDestroys() {
+    while (!pendingDestroys_.empty()) {
+        auto batch = std::move(pendingDestroys_);
+        pendingDestroys_.clear();
+        for (auto& ref : batch) {
+            if (Node* n = ref.Get()) DestroyImmediate(*n);
+        }
+    }
+}
+
+void Scene::DestroyImmediate(Node& node) {
+    if (&node == root_.get() || node.destroying_) return;
+    TearDown(node);
+    auto owned = node.Detach();
+    owned.reset();
+}
+
+void Scene::TearDown(Node& node) {
+    if (node.scene_ == this && node.ActiveInHierarchy()) DeactivateTree(node);
+    std::vector<Node*> stack{&node};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        n->destroying_ = true;
+        for (auto& c : n->components_) {
+            if (c->awoken_) c->OnDestroy();
+            scheduler_.StopOwnedBy(c.get());
+        }
+        for (auto& child : n->children_) stack.push_back(child.get());
+    }
+}
+
+std::size_t Scene::NodeCount() const {
+    std::size_t count = 0;
+    std::vector<const Node*> stack{root_.get()};
+    while (!stack.empty()) {
+        const Node* n = stack.back();
+        stack.pop_back();
+        ++count;
+        for (const auto& c : n->children_) stack.push_back(c.get());
+    }
+    return count;
+}
+
+void Scene::OnAttached(Node& node) {
+    if (node.ActiveInHierarchy()) ActivateTree(node);
+}
+
+void Scene::ActivateTree(Node& node) {
+    if (!node.activeSelf_ || node.destroying_) return;
+    for (std::size_t i = 0; i < node.components_.size(); ++i) EnableComponent(*node.components_[i]);
+    for (std::size_t i = 0; i < node.children_.size(); ++i) ActivateTree(*node.children_[i]);
+}
+
+void Scene::DeactivateTree(Node& node) {
+    if (!node.activeSelf_) return;
+    for (std::size_t i = 0; i < node.components_.size(); ++i) DisableComponent(*node.components_[i]);
+    for (std::size_t i = 0; i < node.children_.size(); ++i) DeactivateTree(*node.children_[i]);
+}
+
+void Scene::EnableComponent(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        pendingStarts_.emplace_back(c.node_->Ref(), &c);
+    }
+    if (c.enabled_ && !c.enabledCalled_ && c.node_->ActiveInHierarchy() && !c.node_->destroying_) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+    }
+}
+
+void Scene::DisableComponent(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    c.OnDisable();
+    scheduler_.StopOwnedBy(&c);
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Micros kFrame = 16667;
+
+// Records its hooks into a shared journal.
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+
+protected:
+    void Awake() override { journal_.push_back(tag_ + ".Awake"); }
+    void OnEnable() override { journal_.push_back(tag_ + ".OnEnable"); }
+    void Start() override { journal_.push_back(tag_ + ".Start"); }
+    void Update(float) override { journal_.push_back(tag_ + ".Update"); }
+    void OnDisable() override { journal_.push_back(tag_ + ".OnDisable"); }
+    void OnDestroy() override { journal_.push_back(tag_ + ".OnDestroy"); }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string tag_;
+};
+
+}  // namespace
+
+TEST(Scene, LifecycleHooksRunInTheUsualOrder) {
+    std::vector<std::string> journal;  // outlives the scene, whose teardown still records
+    Scene scene;
+    auto tree = std::make_unique<Node>("A");
+    tree->AddComponent<Recorder>(journal, "A");
+    tree->CreateChild("B").AddComponent<Recorder>(journal, "B");
+    Node& a = scene.Root().AddChild(std::move(tree));
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+
+    journal.clear();
+    scene.Tick(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update"}));
+
+    journal.clear();
+    a.SetActive(false);
+    scene.Tick(kFrame);
+    a.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.OnDisable", "B.OnDisable", "A.OnEnable", "B.OnEnable"}));
+
+    journal.clear();
+    scene.Destroy(a);
+    EXPECT_NE(scene.Root().Find("A"), nullptr) << "destruction waits for the end of the frame";
+    scene.Tick(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.Update", "B.Update", "A.OnDisable", "B.OnDisable",
+                                                 "A.OnDestroy", "B.OnDestroy"}));
+    EXPECT_EQ(scene.Root().Find("A"), nullptr);
+}
+
+TEST(Scene, InactiveNodeAwakesOnlyWhenFirstActivated) {
+    std::vector<std::string> journal;  // outlives the scene, whose teardown still records
+    Scene scene;
+    auto tree = std::make_unique<Node>("Hidden");
+    tree->SetActive(false);
+    tree->AddComponent<Recorder>(journal, "H");
+    Node& hidden = scene.Root().AddChild(std::move(tree));
+    scene.Tick(kFrame);
+    EXPECT_TRUE(journal.empty());
+    hidden.SetActive(true);
+    scene.Tick(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"H.Awake", "H.OnEnable", "H.Start", "H.Update"}));
+}
+
+TEST(Scene, FindFollowsSlashSeparatedPaths) {
+    Scene scene;
+    Node& a = scene.Root().CreateChild("A");
+    Node& c = a.CreateChild("B").CreateChild("C");
+    EXPECT_EQ(scene.Root().Find("A/B/C"), &c);
+    EXPECT_EQ(a.Find("B/C"), &c);
+    EXPECT_EQ(scene.Root().Find("A/X/C"), nullptr);
+    EXPECT_EQ(scene.Root().Find(""), &scene.Root());
+    EXPECT_EQ(c.Path(), "A/B/C");
+}
+
+TEST(Scene, DelayedDestroyAndWeakReferences) {
+    Scene scene;
+    Node& n = scene.Root().CreateChild("Piece");
+    NodeRef ref = n.Ref();
+    scene.Destroy(n, 0.5);
+    for (int i = 0; i < 29; ++i) scene.Tick(kFrame);  // 0.483 s
+    EXPECT_TRUE(ref);
+    scene.Tick(kFrame);
+    EXPECT_FALSE(ref);
+}
+
+TEST(Scene, ChildKeepsLocalLayoutUnderNewParent) {
+    Scene scene;
+    Node& left = scene.Root().CreateChild("Left");
+    left.rect.anchoredPosition = {-300, 0};
+    Node& right = scene.Root().CreateChild("Right");
+    right.rect.anchoredPosition = {300, 0};
+    Node& child = left.CreateChild("Child");
+    child.rect.anchoredPosition = {10, 20};
+    EXPECT_EQ(child.WorldPosition(), (Vec2{-290, 20}));
+    child.SetParent(right);
+    EXPECT_EQ(child.rect.anchoredPosition, (Vec2{10, 20}));
+    EXPECT_EQ(child.WorldPosition(), (Vec2{310, 20}));
+}
+
+TEST(Scene, AnchorsPlaceAndStretchInTheParentRect) {
+    Scene scene;  // root: 1080 x 1920, world origin at its centre
+    Node& topLeft = scene.Root().CreateChild("TopLeft");
+    topLeft.rect.anchorMin = topLeft.rect.anchorMax = {0, 1};
+    topLeft.rect.pivot = {0, 1};
+    topLeft.rect.sizeDelta = {200, 100};
+    topLeft.rect.anchoredPosition = {20, -30};
+    EXPECT_EQ(topLeft.WorldPosition(), (Vec2{-520, 930}));
+
+    Node& stretch = scene.Root().CreateChild("Stretch");
+    stretch.rect.anchorMin = {0, 0};
+    stretch.rect.anchorMax = {1, 1};
+    stretch.rect.sizeDelta = {-40, -40};
+    EXPECT_EQ(stretch.Size(), (Vec2{1040, 1880}));
+    stretch.SetSize({500, 500});
+    EXPECT_EQ(stretch.Size(), (Vec2{500, 500}));
+
+    Node& moved = scene.Root().CreateChild("Moved");
+    moved.SetWorldPosition({100, -50});
+    EXPECT_EQ(moved.WorldPosition(), (Vec2{100, -50}));
+}
