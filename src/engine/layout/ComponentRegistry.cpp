@@ -1,0 +1,80 @@
+#include "engine/layout/ComponentRegistry.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void ComponentRegistry::Register(std::string type, Factory factory) { factories_[std::move(type)] = std::move(factory); }
+
+std::unique_ptr<Component> ComponentRegistry::Make(const std::string& type, const nlohmann::json& fields) const {
+    auto it = factories_.find(type);
+    if (it == factories_.end()) {
+        Log::Error("layout names an unknown component type '" + type + "'");
+        return nullptr;
+    }
+    try {
+        return it->second(fields);
+    } catch (const std::exception& e) {
+        Log::Error("layout component '" + type + "' is malformed: " + e.what());
+        return nullptr;
+    }
+}
+
+namespace LayoutField {
+
+namespace {
+void WrongType(const char* key, const nlohmann::json& value) {
+    Log::Warning(std::string("layout field '") + key + "' has the wrong type: " + value.dump());
+}
+}  // namespace
+
+float Float(const nlohmann::json& j, const char* key, float def) {
+    auto it = j.find(key);
+    if (it == j.end()) return def;
+    if (!it->is_number()) { WrongType(key, *it); return def; }
+    return it->get<float>();
+}
+
+int Int(const nlohmann::json& j, const char* key, int def) {
+    auto it = j.find(key);
+    if (it == j.end()) return def;
+    if (!it->is_number()) { WrongType(key, *it); return def; }
+    return it->get<int>();
+}
+
+bool Bool(const nlohmann::json& j, const char* key, bool def) {
+    auto it = j.find(key);
+    if (it == j.end()) return def;
+    if (!it->is_boolean()) { WrongType(key, *it); return def; }
+    return it->get<bool>();
+}
+
+std::string String(const nlohmann::json& j, const char* key, const std::string& def) {
+    auto it = j.find(key);
+    if (it == j.end()) return def;
+    if (!it->is_string()) { WrongType(key, *it); return def; }
+    return it->get<std::string>();
+}
+
+Vec2 Vector(const nlohmann::json& j, const char* key, Vec2 def) {
+    auto it = j.find(key);
+    if (it == j.end()) return def;
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+        WrongType(key, *it);
+        return def;
+    }
+    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+Color ColorValue(const nlohmann::json& j, const char* key, Color def) {
+    auto it = j.find(key);
+    if (it == j.end()) return def;
+    if (it->is_string()) {
+        if (auto c = Color::Parse(it->get<std::string>())) return *c;
+    }
+    WrongType(key, *it);
+    return def;
+}
+
+}  // namespace LayoutField
+}  // namespace engine

@@ -1,0 +1,43 @@
+// Makes components from their layout description. Every component type that
+// a layout may name registers a factory here under its type name; the engine
+// registers its UI components, the game its own.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class ComponentRegistry {
+public:
+    // `fields` is the component's object in the layout (its "type" included).
+    using Factory = std::function<std::unique_ptr<Component>(const nlohmann::json& fields)>;
+
+    void Register(std::string type, Factory factory);
+    bool Has(const std::string& type) const { return factories_.contains(type); }
+    // Null (and a log line) for an unknown type or a factory that rejects its fields.
+    std::unique_ptr<Component> Make(const std::string& type, const nlohmann::json& fields) const;
+
+private:
+    std::map<std::string, Factory, std::less<>> factories_;
+};
+
+// Typed reads of layout fields with defaults; a field of the wrong type logs and
+// yields the default, so a broken layout degrades instead of failing.
+namespace LayoutField {
+float Float(const nlohmann::json& j, const char* key, float def);
+int Int(const nlohmann::json& j, const char* key, int def);
+bool Bool(const nlohmann::json& j, const char* key, bool def);
+std::string String(const nlohmann::json& j, const char* key, const std::string& def = {});
+Vec2 Vector(const nlohmann::json& j, const char* key, Vec2 def);
+Color ColorValue(const nlohmann::json& j, const char* key, Color def);
+}  // namespace LayoutField
+
+}  // namespace engine

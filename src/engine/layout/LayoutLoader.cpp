@@ -1,0 +1,224 @@
+#include "engine/layout/LayoutLoader.h"
+
+#include <cctype>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxDepth = 16;  // bounds include and extends chains (and cycles)
+
+using json = nlohmann::json;
+
+json* FindNode(json& root, std::string_view path) {
+    json* current = &root;
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        auto children = current->find("children");
+        if (children == current->end() || !children->is_array()) return nullptr;
+        json* next = nullptr;
+        for (auto& child : *children) {
+            if (child.is_object() && child.value("name", "") == part) {
+                next = &child;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+    }
+    return current;
+}
+
+void ApplyOverride(json& node, const json& patch, const std::string& path) {
+    for (auto it = patch.begin(); it != patch.end(); ++it) {
+        bool matchedComponent = false;
+        if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
+            for (auto& comp : *comps) {
+                if (comp.is_object() && comp.value("type", "") == it.key()) {
+                    comp.merge_patch(it.value());
+                    matchedComponent = true;
+                    break;
+                }
+            }
+        }
+        if (matchedComponent) continue;
+        if (!it.key().empty() && std::isupper(static_cast<unsigned char>(it.key()[0]))) {
+            Log::Warning("layout override at '" + path + "' names a component '" + it.key() + "' the node lacks");
+            continue;
+        }
+        node[it.key()] = it.value();
+    }
+}
+
+float Flip(float x) { return 1.0f - x; }
+
+void Mirror(json& node) {
+    if (node.value("keepSide", false)) return;
+    auto flipAnchor = [&](const char* minKey, const char* maxKey) {
+        if (node.contains(minKey) && node.contains(maxKey) && node[minKey].is_array() && node[maxKey].is_array()) {
+            float mn = node[minKey][0].get<float>();
+            float mx = node[maxKey][0].get<float>();
+            node[minKey][0] = Flip(mx);
+            node[maxKey][0] = Flip(mn);
+        }
+    };
+    if (node.contains("anchor") && node["anchor"].is_array()) node["anchor"][0] = Flip(node["anchor"][0].get<float>());
+    flipAnchor("anchorMin", "anchorMax");
+    if (node.contains("pivot") && node["pivot"].is_array()) node["pivot"][0] = Flip(node["pivot"][0].get<float>());
+    if (node.contains("pos") && node["pos"].is_array()) node["pos"][0] = -node["pos"][0].get<float>();
+    if (node.contains("rotation") && node["rotation"].is_number()) node["rotation"] = -node["rotation"].get<float>();
+    if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
+        for (auto& comp : *comps) {
+            if (!comp.is_object() || !comp.contains("alignment") || !comp["alignment"].is_string()) continue;
+            std::string a = comp["alignment"].get<std::string>();
+            if (auto p = a.find("left"); p != std::string::npos) a.replace(p, 4, "right");
+            else if (auto q = a.find("right"); q != std::string::npos) a.replace(q, 5, "left");
+            comp["alignment"] = a;
+        }
+    }
+    if (auto children = node.find("children"); children != node.end() && children->is_array()) {
+        for (auto& child : *children) {
+            if (child.is_object()) Mirror(child);
+        }
+    }
+}
+
+Vec2 ReadVec(const json& j, const char* key, Vec2 def) { return LayoutField::Vector(j, key, def); }
+
+}  // namespace
+
+LayoutLoader::LayoutLoader(const AssetStore& assets, const ComponentRegistry& registry)
+    : assets_(assets), registry_(registry) {}
+
+std::optional<json> LayoutLoader::Parse(std::string_view text, std::string& error) {
+    json doc = json::parse(text.begin(), text.end(), nullptr, false, true);
+    if (doc.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    if (!doc.is_object()) {
+        error = "a layout must be a JSON object";
+        return std::nullopt;
+    }
+    return doc;
+}
+
+std::optional<json> LayoutLoader::Resolve(std::string_view resourcePath, int depth) {
+    if (depth > kMaxDepth) {
+        Log::Error("layout '" + std::string(resourcePath) + "' nests too deeply (a cycle?)");
+        return std::nullopt;
+    }
+    auto text = assets_.ReadText(AssetKind::Layout, resourcePath);
+    if (!text) return std::nullopt;
+    std::string error;
+    auto doc = Parse(*text, error);
+    if (!doc) {
+        Log::Error("layout '" + std::string(resourcePath) + "' is malformed: " + error);
+        return std::nullopt;
+    }
+    if (auto base = doc->find("extends"); base != doc->end()) {
+        if (!base->is_string()) {
+            Log::Error("layout '" + std::string(resourcePath) + "': 'extends' must name a layout");
+            return std::nullopt;
+        }
+        auto resolved = Resolve(base->get<std::string>(), depth + 1);
+        if (!resolved) return std::nullopt;
+        for (auto it = doc->begin(); it != doc->end(); ++it) {
+            if (it.key() != "extends" && it.key() != "overrides" && it.key() != "mirror") (*resolved)[it.key()] = it.value();
+        }
+        if (auto overrides = doc->find("overrides"); overrides != doc->end() && overrides->is_object()) {
+            for (auto it = overrides->begin(); it != overrides->end(); ++it) {
+                json* target = FindNode(*resolved, it.key());
+                if (!target || !it.value().is_object()) {
+                    Log::Warning("layout '" + std::string(resourcePath) + "' overrides a missing node '" + it.key() + "'");
+                    continue;
+                }
+                ApplyOverride(*target, it.value(), it.key());
+            }
+        }
+        if (doc->value("mirror", false)) Mirror(*resolved);
+        return resolved;
+    }
+    if (!ExpandIncludes(*doc, depth)) return std::nullopt;
+    return doc;
+}
+
+bool LayoutLoader::ExpandIncludes(json& node, int depth) {
+    if (auto inc = node.find("include"); inc != node.end()) {
+        if (!inc->is_string()) {
+            Log::Error("layout 'include' must name a layout");
+            return false;
+        }
+        auto included = Resolve(inc->get<std::string>(), depth + 1);
+        if (!included) return false;
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it.key() != "include") (*included)[it.key()] = it.value();
+        }
+        node = std::move(*included);
+    }
+    if (auto children = node.find("children"); children != node.end() && children->is_array()) {
+        for (auto& child : *children) {
+            if (child.is_object() && !ExpandIncludes(child, depth + 1)) return false;
+        }
+    }
+    return true;
+}
+
+const json* LayoutLoader::Describe(std::string_view resourcePath) {
+    if (auto it = cache_.find(resourcePath); it != cache_.end()) return &it->second;
+    auto resolved = Resolve(resourcePath, 0);
+    if (!resolved) return nullptr;
+    auto [it, inserted] = cache_.emplace(std::string(resourcePath), std::move(*resolved));
+    return &it->second;
+}
+
+std::unique_ptr<Node> LayoutLoader::BuildFrom(const json& d) const {
+    auto node = std::make_unique<Node>(LayoutField::String(d, "name", "Node"));
+    RectTransform& r = node->rect;
+    if (d.contains("anchor")) r.anchorMin = r.anchorMax = ReadVec(d, "anchor", {0.5f, 0.5f});
+    r.anchorMin = ReadVec(d, "anchorMin", r.anchorMin);
+    r.anchorMax = ReadVec(d, "anchorMax", r.anchorMax);
+    r.pivot = ReadVec(d, "pivot", r.pivot);
+    r.anchoredPosition = ReadVec(d, "pos", {});
+    r.sizeDelta = ReadVec(d, "size", {100.0f, 100.0f});
+    if (auto s = d.find("scale"); s != d.end() && s->is_number()) {
+        node->scale = {s->get<float>(), s->get<float>()};
+    } else {
+        node->scale = ReadVec(d, "scale", {1.0f, 1.0f});
+    }
+    node->rotation = LayoutField::Float(d, "rotation", 0.0f);
+    if (auto comps = d.find("components"); comps != d.end() && comps->is_array()) {
+        for (const auto& c : *comps) {
+            if (!c.is_object()) continue;
+            std::string type = LayoutField::String(c, "type");
+            if (auto component = registry_.Make(type, c)) node->AddComponent(std::move(component));
+        }
+    }
+    if (auto children = d.find("children"); children != d.end() && children->is_array()) {
+        for (const auto& c : *children) {
+            if (c.is_object()) node->AddChild(BuildFrom(c));
+        }
+    }
+    // Inactive last, so the whole tree is built before anything could wake.
+    node->SetActive(LayoutField::Bool(d, "active", true));
+    return node;
+}
+
+std::unique_ptr<Node> LayoutLoader::Build(std::string_view resourcePath) {
+    const json* d = Describe(resourcePath);
+    if (!d) return nullptr;
+    return BuildFrom(*d);
+}
+
+Node* LayoutLoader::Instantiate(std::string_view resourcePath, Node& parent) {
+    auto tree = Build(resourcePath);
+    if (!tree) return nullptr;
+    return &parent.AddChild(std::move(tree));
+}
+
+}  // namespace engine
