@@ -1,0 +1,289 @@
+#include "engine/prefs/PrefStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <limits>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr std::string_view kMemoryOnly = "; preferences are kept in memory for this session only";
+
+struct ConnectionCloser {
+    void operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Why a store could not be opened. A damaged file gets replaced; any other
+// failure (locked, unreadable) leaves the file alone, it may work next time.
+struct OpenError {
+    bool damaged;
+    std::string reason;
+};
+
+bool IsDamage(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+void Check(sqlite3* connection, int code, std::string_view step) {
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
+    throw OpenError{IsDamage(code), std::string(step) + ": " + sqlite3_errmsg(connection)};
+}
+
+void Exec(sqlite3* connection, const std::string& sql) {
+    Check(connection, sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), sql);
+}
+
+Statement Prepare(sqlite3* connection, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    Statement statement(raw);
+    // Our statements only fail to compile against tables that are not ours.
+    if (code == SQLITE_ERROR) throw OpenError{true, std::string("unexpected tables: ") + sqlite3_errmsg(connection)};
+    Check(connection, code, sql);
+    return statement;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
+// The first column of the statement's first row, as text ("" when no row).
+std::string QueryText(sqlite3* connection, const char* sql) {
+    Statement statement = Prepare(connection, sql);
+    int code = sqlite3_step(statement.get());
+    Check(connection, code, sql);
+    return code == SQLITE_ROW ? ColumnText(statement.get(), 0) : std::string();
+}
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // No destructor (SQLITE_STATIC): the text outlives the step, and bindings
+    // are cleared right after it.
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), nullptr, SQLITE_UTF8);
+}
+
+void RequireIntact(sqlite3* connection) {
+    std::string verdict = QueryText(connection, "PRAGMA quick_check(1)");
+    if (verdict != "ok") throw OpenError{true, "integrity check: " + verdict};
+}
+
+void EnsureSchema(sqlite3* connection) {
+    std::string version = QueryText(connection, "PRAGMA user_version");
+    if (version == std::to_string(kSchemaVersion)) return;
+    if (version != "0" || QueryText(connection, "SELECT count(*) FROM sqlite_master") != "0") {
+        throw OpenError{true, "unexpected schema version " + version};
+    }
+    // A new file. The value column has no declared type, so every value keeps
+    // its own: integer, real or text.
+    Exec(connection, "BEGIN; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID; "
+                     "PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;");
+}
+
+std::optional<PrefValue> ColumnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            sqlite3_int64 value = sqlite3_column_int64(statement, column);
+            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+            return PrefValue(static_cast<int>(value));
+        }
+        case SQLITE_FLOAT: return PrefValue(static_cast<float>(sqlite3_column_double(statement, column)));
+        case SQLITE_TEXT: return PrefValue(ColumnText(statement, column));
+        default: return std::nullopt;
+    }
+}
+
+// Moves a damaged store and its write-ahead log out of the way, kept for a
+// look later; the next open starts a new file.
+bool MoveAside(const fs::path& file) {
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    fs::path aside = file;
+    aside += ".corrupt-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (error) {
+        Log::Error("Preferences: cannot move the damaged " + file.string() + " aside (" + error.message() + ")" +
+                   std::string(kMemoryOnly));
+        return false;
+    }
+    auto withSuffix = [](fs::path path, const char* suffix) { return path += suffix; };
+    fs::rename(withSuffix(file, "-wal"), withSuffix(aside, "-wal"), error);
+    fs::remove(withSuffix(file, "-shm"), error);
+    Log::Error("Preferences: moved the damaged " + file.string() + " to " + aside.string() +
+               " and started an empty store");
+    return true;
+}
+
+}  // namespace
+
+struct PrefStore::Database {
+    std::string name;
+    Connection connection;  // declared before the statements, so closed after them
+    Statement upsert;
+    Statement remove;
+
+    // Opens, checks and if new sets up the file; throws OpenError.
+    static std::unique_ptr<Database> Open(const std::string& name) {
+        auto database = std::make_unique<Database>();
+        database->name = name;
+        sqlite3* raw = nullptr;
+        int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        database->connection.reset(raw);
+        Check(raw, code, "open");
+        // A commit is in the write-ahead log before it returns, so a killed
+        // process loses nothing. NORMAL skips the sync per commit: a power cut
+        // may lose the newest commits, but never damages the file.
+        Exec(raw, "PRAGMA journal_mode = WAL");
+        Exec(raw, "PRAGMA synchronous = NORMAL");
+        RequireIntact(raw);
+        EnsureSchema(raw);
+        database->upsert = Prepare(raw, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+        database->remove = Prepare(raw, "DELETE FROM prefs WHERE key = ?1");
+        return database;
+    }
+
+    Values Load() const {
+        sqlite3* raw = connection.get();
+        Statement select = Prepare(raw, "SELECT key, value FROM prefs");
+        Values values;
+        int code = SQLITE_OK;
+        while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+            std::string key = ColumnText(select.get(), 0);
+            if (auto value = ColumnValue(select.get(), 1)) {
+                values.emplace(std::move(key), std::move(*value));
+            } else {
+                Log::Warning("Preferences: ignoring the unreadable value of '" + key + "' in " + name);
+            }
+        }
+        Check(raw, code, "reading the preferences");
+        return values;
+    }
+
+    void Write(std::string_view key, const PrefValue& value) {
+        sqlite3_stmt* statement = upsert.get();
+        BindText(statement, 1, key);
+        if (const int* number = std::get_if<int>(&value)) {
+            sqlite3_bind_int(statement, 2, *number);
+        } else if (const float* real = std::get_if<float>(&value)) {
+            sqlite3_bind_double(statement, 2, static_cast<double>(*real));
+        } else {
+            BindText(statement, 2, std::get<std::string>(value));
+        }
+        Run(statement, "save", key);
+    }
+
+    void Erase(std::string_view key) {
+        BindText(remove.get(), 1, key);
+        Run(remove.get(), "delete", key);
+    }
+
+private:
+    // One statement in autocommit mode: its own transaction, committed on return.
+    void Run(sqlite3_stmt* statement, std::string_view verb, std::string_view key) {
+        if (sqlite3_step(statement) != SQLITE_DONE) {
+            Log::Error("Preferences: could not " + std::string(verb) + " '" + std::string(key) + "' in " + name + " (" +
+                       sqlite3_errmsg(connection.get()) + "); the change holds for this session only");
+        }
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+PrefStore::PrefStore(std::unique_ptr<Database> database, Values values)
+    : database_(std::move(database)), values_(std::move(values)) {}
+
+PrefStore::~PrefStore() = default;
+
+std::unique_ptr<PrefStore> PrefStore::OpenInMemory() {
+    return std::unique_ptr<PrefStore>(new PrefStore(nullptr, {}));
+}
+
+std::unique_ptr<PrefStore> PrefStore::OpenFile(const std::string& name) {
+    auto database = Database::Open(name);
+    Values values = database->Load();
+    return std::unique_ptr<PrefStore>(new PrefStore(std::move(database), std::move(values)));
+}
+
+std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& file) {
+    const std::string name = file.string();
+    std::error_code error;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+    if (error) {
+        Log::Error("Preferences: cannot create the folder for " + name + " (" + error.message() + ")" +
+                   std::string(kMemoryOnly));
+        return OpenInMemory();
+    }
+    try {
+        return OpenFile(name);
+    } catch (const OpenError& failure) {
+        if (!failure.damaged) {
+            Log::Error("Preferences: cannot open " + name + " (" + failure.reason + ")" + std::string(kMemoryOnly));
+            return OpenInMemory();
+        }
+        Log::Error("Preferences: " + name + " is damaged (" + failure.reason + ")");
+    }
+    if (!MoveAside(file)) return OpenInMemory();
+    try {
+        return OpenFile(name);
+    } catch (const OpenError& failure) {
+        Log::Error("Preferences: cannot start a new store at " + name + " (" + failure.reason + ")" +
+                   std::string(kMemoryOnly));
+        return OpenInMemory();
+    }
+}
+
+int PrefStore::GetInt(std::string_view key, int def) const {
+    const int* value = Find<int>(key);
+    return value ? *value : def;
+}
+
+float PrefStore::GetFloat(std::string_view key, float def) const {
+    const float* value = Find<float>(key);
+    return value ? *value : def;
+}
+
+std::string PrefStore::GetString(std::string_view key, std::string_view def) const {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(def);
+}
+
+std::optional<PrefValue> PrefStore::Get(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool PrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PrefStore::SetInt(std::string_view key, int value) { Set(key, PrefValue(value)); }
+
+void PrefStore::SetFloat(std::string_view key, float value) { Set(key, PrefValue(value)); }
+
+void PrefStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, PrefValue(std::in_place_type<std::string>, value));
+}
+
+void PrefStore::Set(std::string_view key, PrefValue value) {
+    if (database_) database_->Write(key, value);
+    values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void PrefStore::DeleteKey(std::string_view key) {
+    if (database_) database_->Erase(key);
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// The preference store: typed values by key, kept in an SQLite file. Every
+// write is committed before it returns, so a killed process loses nothing it
+// finished writing; reads come from a copy held in memory. A damaged file is
+// moved aside and replaced by an empty store, and a write that cannot be saved
+// is logged and kept in memory, so the game always goes on. Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+using PrefValue = std::variant<int, float, std::string>;
+
+class PrefStore {
+public:
+    // Opens or creates the store at `file`, creating missing folders. Never
+    // null: when the file cannot be used the store lives in memory only (logged).
+    static std::unique_ptr<PrefStore> Open(const std::filesystem::path& file);
+    // A store that keeps nothing beyond the object's life.
+    static std::unique_ptr<PrefStore> OpenInMemory();
+
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    // A missing key, or one stored with another type, reads as the default.
+    int GetInt(std::string_view key, int def = 0) const;
+    float GetFloat(std::string_view key, float def = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view def = "") const;
+    std::optional<PrefValue> Get(std::string_view key) const;
+    bool HasKey(std::string_view key) const;
+
+    // A set replaces the key's value, whatever type it had.
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+
+private:
+    struct Database;
+    using Values = std::map<std::string, PrefValue, std::less<>>;
+
+    PrefStore(std::unique_ptr<Database> database, Values values);
+    static std::unique_ptr<PrefStore> OpenFile(const std::string& name);
+    void Set(std::string_view key, PrefValue value);
+
+    template <class T>
+    const T* Find(std::string_view key) const {
+        auto it = values_.find(key);
+        return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+    }
+
+    std::unique_ptr<Database> database_;  // null: memory only
+    Values values_;
+};
+
+}  // namespace engine
