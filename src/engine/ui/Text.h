@@ -1,0 +1,46 @@
+// A text in its node's rectangle: rich-text runs (see RichText.h) in one font,
+// aligned, optionally wrapped and outlined. Texts do not catch the pointer
+// unless asked to. The runs are parsed when the text, colour or size changes,
+// not every frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+struct TextAlignment {
+    HAlign h = HAlign::Center;
+    VAlign v = VAlign::Middle;
+};
+
+class Text : public Graphic {
+public:
+    explicit Text(std::string initialText = {}) : text(std::move(initialText)) { raycastTarget = false; }
+
+    std::string text;            // UTF-8, with rich-text tags
+    float fontSize = 32.0f;      // node units (canvas pixels at scale 1)
+    std::string font = "sans";   // "sans", "sans-bold"
+    TextAlignment alignment;
+    Color outlineColor = Color::Clear();
+    float outlineWidth = 0.0f;   // node units; 0 = no outline
+    float lineSpacing = 1.0f;
+    bool wrap = true;
+
+    const std::vector<TextRun>& Runs() const;
+    // What the text displays, tags removed.
+    std::string PlainText() const;
+
+    bool Draw(const Placement& at, DrawCommand& slot) const override;
+
+private:
+    // A cache of the parse, keyed on what it depends on.
+    mutable std::vector<TextRun> runs_;
+    mutable std::string parsedText_;
+    mutable Color parsedColor_;
+    mutable float parsedSize_ = -1.0f;
+};
+
+}  // namespace engine

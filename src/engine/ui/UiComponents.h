@@ -1,0 +1,25 @@
+// Registers the engine's UI components with the layout component registry,
+// under the type names layouts use: "Image", "Text", "Button", "PressTarget",
+// "Toggle", "ToggleGroup", "CanvasGroup", "Animator". Fields, besides "type":
+//
+//   every graphic:  "color": "#rrggbb[aa]", "raycastTarget"
+//   Image:          "sprite", "fillMethod": "none" | "horizontal" | "vertical" | "radial",
+//                   "fillAmount", "fillOrigin", "fillClockwise", "flipX"
+//   Text:           "text", "fontSize", "font", "alignment": "center", "left", "top-right", ...,
+//                   "outlineColor", "outlineWidth", "lineSpacing", "wrap"
+//   every control:  "interactable"
+//   Toggle:         "isOn", "graphic", "group"
+//   ToggleGroup:    "allowSwitchOff"
+//   CanvasGroup:    "alpha", "interactable", "blocksRaycasts"
+//   Animator:       "clips": { name: clip, ... } (see AnimationClip.h), "default"
+//
+// Unknown values are logged and fall back to the defaults.
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+void RegisterUiComponents(ComponentRegistry& registry);
+
+}  // namespace engine
