@@ -16,6 +16,9 @@ namespace engine {
 inline constexpr float kCanvasWidth = 1080.0f;
 inline constexpr float kCanvasHeight = 1920.0f;
 
+// How much of a picture shows, in the picture's own space: flipX mirrors the
+// fill with the picture, and a radial sweep measures its angle as if the box were
+// square, so a quarter always ends on a midline and an eighth on a corner.
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
 // A box on the canvas: centre, size (scale applied) and clockwise rotation.
@@ -23,6 +26,7 @@ struct DrawBox {
     Vec2 center;
     Vec2 size;
     float angle = 0.0f;
+    bool operator==(const DrawBox&) const = default;
 };
 
 struct SpriteDraw {
@@ -33,7 +37,8 @@ struct SpriteDraw {
     FillMethod fill = FillMethod::None;
     float fillAmount = 1.0f;          // 0..1
     int fillOrigin = 0;               // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 bottom, 1 right, 2 top, 3 left
-    bool fillClockwise = true;
+    bool fillClockwise = true;        // Radial: the sweep direction as seen on screen
+    bool operator==(const SpriteDraw&) const = default;
 };
 
 enum class HAlign { Left, Center, Right };
@@ -44,6 +49,7 @@ struct TextRun {
     std::string text;
     Color color;
     float size = 32.0f;  // canvas pixels, before the box's scale
+    bool operator==(const TextRun&) const = default;
 };
 
 struct TextDraw {
@@ -57,6 +63,7 @@ struct TextDraw {
     float lineSpacing = 1.0f;
     Color outline = Color::Clear();
     float outlineWidth = 0.0f;   // canvas pixels; 0 = no outline
+    bool operator==(const TextDraw&) const = default;
 };
 
 using DrawCommand = std::variant<SpriteDraw, TextDraw>;
@@ -65,6 +72,8 @@ struct DrawList {
     Color clear = Color::Black();
     std::vector<DrawCommand> commands;
     void Clear() { commands.clear(); }
+    // A window backend skips presenting a frame equal to the last one.
+    bool operator==(const DrawList&) const = default;
 };
 
 // A backend plays a draw list into its target (a window or an offscreen image).

@@ -1,0 +1,17 @@
+// What the platform layer reports to the game, in canvas coordinates (top-left
+// origin, y down, 1080 x 1920), whether it came from a mouse or a touch screen.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct InputEvent {
+    enum Type { PointerDown, PointerUp, PointerMove, Quit, Resized };
+    Type type = PointerMove;
+    Vec2 canvasPos;     // pointer events only
+    int pointerId = 0;  // 0 the mouse, 1 and up the fingers on a touch screen
+    bool operator==(const InputEvent&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// Finds the font file behind each font key a text names ("sans", "sans-bold")
+// through fontconfig. A key lists families in order of preference, a weight and
+// optionally a language; SDL_ttf has no fallback between fonts, so each script
+// that needs its own face (Arabic, Devanagari, Thai, CJK) gets a key of its own.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct FontFace {
+    std::filesystem::path file;
+    int index = 0;          // face inside a collection (.ttc)
+    bool embolden = false;  // bold was asked for but only a lighter face exists
+    bool operator==(const FontFace&) const = default;
+};
+
+struct FontRequest {
+    std::vector<std::string> families;  // in order of preference
+    bool bold = false;
+    std::string language;               // fontconfig language ("ar", "hi", "ja"); empty = any
+};
+
+class FontLocator {
+public:
+    // Knows "sans" and "sans-bold": Noto Sans, else DejaVu Sans, else any sans face.
+    FontLocator();
+
+    // Adds or replaces a key.
+    void Define(std::string key, FontRequest request);
+
+    // The face for a key; an unknown key falls back to "sans" (logged once).
+    // nullopt, logged, when the system has no usable font at all.
+    std::optional<FontFace> Find(std::string_view key);
+
+private:
+    std::optional<FontFace> Locate(const FontRequest& request) const;
+
+    std::map<std::string, FontRequest, std::less<>> requests_;
+    std::map<std::string, std::optional<FontFace>, std::less<>> found_;
+};
+
+}  // namespace engine

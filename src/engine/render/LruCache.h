@@ -1,0 +1,70 @@
+// A map that forgets its least recently used entries once it holds more than a
+// number of entries or bytes, so caches keyed by sizes and texts (window
+// resizes, a score counting up) stay bounded.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <list>
+#include <unordered_map>
+#include <utility>
+
+namespace engine {
+
+template <class Key, class Value, class Hash = std::hash<Key>>
+class LruCache {
+public:
+    LruCache(std::size_t maxEntries, std::size_t maxBytes) : maxEntries_(maxEntries), maxBytes_(maxBytes) {}
+
+    // The value for `key`, marked as just used; nullptr when absent.
+    Value* Find(const Key& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return &it->second->value;
+    }
+
+    // Adds (or replaces) an entry, then forgets the oldest ones while over
+    // budget. The new entry stays even when it alone is over budget.
+    Value& Insert(const Key& key, Value value, std::size_t bytes) {
+        if (auto it = index_.find(key); it != index_.end()) Erase(it);
+        entries_.push_front(Entry{key, std::move(value), bytes});
+        index_.emplace(key, entries_.begin());
+        bytes_ += bytes;
+        while (entries_.size() > 1 && (entries_.size() > maxEntries_ || bytes_ > maxBytes_)) {
+            Erase(index_.find(entries_.back().key));
+        }
+        return entries_.front().value;
+    }
+
+    void Clear() {
+        index_.clear();
+        entries_.clear();
+        bytes_ = 0;
+    }
+
+    std::size_t Size() const { return entries_.size(); }
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        Key key;
+        Value value;
+        std::size_t bytes;
+    };
+    using Index = std::unordered_map<Key, typename std::list<Entry>::iterator, Hash>;
+
+    void Erase(typename Index::iterator it) {
+        bytes_ -= it->second->bytes;
+        entries_.erase(it->second);
+        index_.erase(it);
+    }
+
+    std::size_t maxEntries_;
+    std::size_t maxBytes_;
+    std::size_t bytes_ = 0;
+    std::list<Entry> entries_;
+    Index index_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/RasterSizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void RasterSizer::BeginFrame() {
+    std::swap(previous_, current_);
+    current_.clear();
+    std::sort(previous_.begin(), previous_.end());
+}
+
+PixelSize RasterSizer::Clamp(PixelSize s) {
+    return {std::clamp(s.w, 1, kMaxSide), std::clamp(s.h, 1, kMaxSide)};
+}
+
+PixelSize RasterSizer::Request(int asset, PixelSize drawn) {
+    drawn = Clamp(drawn);
+    current_.push_back({asset, drawn});
+    auto first = std::lower_bound(previous_.begin(), previous_.end(), Use{asset, PixelSize{0, 0}});
+    bool drawnBefore = first != previous_.end() && first->asset == asset;
+    bool resized = drawnBefore && !std::binary_search(first, previous_.end(), Use{asset, drawn});
+    return resized ? LadderStep(drawn) : drawn;
+}
+
+PixelSize RasterSizer::LadderStep(PixelSize drawn) {
+    drawn = Clamp(drawn);
+    constexpr double kStep = 1.189207115;  // 2^(1/4)
+    int longSide = std::max(drawn.w, drawn.h);
+    double rung = 8.0;
+    while (rung < longSide) rung *= kStep;
+    int step = std::min(static_cast<int>(std::ceil(rung)), kMaxSide);
+    double factor = static_cast<double>(step) / longSide;
+    auto scaled = [&](int side) { return static_cast<int>(std::lround(side * factor)); };
+    return Clamp(drawn.w >= drawn.h ? PixelSize{step, scaled(drawn.h)} : PixelSize{scaled(drawn.w), step});
+}
+
+}  // namespace engine

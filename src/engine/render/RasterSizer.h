@@ -1,0 +1,47 @@
+// Picks the pixel size a vector sprite is rasterised at. Normally that is the
+// size it is drawn at: sharp, and cheap to copy on a software renderer. But a
+// sprite that was drawn at other sizes last frame and not at this one is being
+// resized (a scale tween in flight): it gets the next step of a coarse ladder
+// above its size, drawn scaled down, so an animation reuses a handful of
+// pictures instead of rasterising every frame. A still frame thus always looks
+// the same, however it was reached.
+#pragma once
+
+#include <compare>
+#include <vector>
+
+namespace engine {
+
+struct PixelSize {
+    int w = 0;
+    int h = 0;
+    auto operator<=>(const PixelSize&) const = default;
+};
+
+class RasterSizer {
+public:
+    static constexpr int kMaxSide = 4096;  // larger draws are scaled up from this
+
+    void BeginFrame();
+
+    // Records that `asset` is drawn at `drawn` this frame and returns the size
+    // to rasterise at when no picture of exactly that size exists yet.
+    PixelSize Request(int asset, PixelSize drawn);
+
+    // The smallest ladder size (steps of about 19% on the longer side) that
+    // holds `drawn`, with its aspect kept.
+    static PixelSize LadderStep(PixelSize drawn);
+
+    static PixelSize Clamp(PixelSize drawn);
+
+private:
+    struct Use {
+        int asset;
+        PixelSize size;
+        auto operator<=>(const Use&) const = default;
+    };
+    std::vector<Use> previous_;
+    std::vector<Use> current_;
+};
+
+}  // namespace engine

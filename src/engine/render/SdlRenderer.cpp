@@ -1,0 +1,277 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cmath>
+#include <variant>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/render/FillShape.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/render/SpriteTextures.h"
+#include "engine/render/TextPainter.h"
+
+namespace engine {
+
+namespace {
+
+int Round(float v) { return static_cast<int>(std::lround(v)); }
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// What is left to modulate by once a texture has the tint's colour baked in.
+Color Modulation(Color tint, const SpriteTexture* texture) {
+    return texture && texture->tintBaked ? Color{255, 255, 255, tint.a} : tint;
+}
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+    Impl(SurfacePtr surface, RendererPtr sdlRenderer, SDL_Window* sdlWindow, const AssetStore& assetStore,
+         RenderLimits cacheLimits)
+        : assets(assetStore),
+          limits(cacheLimits),
+          window(sdlWindow),
+          target(std::move(surface)),
+          renderer(std::move(sdlRenderer)),
+          sprites(renderer.get(), IsSoftware(renderer.get()), assets, limits.spriteTextures, limits.spriteBytes),
+          text(renderer.get(), limits.textTextures, limits.textBytes) {
+        if (window) SDL_AddEventWatch(&Impl::WatchWindow, this);
+    }
+
+    ~Impl() {
+        if (window) SDL_DelEventWatch(&Impl::WatchWindow, this);
+    }
+
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    // What is on screen is lost when the window is uncovered or changes.
+    static int WatchWindow(void* self, SDL_Event* event) {
+        auto* impl = static_cast<Impl*>(self);
+        if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(impl->window)) {
+            impl->onScreenValid = false;
+        }
+        return 0;
+    }
+
+    void Render(const DrawList& list);
+    void DrawSprite(const SpriteDraw& sprite);
+    void DrawRect(const SpriteDraw& sprite, const UvRect& uv, const SpriteTexture* texture, Vec2 centre, Vec2 size);
+    void DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture, Vec2 centre,
+                      Vec2 size);
+
+    AssetStore assets;
+    RenderLimits limits;
+    SDL_Window* window;  // null offscreen
+    SurfacePtr target;   // offscreen only
+    RendererPtr renderer;
+    SpriteTextures sprites;
+    TextPainter text;
+    Letterbox placement;
+    PixelSize output{static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)};
+    DrawList last;
+    bool onScreenValid = false;
+    std::unique_ptr<SdlRenderer> screenshots;  // window only, made on first use
+};
+
+void SdlRenderer::Impl::Render(const DrawList& list) {
+    if (window) {
+        PixelSize now;
+        SDL_GetRendererOutputSize(renderer.get(), &now.w, &now.h);
+        if (onScreenValid && now == output && list == last) return;
+        output = now;
+        placement = Letterbox::Fit({static_cast<float>(now.w), static_cast<float>(now.h)});
+    }
+    sprites.BeginFrame();
+    SDL_Renderer* r = renderer.get();
+    SDL_Rect canvas{Round(placement.offset.x), Round(placement.offset.y), Round(kCanvasWidth * placement.scale),
+                    Round(kCanvasHeight * placement.scale)};
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    if (window) SDL_RenderClear(r);
+    SDL_SetRenderDrawColor(r, list.clear.r, list.clear.g, list.clear.b, 255);
+    SDL_RenderFillRect(r, &canvas);
+    SDL_RenderSetClipRect(r, &canvas);
+
+    for (const DrawCommand& command : list.commands) {
+        if (const auto* sprite = std::get_if<SpriteDraw>(&command)) {
+            DrawSprite(*sprite);
+        } else {
+            text.Draw(std::get<TextDraw>(command), placement);
+        }
+    }
+
+    if (window) {
+        SDL_RenderPresent(r);
+        last = list;
+        onScreenValid = true;
+    } else {
+        SDL_RenderFlush(r);
+    }
+}
+
+void SdlRenderer::Impl::DrawSprite(const SpriteDraw& sprite) {
+    if (sprite.color.a == 0) return;
+    FillShape shape = ComputeFillShape(sprite.fill, sprite.fillAmount, sprite.fillOrigin, sprite.fillClockwise);
+    if (shape.empty) return;
+    Vec2 centre = placement.ToTarget(sprite.box.center);
+    Vec2 size = sprite.box.size * placement.scale;
+    if (size.x < 0.5f || size.y < 0.5f) return;
+    const SpriteTexture* texture = nullptr;
+    if (!sprite.sprite.empty()) {
+        texture = sprites.Get(sprite.sprite, {Round(size.x), Round(size.y)}, sprite.color);
+        if (!texture) return;
+        SDL_BlendMode blend = texture->opaque && sprite.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        SDL_SetTextureBlendMode(texture->texture, blend);
+    }
+    if (shape.radial || (!texture && sprite.box.angle != 0.0f)) {
+        DrawGeometry(sprite, shape, texture, centre, size);
+    } else {
+        DrawRect(sprite, shape.rect, texture, centre, size);
+    }
+}
+
+void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, const SpriteTexture* texture,
+                                 Vec2 centre, Vec2 size) {
+    SDL_Renderer* r = renderer.get();
+    Vec2 topLeft = centre - size * 0.5f;
+    // The fill is cut in the picture's own space; a flipped picture shows it mirrored.
+    float du0 = sprite.flipX ? 1.0f - uv.u1 : uv.u0;
+    float du1 = sprite.flipX ? 1.0f - uv.u0 : uv.u1;
+    SDL_FRect dst{topLeft.x + du0 * size.x, topLeft.y + uv.v0 * size.y, (du1 - du0) * size.x,
+                  (uv.v1 - uv.v0) * size.y};
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(r, sprite.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, sprite.color.r, sprite.color.g, sprite.color.b, sprite.color.a);
+        SDL_RenderFillRectF(r, &dst);
+        return;
+    }
+    PixelSize tex = texture->size;
+    SDL_Rect src{Round(uv.u0 * static_cast<float>(tex.w)), Round(uv.v0 * static_cast<float>(tex.h)), 0, 0};
+    src.w = Round(uv.u1 * static_cast<float>(tex.w)) - src.x;
+    src.h = Round(uv.v1 * static_cast<float>(tex.h)) - src.y;
+    if (src.w <= 0 || src.h <= 0) return;
+    // A picture made at exactly the drawn size is placed on whole pixels, so
+    // it is copied, not resampled: sharp, and the fast path in software.
+    if (tex == PixelSize{Round(size.x), Round(size.y)}) {
+        int left = Round(topLeft.x);
+        int x = sprite.flipX ? tex.w - src.x - src.w : src.x;
+        dst = {static_cast<float>(left + x), static_cast<float>(Round(topLeft.y) + src.y), static_cast<float>(src.w),
+               static_cast<float>(src.h)};
+    }
+    Color mod = Modulation(sprite.color, texture);
+    SDL_SetTextureColorMod(texture->texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture->texture, mod.a);
+    if (sprite.box.angle == 0.0f && !sprite.flipX) {
+        SDL_RenderCopyF(r, texture->texture, &src, &dst);
+        return;
+    }
+    SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
+    SDL_RenderCopyExF(r, texture->texture, &src, &dst, sprite.box.angle, &pivot,
+                      sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::Impl::DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture,
+                                     Vec2 centre, Vec2 size) {
+    std::array<Vec2, 8> uvs{};
+    int count = shape.fanCount;
+    if (shape.radial) {
+        uvs = shape.fan;
+    } else {
+        const UvRect& q = shape.rect;
+        uvs = {Vec2{q.u0, q.v0}, Vec2{q.u1, q.v0}, Vec2{q.u1, q.v1}, Vec2{q.u0, q.v1}};
+        count = 4;
+    }
+    float rad = sprite.box.angle * 0.017453292f;
+    float cs = std::cos(rad);
+    float sn = std::sin(rad);
+    Color mod = Modulation(sprite.color, texture);
+    SDL_Color color{mod.r, mod.g, mod.b, mod.a};
+    std::array<SDL_Vertex, 8> vertices{};
+    for (int i = 0; i < count; ++i) {
+        Vec2 uv = uvs[i];
+        float x = (uv.x - 0.5f) * size.x * (sprite.flipX ? -1.0f : 1.0f);
+        float y = (uv.y - 0.5f) * size.y;
+        vertices[i].position = {centre.x + x * cs - y * sn, centre.y + x * sn + y * cs};
+        vertices[i].color = color;
+        vertices[i].tex_coord = {uv.x, uv.y};
+    }
+    std::array<int, 18> indices{};
+    int indexCount = 0;
+    for (int i = 1; i + 1 < count; ++i) {
+        indices[indexCount++] = 0;
+        indices[indexCount++] = i;
+        indices[indexCount++] = i + 1;
+    }
+    SDL_Renderer* r = renderer.get();
+    SDL_SetRenderDrawBlendMode(r, sprite.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, texture ? texture->texture : nullptr, vertices.data(), count, indices.data(), indexCount);
+}
+
+SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(const AssetStore& assets, RenderLimits limits) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasWidth),
+                                                      static_cast<int>(kCanvasHeight), 32, SDL_PIXELFORMAT_RGB888));
+    RendererPtr renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
+    if (!renderer) {
+        Log::Error(std::string("offscreen renderer could not be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(
+        new SdlRenderer(std::make_unique<Impl>(std::move(surface), std::move(renderer), nullptr, assets, limits)));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(Window& window, const AssetStore& assets,
+                                                          RenderLimits limits) {
+    SDL_Window* native = window.Native();
+    RendererPtr renderer(SDL_CreateRenderer(native, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) {
+        Log::Warning(std::string("no accelerated renderer, using software: ") + SDL_GetError());
+        renderer.reset(SDL_CreateRenderer(native, -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer) {
+        Log::Error(std::string("window renderer could not be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    Log::Info(std::string("renderer: ") + info.name +
+              ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? " with vsync" : " without vsync"));
+    return std::unique_ptr<SdlRenderer>(
+        new SdlRenderer(std::make_unique<Impl>(nullptr, std::move(renderer), native, assets, limits)));
+}
+
+void SdlRenderer::Render(const DrawList& list) { impl_->Render(list); }
+
+bool SdlRenderer::SavePng(const std::string& path) {
+    if (impl_->window) {
+        if (!impl_->screenshots) impl_->screenshots = CreateOffscreen(impl_->assets, impl_->limits);
+        if (!impl_->screenshots) return false;
+        impl_->screenshots->Render(impl_->last);
+        return impl_->screenshots->SavePng(path);
+    }
+    if (IMG_SavePNG(impl_->target.get(), path.c_str()) != 0) {
+        Log::Error("screenshot could not be written to " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+RenderStats SdlRenderer::Stats() const {
+    return {impl_->sprites.Count(), impl_->sprites.Bytes(), impl_->sprites.Rasterisations(),
+            impl_->text.Count(),    impl_->text.Bytes(),    impl_->text.Fonts()};
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// The SDL backend for draw lists. Offscreen it draws into an opaque 1080 x 1920
+// surface with SDL's software renderer: deterministic, and it needs no display.
+// For a window it draws at the window's real pixel size, the canvas scaled to
+// fit and letterboxed, so art and text stay crisp at any size; a frame equal to
+// the last one is not drawn again, so an idle window costs next to nothing.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Window;
+
+// Cache budgets; the least recently used textures go first.
+struct RenderLimits {
+    std::size_t spriteTextures = 2048;
+    std::size_t spriteBytes = 160u << 20;
+    std::size_t textTextures = 512;
+    std::size_t textBytes = 32u << 20;
+};
+
+struct RenderStats {
+    std::size_t spriteTextures = 0;
+    std::size_t spriteBytes = 0;
+    std::size_t rasterisations = 0;  // sprite pictures made so far
+    std::size_t textTextures = 0;
+    std::size_t textBytes = 0;
+    std::size_t fonts = 0;
+};
+
+class SdlRenderer final : public RenderBackend {
+public:
+    // Both need a live SdlSystem (video only for a window). nullptr, and a log
+    // line, when SDL cannot make the renderer.
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(const AssetStore& assets, RenderLimits limits = {});
+    // Accelerated with vsync when the system has it, else software.
+    static std::unique_ptr<SdlRenderer> CreateForWindow(Window& window, const AssetStore& assets,
+                                                        RenderLimits limits = {});
+
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Render(const DrawList& list) override;
+    // For a window the last list is drawn again offscreen, so a screenshot is
+    // the same 1080 x 1920 image whatever the window's size.
+    bool SavePng(const std::string& path) override;
+
+    RenderStats Stats() const;
+
+private:
+    struct Impl;
+    explicit SdlRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/render/SpriteTextures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Every picture is kept as ARGB8888 so blits take SDL's direct paths.
+SurfacePtr ToArgb(SDL_Surface* raw) {
+    SurfacePtr owned(raw);
+    if (!owned) return nullptr;
+    if (owned->format->format == SDL_PIXELFORMAT_ARGB8888) return owned;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+bool IsOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
+SurfacePtr Stretched(SDL_Surface& picture, PixelSize size) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
+    if (picture.w == size.w && picture.h == size.h) {
+        SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(&picture, nullptr, surface.get(), nullptr);
+    } else if (SDL_SoftStretchLinear(&picture, nullptr, surface.get(), nullptr) != 0) {
+        return nullptr;
+    }
+    return surface;
+}
+
+// The same rounding as SDL's colour modulation.
+void Tint(SDL_Surface& surface, std::uint32_t tint) {
+    Uint32 r = (tint >> 16) & 0xFF, g = (tint >> 8) & 0xFF, b = tint & 0xFF;
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            Uint32 p = row[x];
+            row[x] = (p & 0xFF000000u) | ((((p >> 16) & 0xFF) * r / 255) << 16) | ((((p >> 8) & 0xFF) * g / 255) << 8) |
+                     ((p & 0xFF) * b / 255);
+        }
+    }
+}
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+}  // namespace
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool bakeTints, AssetStore assets, std::size_t maxTextures,
+                               std::size_t maxBytes)
+    : renderer_(renderer), bakeTints_(bakeTints), assets_(std::move(assets)), textures_(maxTextures, maxBytes) {}
+
+const SpriteTexture* SpriteTextures::Get(std::string_view path, PixelSize drawn, Color tint) {
+    int id = SourceId(path);
+    if (sources_[id].kind == SourceKind::Unusable) return nullptr;
+    std::uint32_t baked = bakeTints_ ? (std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b) : kWhite;
+    PixelSize size = RasterSizer::Clamp(drawn);
+    PixelSize raster = sizer_.Request(id, size);
+    if (Entry* exact = textures_.Find({id, size, baked})) return &exact->info;
+    if (raster != size) {
+        if (Entry* step = textures_.Find({id, raster, baked})) return &step->info;
+    }
+    return Make({id, raster, baked});
+}
+
+int SpriteTextures::SourceId(std::string_view path) {
+    if (auto it = ids_.find(path); it != ids_.end()) return it->second;
+    int id = static_cast<int>(sources_.size());
+    sources_.push_back(Load(path));
+    ids_.emplace(std::string(path), id);
+    return id;
+}
+
+SpriteTextures::Source SpriteTextures::Load(std::string_view path) const {
+    Source source;
+    source.path = std::string(path);
+    auto file = assets_.Resolve(AssetKind::Sprite, path);
+    if (!file) {
+        Log::Error("sprite not found: " + source.path);
+        return source;
+    }
+    if (file->extension() == ".svg") {
+        std::ifstream in(*file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        source.svg = text.str();
+        if (!in || source.svg.empty()) {
+            Log::Error("sprite unreadable: " + file->string());
+            return source;
+        }
+        source.kind = SourceKind::Svg;
+    } else {
+        source.png = ToArgb(IMG_Load(file->string().c_str()));
+        if (!source.png) {
+            Log::Error("sprite unreadable: " + file->string() + ": " + IMG_GetError());
+            return source;
+        }
+        source.kind = SourceKind::Png;
+    }
+    return source;
+}
+
+SurfacePtr SpriteTextures::Rasterise(const Source& source, PixelSize size) const {
+    if (source.kind == SourceKind::Png) return Stretched(*source.png, size);
+    auto rasterise = [&](int w, int h) {
+        SDL_RWops* data = SDL_RWFromConstMem(source.svg.data(), static_cast<int>(source.svg.size()));
+        SurfacePtr surface = ToArgb(IMG_LoadSizedSVG_RW(data, w, h));
+        SDL_RWclose(data);
+        return surface;
+    };
+    SurfacePtr fitted = rasterise(size.w, size.h);
+    if (!fitted || (fitted->w == size.w && fitted->h == size.h)) return fitted;
+    // SDL_image keeps the picture's aspect. For a box of another aspect the
+    // picture is rasterised to cover the box, then stretched to it once.
+    double aspect = static_cast<double>(fitted->w) / fitted->h;
+    bool widen = fitted->w < size.w;
+    double coverArea = widen ? size.w * (size.w / aspect) : size.h * (size.h * aspect);
+    if (coverArea <= 4.0 * size.w * size.h) {
+        constexpr int kUnbounded = 1 << 20;
+        if (SurfacePtr cover = widen ? rasterise(size.w, kUnbounded) : rasterise(kUnbounded, size.h)) {
+            fitted = std::move(cover);
+        }
+    }
+    return Stretched(*fitted, size);
+}
+
+const SpriteTexture* SpriteTextures::Make(const Key& key) {
+    Source& source = sources_[key.source];
+    SurfacePtr surface = Rasterise(source, key.size);
+    if (!surface || surface->w <= 0 || surface->h <= 0) {
+        Log::Error("sprite could not be rasterised: " + source.path + ": " + SDL_GetError());
+        source.kind = SourceKind::Unusable;
+        return nullptr;
+    }
+    ++rasterisations_;
+    if (key.tint != kWhite) Tint(*surface, key.tint);
+    bool opaque = IsOpaque(*surface);
+    if (opaque) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0));
+    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+    if (!texture) {
+        Log::Error("sprite texture failed: " + source.path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SpriteTexture info{texture.get(), {surface->w, surface->h}, opaque, bakeTints_};
+    std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    return &textures_.Insert(key, Entry{std::move(texture), info}, bytes).info;
+}
+
+}  // namespace engine

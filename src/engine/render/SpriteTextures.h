@@ -1,0 +1,90 @@
+// The textures sprites are drawn with, made from the game's SVG and PNG files:
+// SVGs rasterised at the size they are drawn (see RasterSizer), PNGs decoded
+// once and resampled to it. Kept in an LRU cache keyed by (sprite, pixel size,
+// tint). A software renderer modulates colours several times slower than it
+// blends, so there the tint is baked into the picture; a GPU tints for free.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Math.h"
+#include "engine/render/LruCache.h"
+#include "engine/render/RasterSizer.h"
+#include "engine/render/SdlHandles.h"
+
+namespace engine {
+
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    PixelSize size;
+    bool opaque = false;     // no transparent pixel: may be copied without blending
+    bool tintBaked = false;  // the tint's colour is in the pixels; only its alpha is left to apply
+};
+
+class SpriteTextures {
+public:
+    SpriteTextures(SDL_Renderer* renderer, bool bakeTints, AssetStore assets, std::size_t maxTextures,
+                   std::size_t maxBytes);
+
+    void BeginFrame() { sizer_.BeginFrame(); }
+
+    // A texture of `path` to draw at `drawn` pixels with `tint`. nullptr when
+    // the sprite is missing or unreadable (logged once per path).
+    const SpriteTexture* Get(std::string_view path, PixelSize drawn, Color tint);
+
+    std::size_t Count() const { return textures_.Size(); }
+    std::size_t Bytes() const { return textures_.Bytes(); }
+    std::size_t Rasterisations() const { return rasterisations_; }
+
+private:
+    enum class SourceKind { Unusable, Svg, Png };
+    struct Source {
+        std::string path;
+        SourceKind kind = SourceKind::Unusable;
+        std::string svg;
+        SurfacePtr png;
+    };
+    struct Key {
+        int source;
+        PixelSize size;
+        std::uint32_t tint;  // 0xRRGGBB baked in; white when not baked
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            std::size_t h = static_cast<std::size_t>(k.source) * 1000003u ^ static_cast<std::size_t>(k.size.w);
+            h = h * 8191u ^ static_cast<std::size_t>(k.size.h);
+            return h * 131u ^ k.tint;
+        }
+    };
+    struct Entry {
+        TexturePtr owner;
+        SpriteTexture info;
+    };
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    int SourceId(std::string_view path);
+    Source Load(std::string_view path) const;
+    SurfacePtr Rasterise(const Source& source, PixelSize size) const;
+    const SpriteTexture* Make(const Key& key);
+
+    SDL_Renderer* renderer_;
+    bool bakeTints_;
+    AssetStore assets_;
+    std::unordered_map<std::string, int, StringHash, std::equal_to<>> ids_;
+    std::vector<Source> sources_;
+    RasterSizer sizer_;
+    LruCache<Key, Entry, KeyHash> textures_;
+    std::size_t rasterisations_ = 0;
+};
+
+}  // namespace engine

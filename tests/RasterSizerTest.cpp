@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/render/LruCache.h"
+#include "engine/render/RasterSizer.h"
+
+namespace {
+
+using engine::PixelSize;
+using engine::RasterSizer;
+
+TEST(RasterSizer, StillSpritesGetTheirExactSizeFromTheFirstFrame) {
+    RasterSizer sizer;
+    for (int frame = 0; frame < 3; ++frame) {
+        sizer.BeginFrame();
+        EXPECT_EQ(sizer.Request(1, {96, 96}), (PixelSize{96, 96}));
+        EXPECT_EQ(sizer.Request(1, {48, 48}), (PixelSize{48, 48}));  // the same picture twice, two sizes
+        EXPECT_EQ(sizer.Request(2, {1080, 1920}), (PixelSize{1080, 1920}));
+    }
+}
+
+TEST(RasterSizer, AScaleTweenUsesAFewLadderSizesThenSettlesExactly) {
+    RasterSizer sizer;
+    std::set<PixelSize> made;
+    for (int frame = 0; frame <= 30; ++frame) {
+        sizer.BeginFrame();
+        int side = 20 + frame * 10;  // 20 to 320 px in half a second
+        PixelSize raster = sizer.Request(7, {side, side / 2});
+        EXPECT_GE(raster.w, side);
+        if (frame > 0) {
+            EXPECT_EQ(raster, RasterSizer::LadderStep({side, side / 2}));
+        }
+        EXPECT_NEAR(raster.h * 2, raster.w, 2) << "aspect kept";
+        made.insert(raster);
+    }
+    EXPECT_LE(made.size(), 17u) << "one rung per 19%: 16 from 20 to 320 px, where 31 frames drew 31 sizes";
+    sizer.BeginFrame();
+    EXPECT_EQ(sizer.Request(7, {320, 160}), (PixelSize{320, 160})) << "held still: exact again";
+}
+
+TEST(RasterSizer, LadderStepsHoldTheSizeAndStayBounded) {
+    struct Case { PixelSize drawn; PixelSize step; };
+    for (Case c : {Case{{1, 1}, {8, 8}}, {{8, 8}, {8, 8}}, {{9, 9}, {10, 10}}, {{100, 50}, {108, 54}},
+                   {{50, 100}, {54, 108}}, {{9000, 10}, {4096, 10}}}) {
+        EXPECT_EQ(RasterSizer::LadderStep(c.drawn), c.step) << c.drawn.w << "x" << c.drawn.h;
+    }
+}
+
+TEST(LruCache, ForgetsTheLeastRecentlyUsedPastEitherBudget) {
+    engine::LruCache<int, int> cache(3, 100);
+    cache.Insert(1, 10, 10);
+    cache.Insert(2, 20, 10);
+    cache.Insert(3, 30, 10);
+    ASSERT_NE(cache.Find(1), nullptr);  // 2 is now the oldest
+    cache.Insert(4, 40, 10);
+    EXPECT_EQ(cache.Find(2), nullptr);
+    EXPECT_EQ(*cache.Find(1), 10);
+    cache.Insert(5, 50, 85);  // over the byte budget: the oldest go until it fits
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_EQ(cache.Bytes(), 95u);
+    EXPECT_NE(cache.Find(1), nullptr);
+    cache.Insert(6, 60, 500);  // alone over budget, still kept
+    EXPECT_EQ(*cache.Find(6), 60);
+    EXPECT_EQ(cache.Size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+// Offscreen rendering, checked pixel by pixel on the saved PNG.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/SdlSystem.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::FillMethod;
+using engine::SpriteDraw;
+using engine::TextDraw;
+using engine::Vec2;
+
+constexpr Color kBackground{10, 20, 30, 255};
+constexpr Color kRed{255, 0, 0, 255};
+constexpr Color kGreen{0, 255, 0, 255};
+constexpr Color kBlue{0, 0, 255, 255};
+constexpr Color kWhite{255, 255, 255, 255};
+
+// Four quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
+constexpr const char* kQuadrantsSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' width='100' height='100'>"
+    "<rect x='0' y='0' width='50' height='50' fill='#ff0000'/>"
+    "<rect x='50' y='0' width='50' height='50' fill='#00ff00'/>"
+    "<rect x='0' y='50' width='50' height='50' fill='#0000ff'/>"
+    "<rect x='50' y='50' width='50' height='50' fill='#ffffff'/></svg>";
+
+struct Image {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, &SDL_FreeSurface};
+
+    Color At(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+        Color c;
+        SDL_GetRGBA(pixel, surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+    Color At(Vec2 p) const { return At(static_cast<int>(p.x), static_cast<int>(p.y)); }
+};
+
+SpriteDraw Box(Vec2 centre, Vec2 size, Color color, std::string sprite = "") {
+    SpriteDraw d;
+    d.sprite = std::move(sprite);
+    d.box = {centre, size, 0.0f};
+    d.color = color;
+    return d;
+}
+
+TextDraw Text(std::string text, Vec2 centre, Vec2 size, float fontSize = 64.0f) {
+    TextDraw d;
+    d.runs = {{std::move(text), kWhite, fontSize}};
+    d.box = {centre, size, 0.0f};
+    return d;
+}
+
+bool Near(Color a, Color b, int tolerance = 2) {
+    auto close = [&](int p, int q) { return std::abs(p - q) <= tolerance; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("starfold_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dir_ / "Image/test");
+        std::ofstream(dir_ / "Image/test/quads.svg") << kQuadrantsSvg;
+        renderer_ = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
+        ASSERT_TRUE(renderer_);
+    }
+    void TearDown() override {
+        renderer_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    Image Draw(const DrawList& list, const std::string& name = "frame.png") {
+        renderer_->Render(list);
+        std::string path = (dir_ / name).string();
+        EXPECT_TRUE(renderer_->SavePng(path));
+        Image image;
+        image.surface.reset(SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_ARGB8888, 0));
+        EXPECT_TRUE(image.surface);
+        if (image.surface) {
+            EXPECT_EQ(image.surface->w, 1080);
+            EXPECT_EQ(image.surface->h, 1920);
+        }
+        return image;
+    }
+
+    static DrawList ListOf(std::vector<engine::DrawCommand> commands) {
+        DrawList list;
+        list.clear = kBackground;
+        list.commands = std::move(commands);
+        return list;
+    }
+
+    engine::SdlSystem sdl_;  // no video: offscreen rendering needs no display
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+};
+
+TEST_F(RenderTest, SolidBoxesBlendAndRotate) {
+    SpriteDraw rotated = Box({540, 1500}, {200, 200}, kGreen);
+    rotated.box.angle = 45.0f;
+    Image image = Draw(ListOf({
+        Box({200, 200}, {100, 100}, kRed),
+        Box({400, 200}, {100, 100}, kBlue),
+        Box({400, 200}, {100, 100}, Color{255, 255, 255, 128}),  // half white over blue
+        rotated,
+    }));
+    struct Case { Vec2 at; Color expected; };
+    for (Case c : {Case{{200, 200}, kRed}, {{155, 155}, kRed}, {{260, 200}, kBackground},
+                   {{400, 200}, {127, 127, 255, 255}},
+                   {{540, 1500 - 130}, kGreen},        // the diamond's top reaches 141 px up
+                   {{540 + 90, 1500 - 90}, kBackground},  // a corner of the unrotated box
+                   {{900, 1800}, kBackground}}) {
+        EXPECT_TRUE(Near(image.At(c.at), c.expected, 3))
+            << "at " << c.at.x << "," << c.at.y << " got " << image.At(c.at).ToHex();
+    }
+}
+
+TEST_F(RenderTest, FillsCutPlainBoxes) {
+    struct Case {
+        FillMethod method;
+        float amount;
+        int origin;
+        bool clockwise;
+        bool filled[4];  // quadrants: top-left, top-right, bottom-left, bottom-right
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0.5f, 0, true, {true, false, true, false}},
+        {FillMethod::Horizontal, 0.5f, 1, true, {false, true, false, true}},
+        {FillMethod::Vertical, 0.5f, 0, true, {false, false, true, true}},
+        {FillMethod::Vertical, 0.5f, 1, true, {true, true, false, false}},
+        {FillMethod::Radial360, 0.25f, 0, true, {false, false, true, false}},   // bottom, sweeping to the left
+        {FillMethod::Radial360, 0.25f, 0, false, {false, false, false, true}},  // bottom, sweeping to the right
+        {FillMethod::Radial360, 0.75f, 2, false, {true, false, true, true}},    // top, three quarters anticlockwise
+        {FillMethod::Radial360, 0.5f, 1, true, {false, false, true, true}},     // right, half clockwise
+        {FillMethod::Radial360, 1.0f, 3, true, {true, true, true, true}},
+        {FillMethod::Horizontal, 0.0f, 0, true, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SpriteDraw d = Box({540, 960}, {400, 200}, kRed);
+        d.fill = c.method;
+        d.fillAmount = c.amount;
+        d.fillOrigin = c.origin;
+        d.fillClockwise = c.clockwise;
+        Image image = Draw(ListOf({d}));
+        const Vec2 quadrants[] = {{440, 910}, {640, 910}, {440, 1010}, {640, 1010}};
+        for (int q = 0; q < 4; ++q) {
+            EXPECT_TRUE(Near(image.At(quadrants[q]), c.filled[q] ? kRed : kBackground))
+                << "method " << static_cast<int>(c.method) << " amount " << c.amount << " origin " << c.origin
+                << " quadrant " << q;
+        }
+    }
+}
+
+TEST_F(RenderTest, SvgSpritesKeepTheirLayoutUnderFlipTintFillAndRotation) {
+    SpriteDraw plain = Box({270, 300}, {200, 200}, kWhite, "Image/test/quads");
+    SpriteDraw flipped = Box({810, 300}, {200, 200}, kWhite, "Image/test/quads");
+    flipped.flipX = true;
+    SpriteDraw tinted = Box({270, 800}, {200, 200}, Color{255, 128, 0, 255}, "Image/test/quads");
+    SpriteDraw radial = Box({810, 800}, {200, 200}, kWhite, "Image/test/quads");
+    radial.fill = FillMethod::Radial360;
+    radial.fillAmount = 0.5f;
+    radial.fillOrigin = 2;  // top, clockwise: the right half
+    SpriteDraw turned = Box({270, 1300}, {200, 200}, kWhite, "Image/test/quads");
+    turned.box.angle = 90.0f;  // clockwise: red moves to the top-right
+    SpriteDraw stretched = Box({810, 1300}, {400, 100}, kWhite, "Image/test/quads");
+    SpriteDraw faded = Box({270, 1700}, {200, 200}, Color{255, 255, 255, 128}, "Image/test/quads");
+    Image image = Draw(ListOf({plain, flipped, tinted, radial, turned, stretched, faded}));
+
+    struct Case { Vec2 centre; Vec2 half; Color quadrants[4]; };
+    const Color bg = kBackground;
+    const Case cases[] = {
+        {{270, 300}, {50, 50}, {kRed, kGreen, kBlue, kWhite}},
+        {{810, 300}, {50, 50}, {kGreen, kRed, kWhite, kBlue}},
+        {{270, 800}, {50, 50}, {{255, 0, 0, 255}, {0, 128, 0, 255}, {0, 0, 0, 255}, {255, 128, 0, 255}}},
+        {{810, 800}, {50, 50}, {bg, kGreen, bg, kWhite}},
+        {{270, 1300}, {50, 50}, {kBlue, kRed, kWhite, kGreen}},
+        {{810, 1300}, {100, 25}, {kRed, kGreen, kBlue, kWhite}},
+        {{270, 1700}, {50, 50}, {{132, 10, 15, 255}, {5, 138, 15, 255}, {5, 10, 143, 255}, {132, 138, 143, 255}}},
+    };
+    for (const Case& c : cases) {
+        const Vec2 at[] = {c.centre + Vec2{-c.half.x, -c.half.y}, c.centre + Vec2{c.half.x, -c.half.y},
+                           c.centre + Vec2{-c.half.x, c.half.y}, c.centre + Vec2{c.half.x, c.half.y}};
+        for (int q = 0; q < 4; ++q) {
+            EXPECT_TRUE(Near(image.At(at[q]), c.quadrants[q], 3))
+                << "sprite at " << c.centre.x << "," << c.centre.y << " quadrant " << q << " got "
+                << image.At(at[q]).ToHex() << " want " << c.quadrants[q].ToHex();
+        }
+    }
+}
+
+// The bounding box of pixels that differ from the background.
+struct Ink {
+    int left = 1080, top = 1920, right = -1, bottom = -1;
+    int count = 0;
+};
+
+Ink FindInk(const Image& image, int x0, int y0, int x1, int y1) {
+    Ink ink;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (Near(image.At(x, y), kBackground, 0)) continue;
+            ++ink.count;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    }
+    return ink;
+}
+
+TEST_F(RenderTest, TextDrawsInsideItsBoxAligned) {
+    struct Case { engine::HAlign h; engine::VAlign v; };
+    for (Case c : {Case{engine::HAlign::Left, engine::VAlign::Top}, {engine::HAlign::Center, engine::VAlign::Middle},
+                   {engine::HAlign::Right, engine::VAlign::Bottom}}) {
+        TextDraw text = Text("Starfold 123", {540, 960}, {800, 300});
+        text.hAlign = c.h;
+        text.vAlign = c.v;
+        Image image = Draw(ListOf({text}));
+        Ink inside = FindInk(image, 140, 810, 940, 1110);
+        Ink everywhere = FindInk(image, 0, 0, 1080, 1920);
+        ASSERT_GT(inside.count, 1000);
+        EXPECT_EQ(everywhere.count, inside.count) << "ink outside the box";
+        int width = inside.right - inside.left;
+        EXPECT_GT(width, 300);
+        int leftRoom = inside.left - 140;
+        int rightRoom = 940 - inside.right;
+        int topRoom = inside.top - 810;
+        int bottomRoom = 1110 - inside.bottom;
+        switch (c.h) {
+            case engine::HAlign::Left: EXPECT_LT(leftRoom, 12); break;
+            case engine::HAlign::Center: EXPECT_NEAR(leftRoom, rightRoom, 12); break;
+            case engine::HAlign::Right: EXPECT_LT(rightRoom, 12); break;
+        }
+        switch (c.v) {
+            case engine::VAlign::Top: EXPECT_LT(topRoom, 30); break;
+            case engine::VAlign::Middle: EXPECT_NEAR(topRoom, bottomRoom, 30); break;
+            case engine::VAlign::Bottom: EXPECT_LT(bottomRoom, 30); break;
+        }
+    }
+}
+
+TEST_F(RenderTest, TextWrapsRunsKeepTheirColoursAndOutlineIsDrawnUnderneath) {
+    TextDraw text;
+    text.runs = {{"red words here ", kRed, 64.0f}, {"green words", kGreen, 64.0f}};
+    text.box = {{540, 960}, {500, 600}, 0.0f};
+    text.outline = kBlue;
+    text.outlineWidth = 3.0f;
+    Image image = Draw(ListOf({text}));
+    Ink ink = FindInk(image, 0, 0, 1080, 1920);
+    EXPECT_GT(ink.bottom - ink.top, 64 * 2) << "expected at least two lines";
+    EXPECT_GE(ink.left, 290);
+    EXPECT_LE(ink.right, 790);
+    int red = 0, green = 0, blue = 0;
+    for (int y = ink.top; y <= ink.bottom; ++y) {
+        for (int x = ink.left; x <= ink.right; ++x) {
+            Color c = image.At(x, y);
+            red += Near(c, kRed, 8);
+            green += Near(c, kGreen, 8);
+            blue += Near(c, kBlue, 8);
+        }
+    }
+    EXPECT_GT(red, 500);
+    EXPECT_GT(green, 500);
+    EXPECT_GT(blue, 500);
+}
+
+TEST_F(RenderTest, SameListGivesByteIdenticalPngs) {
+    SpriteDraw sprite = Box({540, 400}, {300, 300}, Color{200, 255, 255, 200}, "Image/test/quads");
+    sprite.box.angle = 30.0f;
+    SpriteDraw fill = Box({540, 900}, {300, 300}, kGreen);
+    fill.fill = FillMethod::Radial360;
+    fill.fillAmount = 0.3f;
+    DrawList list = ListOf({sprite, fill, Text("Level 7", {540, 1400}, {600, 200})});
+    auto bytes = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    Draw(list, "a.png");
+    Draw(list, "b.png");
+    auto fresh = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
+    fresh->Render(list);
+    ASSERT_TRUE(fresh->SavePng((dir_ / "c.png").string()));
+    std::vector<char> a = bytes(dir_ / "a.png");
+    EXPECT_GT(a.size(), 1000u);
+    EXPECT_EQ(a, bytes(dir_ / "b.png"));
+    EXPECT_EQ(a, bytes(dir_ / "c.png"));
+}
+
+TEST_F(RenderTest, MissingSpriteIsLoggedOnceAndDrawsNothing) {
+    std::vector<std::string> errors;
+    int listener = engine::Log::AddListener([&](const engine::LogMessage& m) {
+        if (m.type == engine::LogType::Error) errors.push_back(m.message);
+    });
+    DrawList list = ListOf({Box({540, 960}, {200, 200}, kWhite, "Image/test/nothing_here")});
+    Image image;
+    for (int frame = 0; frame < 3; ++frame) image = Draw(list);
+    engine::Log::RemoveListener(listener);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Image/test/nothing_here"), std::string::npos);
+    EXPECT_TRUE(Near(image.At(540, 960), kBackground, 0));
+}
+
+TEST_F(RenderTest, CachesStayBoundedUnderChangingTextsAndScaleTweens) {
+    engine::RenderLimits limits;
+    limits.textTextures = 16;
+    limits.spriteTextures = 24;
+    auto renderer = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_), limits);
+    for (int frame = 0; frame < 120; ++frame) {
+        float size = 20.0f + 4.0f * static_cast<float>(frame);  // a steady scale tween from 20 to 496 px
+        renderer->Render(ListOf({Box({540, 960}, {size, size}, kWhite, "Image/test/quads"),
+                                 Text("Score " + std::to_string(frame * 10), {540, 200}, {800, 120})}));
+    }
+    engine::RenderStats tweened = renderer->Stats();
+    EXPECT_LE(tweened.textTextures, 16u);
+    EXPECT_LE(tweened.spriteTextures, 24u);
+    EXPECT_LE(tweened.rasterisations, 30u) << "a tween should reuse a few ladder sizes";
+    EXPECT_LE(tweened.fonts, 2u);
+
+    // Once the size holds still, it gets a picture of its own exact size, once.
+    for (int frame = 0; frame < 5; ++frame) renderer->Render(ListOf({Box({540, 960}, {333, 333}, kWhite, "Image/test/quads")}));
+    EXPECT_LE(renderer->Stats().rasterisations, tweened.rasterisations + 2);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The window layer on SDL's offscreen video driver: events are pushed into
+// SDL's queue as a mouse or a touch screen would.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/SdlSystem.h"
+#include "engine/platform/Window.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace {
+
+using engine::InputEvent;
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_ = engine::Window::Create("Starfold test");
+        if (!window_) GTEST_SKIP() << "no video driver";
+        SDL_SetWindowSize(window_->Native(), 1000, 1000);  // canvas from x = 218.75 to 781.25
+        window_->PollEvents();
+    }
+
+    engine::SdlSystem sdl_{{.video = true}};
+    std::unique_ptr<engine::Window> window_;
+};
+
+void PushMouse(Uint32 type, int x, int y, Uint32 which) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.which = which;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+TEST_F(WindowTest, MouseAndTouchArriveInCanvasCoordinatesOnce) {
+    ASSERT_EQ(window_->Size(), (engine::Vec2{1000, 1000}));
+    PushMouse(SDL_MOUSEBUTTONDOWN, 500, 500, 0);
+    PushMouse(SDL_MOUSEBUTTONUP, 500, 500, 0);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 500, 250, SDL_TOUCH_MOUSEID);  // SDL's copy of the touch below
+    PushFinger(SDL_FINGERDOWN, 9001, 0.5f, 0.25f);
+    PushFinger(SDL_FINGERDOWN, 42, 0.1f, 0.5f);  // in the left bar: dropped
+    PushFinger(SDL_FINGERMOTION, 9001, 0.9f, 0.25f);
+    PushFinger(SDL_FINGERUP, 9001, 0.9f, 0.25f);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+
+    struct Expected { InputEvent::Type type; float x; float y; int pointer; };
+    const Expected expected[] = {
+        {InputEvent::PointerDown, 540, 960, 0}, {InputEvent::PointerUp, 540, 960, 0},
+        {InputEvent::PointerDown, 540, 480, 1}, {InputEvent::PointerMove, 1080, 480, 1},
+        {InputEvent::PointerUp, 1080, 480, 1},  {InputEvent::Quit, 0, 0, 0},
+    };
+    std::vector<InputEvent> events = window_->PollEvents();
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].type, expected[i].type) << i;
+        EXPECT_EQ(events[i].pointerId, expected[i].pointer) << i;
+        EXPECT_NEAR(events[i].canvasPos.x, expected[i].x, 0.5f) << i;
+        EXPECT_NEAR(events[i].canvasPos.y, expected[i].y, 0.5f) << i;
+    }
+}
+
+TEST_F(WindowTest, AFingerIdIsFreedOnRelease) {
+    PushFinger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+    PushFinger(SDL_FINGERDOWN, 6, 0.5f, 0.5f);
+    PushFinger(SDL_FINGERUP, 5, 0.5f, 0.5f);
+    PushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
+    std::vector<InputEvent> events = window_->PollEvents();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].pointerId, 1);
+    EXPECT_EQ(events[1].pointerId, 2);
+    EXPECT_EQ(events[3].pointerId, 1);
+}
+
+TEST_F(WindowTest, ScreenshotsOfAWindowAreTheCanvasAtFullSize) {
+    auto renderer = engine::SdlRenderer::CreateForWindow(*window_, engine::AssetStore(std::filesystem::temp_directory_path()));
+    ASSERT_TRUE(renderer);
+    engine::DrawList list;
+    list.clear = {0, 0, 255, 255};
+    engine::SpriteDraw box;
+    box.box = {{100, 100}, {200, 200}, 0.0f};
+    box.color = {255, 0, 0, 255};
+    list.commands.push_back(box);
+    renderer->Render(list);
+    renderer->Render(list);  // unchanged: not drawn again, still what a screenshot shows
+    std::string path = (std::filesystem::temp_directory_path() / "starfold_window_shot.png").string();
+    ASSERT_TRUE(renderer->SavePng(path));
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
+        SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 1080);
+    EXPECT_EQ(shot->h, 1920);
+    auto pixel = [&](int x, int y) { return static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xFFFFFF; };
+    EXPECT_EQ(pixel(100, 100), 0xFF0000u);
+    EXPECT_EQ(pixel(500, 1000), 0x0000FFu);
+}
+
+}  // namespace
