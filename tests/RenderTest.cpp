@@ -37,8 +37,15 @@ constexpr const char* kQuadrantsSvg =
     "<rect x='0' y='50' width='50' height='50' fill='#0000ff'/>"
     "<rect x='50' y='50' width='50' height='50' fill='#ffffff'/></svg>";
 
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr LoadArgb(const std::string& path) {
+    SurfacePtr loaded(IMG_Load(path.c_str()), &SDL_FreeSurface);
+    return {loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr, &SDL_FreeSurface};
+}
+
 struct Image {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, &SDL_FreeSurface};
+    SurfacePtr surface{nullptr, &SDL_FreeSurface};
 
     Color At(int x, int y) const {
         const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
@@ -90,7 +97,7 @@ protected:
         std::string path = (dir_ / name).string();
         EXPECT_TRUE(renderer_->SavePng(path));
         Image image;
-        image.surface.reset(SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_ARGB8888, 0));
+        image.surface = LoadArgb(path);
         EXPECT_TRUE(image.surface);
         if (image.surface) {
             EXPECT_EQ(image.surface->w, 1080);

@@ -90,6 +90,10 @@ TEST_F(WindowTest, AFingerIdIsFreedOnRelease) {
 }
 
 TEST_F(WindowTest, ScreenshotsOfAWindowAreTheCanvasAtFullSize) {
+    // Software, on a plain framebuffer, keeps the test away from the EGL driver
+    // (and its leaks at exit) that the offscreen video driver would load.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto renderer = engine::SdlRenderer::CreateForWindow(*window_, engine::AssetStore(std::filesystem::temp_directory_path()));
     ASSERT_TRUE(renderer);
     engine::DrawList list;
@@ -102,8 +106,10 @@ TEST_F(WindowTest, ScreenshotsOfAWindowAreTheCanvasAtFullSize) {
     renderer->Render(list);  // unchanged: not drawn again, still what a screenshot shows
     std::string path = (std::filesystem::temp_directory_path() / "starfold_window_shot.png").string();
     ASSERT_TRUE(renderer->SavePng(path));
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(path.c_str()), &SDL_FreeSurface);
+    ASSERT_TRUE(loaded);
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
-        SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
     std::filesystem::remove(path);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->w, 1080);

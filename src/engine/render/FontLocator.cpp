@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <strings.h>
@@ -39,7 +40,8 @@ bool IsOutlineFont(FcPattern* font) {
 // fontconfig always answers with its best guess; with `exactFamily` only a face
 // of that family counts.
 std::optional<FontFace> Match(const std::string& family, bool exactFamily, const FontRequest& request) {
-    static const bool initialised = FcInit() == FcTrue;
+    // fontconfig's caches live until FcFini; nothing here holds on to its objects.
+    static const bool initialised = FcInit() == FcTrue && std::atexit(FcFini) == 0;
     if (!initialised) return std::nullopt;
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, Fc(family));
