@@ -1,8 +1,44 @@
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Driver.h"
 #include "app/Options.h"
+#include "app/WindowApp.h"
+
+namespace {
+
+// What the play command shows on a machine without a display.
+constexpr const char* kDemoScript =
+    "wait 1\n"
+    "state\n"
+    "tap 0 0\n"
+    "wait 0.5\n"
+    "state\n";
+
+int RunHeadless(const Options& options) {
+    Driver driver(options, std::cout);
+    if (options.script.empty() || options.script == "-") return driver.Run(std::cin);
+    std::ifstream file(options.script);
+    if (!file) {
+        std::fprintf(stderr, "starfold: cannot read script '%s'\n", options.script.c_str());
+        return 2;
+    }
+    return driver.Run(file);
+}
+
+int RunDemo(const Options& options) {
+    std::printf("starfold: no display found, so no window can open. Running a short headless demo instead\n"
+                "(see README.md for the driver); set DISPLAY or run under Xvfb to play.\n");
+    Driver driver(options, std::cout);
+    std::istringstream script(kDemoScript);
+    return driver.Run(script);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -12,6 +48,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "starfold: %s\n%s", error.c_str(), UsageText().c_str());
         return 2;
     }
-    std::printf("%s", UsageText().c_str());
-    return 0;
+    if (opts->help) {
+        std::printf("%s", UsageText().c_str());
+        return 0;
+    }
+    if (opts->headless) return RunHeadless(*opts);
+    int code = RunWindowApp(*opts);
+    return code < 0 ? RunDemo(*opts) : code;
 }

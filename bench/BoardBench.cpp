@@ -1,0 +1,96 @@
+// Speed of the board's hot paths: compaction, a whole frame, and drawing the
+// board screen offscreen at 1080 x 1920.
+#include <benchmark/benchmark.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#include "app/StarfoldGame.h"
+#include "engine/Services.h"
+#include "engine/audio/SoundPlayer.h"
+#include "board/Compaction.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/render/DrawList.h"
+#include "engine/platform/SdlSystem.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace {
+
+struct Piece {
+    int column = 0;
+    int row = 0;
+};
+
+// Falling plus collapse on a full board with a checkerboard of holes and two empty columns.
+void BM_FallAndCollapse(benchmark::State& state) {
+    std::deque<Piece> pieces(100);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Grid<Piece> grid{};
+        for (int r = 0; r < 10; ++r) {
+            for (int c = 0; c < 10; ++c) {
+                if ((r + c) % 3 != 0 && c != 4 && c != 5) grid[r][c] = &pieces[static_cast<std::size_t>(r * 10 + c)];
+            }
+        }
+        int emptyLine = 0;
+        state.ResumeTiming();
+        auto moved = [](Piece& p, int column, int row) { p.column = column; p.row = row; };
+        FallDown(grid, moved);
+        CloseColumns(grid, emptyLine, moved);
+        benchmark::DoNotOptimize(grid);
+    }
+}
+BENCHMARK(BM_FallAndCollapse);
+
+// A game with its first board built and settled, in a throw-away data folder.
+struct SettledGame {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "starfold-bench";
+    std::unique_ptr<StarfoldGame> game;
+    SettledGame() {
+        std::filesystem::remove_all(data);
+        StarfoldGame::Config config;
+        config.dataDir = data;
+        config.seed = 1;
+        game = std::make_unique<StarfoldGame>(std::move(config));
+        for (int i = 0; i < 60; ++i) game->Frame(16667);
+    }
+    ~SettledGame() {
+        game.reset();
+        std::filesystem::remove_all(data);
+    }
+};
+
+void BM_FrameUpdate(benchmark::State& state) {
+    SettledGame run;
+    for (auto _ : state) run.game->Frame(16667);
+}
+BENCHMARK(BM_FrameUpdate);
+
+void BM_DrawListOfBoardScreen(benchmark::State& state) {
+    SettledGame run;
+    engine::DrawList list;
+    for (auto _ : state) {
+        run.game->Draw(list);
+        benchmark::DoNotOptimize(list.commands.data());
+    }
+    state.counters["commands"] = static_cast<double>(list.commands.size());
+}
+BENCHMARK(BM_DrawListOfBoardScreen);
+
+void BM_RenderBoardScreenOffscreen(benchmark::State& state) {
+    SettledGame run;
+    engine::SdlSystem sdl;
+    auto renderer = engine::SdlRenderer::CreateOffscreen(run.game->GetServices().Assets());
+    engine::DrawList list;
+    run.game->Draw(list);
+    renderer->Render(list);  // warm the texture caches
+    for (auto _ : state) {
+        run.game->Draw(list);
+        renderer->Render(list);
+    }
+}
+BENCHMARK(BM_RenderBoardScreenOffscreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+

@@ -1,0 +1,249 @@
+#include "app/Driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/StarfoldGame.h"
+#include "engine/Services.h"
+#include "board/Star.h"
+#include "board/StarGameMainView.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/DrawList.h"
+#include "engine/platform/SdlSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/PointerInput.h"
+#include "screens/BaseView.h"
+#include "screens/ContextManager.h"
+#include "screens/Singleton.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr long kFramesPerSecond = 60;
+
+json Error(const std::string& message) { return json{{"error", message}}; }
+
+std::optional<double> ParseNumber(const std::string& text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<long> ParseInteger(const std::string& text) {
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The canvas position (top-left origin, y down) of a node's world position.
+engine::Vec2 ToCanvas(engine::Vec2 world) {
+    return {world.x + engine::kCanvasWidth / 2.0f, engine::kCanvasHeight / 2.0f - world.y};
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCommandLine(const std::string& line) {
+    std::string text = line.substr(0, line.find('#'));
+    std::istringstream in(text);
+    std::vector<std::string> parts;
+    for (std::string part; in >> part;) parts.push_back(part);
+    return parts;
+}
+
+Driver::Driver(const Options& options, std::ostream& out) : out_(out) {
+    StarfoldGame::Config config;
+    config.dataDir = options.dataDir.empty() ? StarfoldGame::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    config.seed = options.seed.value_or(engine::Random::SeedFromEntropy());
+    game_ = std::make_unique<StarfoldGame>(std::move(config));
+}
+
+Driver::~Driver() = default;
+
+int Driver::Run(std::istream& in) {
+    for (std::string line; std::getline(in, line);) {
+        if (!Execute(line)) break;
+    }
+    return 0;
+}
+
+bool Driver::Execute(const std::string& line) {
+    Args args = SplitCommandLine(line);
+    if (args.empty()) return true;
+    const std::string command = args.front();
+    args.erase(args.begin());
+    if (command == "quit") return false;
+
+    using Handler = Answer (Driver::*)(const Args&);
+    static const std::pair<const char*, Handler> table[] = {
+        {"wait", &Driver::Wait},       {"frames", &Driver::Frames},   {"tap", &Driver::Tap},
+        {"click", &Driver::Click},     {"board", &Driver::Board},     {"setpref", &Driver::SetPref},
+        {"pref", &Driver::Pref},       {"state", &Driver::State},     {"sounds", &Driver::Sounds},
+        {"visible", &Driver::Visible}, {"screenshot", &Driver::Screenshot},
+    };
+    Answer answer = Error("unknown command '" + command + "'");
+    for (const auto& [name, handler] : table) {
+        if (command == name) {
+            answer = (this->*handler)(args);
+            break;
+        }
+    }
+    if (answer) out_ << answer->dump() << '\n' << std::flush;
+    return true;
+}
+
+void Driver::AdvanceFrames(long frames) {
+    for (long i = 0; i < frames; ++i) {
+        // Frame boundaries at exact multiples of 1/60 s, so time never drifts.
+        engine::Micros before = frameCount_ * 1000000 / kFramesPerSecond;
+        ++frameCount_;
+        engine::Micros after = frameCount_ * 1000000 / kFramesPerSecond;
+        game_->Frame(after - before);
+    }
+}
+
+Driver::Answer Driver::Wait(const Args& args) {
+    auto seconds = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
+    if (!seconds || *seconds < 0) return Error("usage: wait SECONDS");
+    AdvanceFrames(static_cast<long>(std::ceil(*seconds * kFramesPerSecond - 1e-6)));
+    return std::nullopt;
+}
+
+Driver::Answer Driver::Frames(const Args& args) {
+    auto frames = args.size() == 1 ? ParseInteger(args[0]) : std::nullopt;
+    if (!frames || *frames < 0) return Error("usage: frames N");
+    AdvanceFrames(*frames);
+    return std::nullopt;
+}
+
+Driver::Answer Driver::Tap(const Args& args) {
+    auto column = args.size() == 2 ? ParseInteger(args[0]) : std::nullopt;
+    auto row = args.size() == 2 ? ParseInteger(args[1]) : std::nullopt;
+    if (!column || !row || *column < 0 || *column > 9 || *row < 0 || *row > 9) return Error("usage: tap COLUMN ROW (0..9)");
+    StarGameMainView* board = StarGameMainView::Instance;
+    if (!board) return Error("the board screen is not shown");
+    Star* piece = board->starsArr[static_cast<std::size_t>(*row)][static_cast<std::size_t>(*column)];
+    if (!piece) return std::nullopt;  // an empty cell: nothing to press
+    // Through the real input path, at the piece's place on the screen.
+    engine::Vec2 at = ToCanvas(piece->GetNode().WorldPosition());
+    game_->PointerDown(at);
+    game_->PointerUp(at);
+    return std::nullopt;
+}
+
+Driver::Answer Driver::Click(const Args& args) {
+    if (args.size() != 1) return Error("usage: click PATH");
+    engine::ClickResult result = game_->Input().ClickPath(args[0]);
+    switch (result) {
+        case engine::ClickResult::Clicked: return std::nullopt;
+        case engine::ClickResult::NotFound: return Error("no node at '" + args[0] + "'");
+        case engine::ClickResult::Inactive:
+        case engine::ClickResult::NotInteractable:
+            return Error("'" + args[0] + "' cannot be clicked now (" + std::string(engine::ClickResultName(result)) + ")");
+    }
+    return std::nullopt;
+}
+
+Driver::Answer Driver::Board(const Args& args) {
+    if (args.size() != 10) return Error("usage: board ROW0 ... ROW9 (ten rows of ten of 0-4 or .)");
+    StarGameMainView* board = StarGameMainView::Instance;
+    if (!board) return Error("the board screen is not shown");
+    std::array<std::string, 10> rows;
+    std::copy(args.begin(), args.end(), rows.begin());
+    if (!board->ReplacePieces(rows)) return Error("board rows must be ten characters of 0-4 or .");
+    return std::nullopt;
+}
+
+Driver::Answer Driver::SetPref(const Args& args) {
+    if (args.size() < 3) return Error("usage: setpref KEY int|float|string VALUE");
+    engine::PrefStore& prefs = game_->Prefs();
+    const std::string& key = args[0];
+    const std::string& type = args[1];
+    std::string value = args[2];
+    for (std::size_t i = 3; i < args.size(); ++i) value += " " + args[i];
+    if (type == "int") {
+        auto v = ParseInteger(value);
+        if (!v) return Error("setpref: '" + value + "' is not an integer");
+        prefs.SetInt(key, static_cast<int>(*v));
+    } else if (type == "float") {
+        auto v = ParseNumber(value);
+        if (!v) return Error("setpref: '" + value + "' is not a number");
+        prefs.SetFloat(key, static_cast<float>(*v));
+    } else if (type == "string") {
+        prefs.SetString(key, value);
+    } else {
+        return Error("setpref: type must be int, float or string");
+    }
+    return std::nullopt;
+}
+
+Driver::Answer Driver::Pref(const Args& args) {
+    if (args.size() != 1) return Error("usage: pref KEY");
+    json answer{{"key", args[0]}, {"value", nullptr}};
+    if (auto value = game_->Prefs().Get(args[0])) {
+        std::visit([&](const auto& v) { answer["value"] = v; }, *value);
+    }
+    return answer;
+}
+
+Driver::Answer Driver::State(const Args&) {
+    json state;
+    BaseContext* top = Singleton<ContextManager>::Instance() ? Singleton<ContextManager>::Instance()->PeekOrNull() : nullptr;
+    state["view"] = top ? json(top->ViewType.Name) : json(nullptr);
+    StarGameMainView* board = StarGameMainView::Instance;
+    if (board && board->m_context) {
+        state["level"] = board->m_context->level;
+        state["score"] = board->m_context->score;
+        state["target"] = static_cast<int>(board->curLevelFinishScore);
+        state["grid"] = board->GridRows();
+        state["taps"] = board->isCanClick;
+        state["over"] = board->isGameOver;
+        json hint = json::array();
+        for (const Star* p : board->tipList) hint.push_back({p->m_x, p->m_y});
+        state["hint"] = hint;
+    } else {
+        for (const char* key : {"level", "score", "target", "grid"}) state[key] = nullptr;
+        state["taps"] = false;
+        state["over"] = false;
+        state["hint"] = json::array();
+    }
+    return state;
+}
+
+Driver::Answer Driver::Sounds(const Args&) { return json{{"sounds", game_->Sound().TakePlayed()}}; }
+
+Driver::Answer Driver::Visible(const Args&) {
+    json names = json::array();
+    if (engine::Node* canvas = game_->GetScene().Root().Find("GameRoot/Canvas")) {
+        for (std::size_t i = 0; i < canvas->ChildCount(); ++i) {
+            engine::Node* child = canvas->Child(i);
+            // Stacked views are screens; every other shown child is a dialog or panel.
+            if (child->ActiveInHierarchy() && !child->IsDestroying() && !child->GetComponent<BaseView>()) {
+                names.push_back(child->Name());
+            }
+        }
+    }
+    return json{{"visible", names}};
+}
+
+Driver::Answer Driver::Screenshot(const Args& args) {
+    if (args.size() != 1) return Error("usage: screenshot FILE");
+    if (!renderer_) {
+        sdl_ = std::make_unique<engine::SdlSystem>();
+        renderer_ = engine::SdlRenderer::CreateOffscreen(game_->GetServices().Assets());
+    }
+    if (!renderer_) return Error("no offscreen renderer");
+    engine::DrawList list;
+    game_->Draw(list);
+    renderer_->Render(list);
+    if (!renderer_->SavePng(args[0])) return Error("cannot write '" + args[0] + "'");
+    return std::nullopt;
+}

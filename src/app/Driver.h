@@ -1,0 +1,59 @@
+// The headless driver: runs the game on the virtual clock (frames of exactly
+// 1/60 s), reading one command per line and answering with one JSON object
+// per line. The game starts with the first line that advances time.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Options.h"
+
+class StarfoldGame;
+namespace engine {
+class RenderBackend;
+class SdlSystem;
+}
+
+class Driver {
+public:
+    Driver(const Options& options, std::ostream& out);
+    ~Driver();
+
+    // Runs every line of `in`; returns the process exit code.
+    int Run(std::istream& in);
+    // Runs one line; false once the run should end (quit).
+    bool Execute(const std::string& line);
+
+    StarfoldGame& Game() { return *game_; }
+
+private:
+    using Args = std::vector<std::string>;
+    using Answer = std::optional<nlohmann::ordered_json>;
+
+    void AdvanceFrames(long frames);
+    Answer Wait(const Args& args);
+    Answer Frames(const Args& args);
+    Answer Tap(const Args& args);
+    Answer Click(const Args& args);
+    Answer Board(const Args& args);
+    Answer SetPref(const Args& args);
+    Answer Pref(const Args& args);
+    Answer State(const Args& args);
+    Answer Sounds(const Args& args);
+    Answer Visible(const Args& args);
+    Answer Screenshot(const Args& args);
+
+    std::ostream& out_;
+    std::unique_ptr<StarfoldGame> game_;
+    std::unique_ptr<engine::SdlSystem> sdl_;
+    std::unique_ptr<engine::RenderBackend> renderer_;
+    long frameCount_ = 0;
+};
+
+// A line split at blanks; a '#' starts a comment.
+std::vector<std::string> SplitCommandLine(const std::string& line);

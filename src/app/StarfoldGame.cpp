@@ -1,0 +1,74 @@
+#include "app/StarfoldGame.h"
+
+#include <cstdlib>
+
+#include "engine/Services.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasDraw.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/UiComponents.h"
+#include "host/AndroidCallBack.h"
+#include "host/T.h"
+#include "screens/GameComponents.h"
+
+namespace {
+constexpr const char* kGameScene = "Scene/Game";
+}
+
+StarfoldGame::StarfoldGame(Config config) {
+    assets_ = std::make_unique<engine::AssetStore>(engine::AssetStore::DefaultRoot());
+    registry_ = std::make_unique<engine::ComponentRegistry>();
+    engine::RegisterUiComponents(*registry_);
+    RegisterGameComponents(*registry_);
+    layouts_ = std::make_unique<engine::LayoutLoader>(*assets_, *registry_);
+    prefs_ = engine::PrefStore::Open(config.dataDir / "prefs.db");
+    sound_ = std::make_unique<engine::SoundPlayer>(*assets_, std::move(config.sound));
+    random_ = std::make_unique<engine::Random>(config.seed);
+    services_ = std::make_unique<engine::Services>(*assets_, *layouts_, *prefs_, *sound_, *random_);
+    scene_ = std::make_unique<engine::Scene>(services_.get());
+    input_ = std::make_unique<engine::PointerInput>(scene_->Root());
+    // The game's global state belongs to the run.
+    T::ResetToInitial();
+    AndroidCallBack::language = "English";
+}
+
+StarfoldGame::~StarfoldGame() {
+    // The scene's components use the services: it goes first.
+    input_.reset();
+    scene_.reset();
+}
+
+void StarfoldGame::Begin() {
+    if (begun_) return;
+    begun_ = true;
+    if (!layouts_->Instantiate(kGameScene, scene_->Root())) {
+        engine::Log::Error(std::string("the game scene '") + kGameScene + "' cannot be loaded");
+    }
+}
+
+void StarfoldGame::Frame(engine::Micros delta) {
+    if (!begun_) Begin();
+    scene_->Tick(delta);
+}
+
+void StarfoldGame::PointerDown(engine::Vec2 canvasPos) { input_->PointerDown(canvasPos); }
+void StarfoldGame::PointerUp(engine::Vec2 canvasPos) { input_->PointerUp(canvasPos); }
+
+void StarfoldGame::Draw(engine::DrawList& out) {
+    out.Clear();
+    engine::DrawScene(scene_->Root(), out);
+}
+
+std::filesystem::path StarfoldGame::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "starfold";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/starfold";
+    return std::filesystem::current_path() / "starfold-data";
+}

@@ -1,0 +1,72 @@
+// One run of the game: the engine services, the scene with the game's root
+// layout, pointer input and drawing. The window app and the headless driver
+// both drive it, one frame at a time.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class AssetStore;
+class ComponentRegistry;
+class LayoutLoader;
+class PointerInput;
+class PrefStore;
+class Random;
+class Scene;
+class Services;
+class SoundBackend;
+class SoundPlayer;
+struct DrawList;
+}
+
+class StarfoldGame {
+public:
+    struct Config {
+        std::filesystem::path dataDir;
+        std::uint64_t seed = 0;
+        std::unique_ptr<engine::SoundBackend> sound;  // null: silent
+    };
+
+    explicit StarfoldGame(Config config);
+    ~StarfoldGame();
+    StarfoldGame(const StarfoldGame&) = delete;
+    StarfoldGame& operator=(const StarfoldGame&) = delete;
+
+    // Loads the game scene; the first frame after it wakes the game up.
+    void Begin();
+    bool Begun() const { return begun_; }
+
+    // One frame of `delta` real time; pointer events go in between frames.
+    void Frame(engine::Micros delta);
+    void PointerDown(engine::Vec2 canvasPos);
+    void PointerUp(engine::Vec2 canvasPos);
+
+    void Draw(engine::DrawList& out);
+
+    engine::Scene& GetScene() { return *scene_; }
+    engine::PointerInput& Input() { return *input_; }
+    engine::PrefStore& Prefs() { return *prefs_; }
+    engine::SoundPlayer& Sound() { return *sound_; }
+    engine::Services& GetServices() { return *services_; }
+
+    // The per-user folder for the window app's data.
+    static std::filesystem::path DefaultDataDir();
+
+private:
+    std::unique_ptr<engine::AssetStore> assets_;
+    std::unique_ptr<engine::ComponentRegistry> registry_;
+    std::unique_ptr<engine::LayoutLoader> layouts_;
+    std::unique_ptr<engine::PrefStore> prefs_;
+    std::unique_ptr<engine::SoundPlayer> sound_;
+    std::unique_ptr<engine::Random> random_;
+    std::unique_ptr<engine::Services> services_;
+    std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<engine::PointerInput> input_;
+    bool begun_ = false;
+};

@@ -1,0 +1,49 @@
+#include "board/Star.h"
+
+#include "board/StarColor.h"
+#include "board/StarGameMainView.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PressTarget.h"
+
+void Star::Awake() {
+    m_rectTran = &GetNode();
+    m_image = GetNode().GetComponent<engine::Image>();
+    kuang = GetNode().Find("kuang");
+    if (auto* button = GetButton()) {
+        button->onDown = [this] {
+            if (StarGameMainView::Instance) StarGameMainView::Instance->OnClickStar(*this);
+        };
+    }
+}
+
+engine::PressTarget* Star::GetButton() {
+    if (!m_btn) m_btn = GetNode().GetComponent<engine::PressTarget>();
+    return m_btn;
+}
+
+void Star::SetColor(int color) {
+    m_color = color;
+    std::string sprite = StarSpritePath(color);
+    if (!sprite.empty() && m_image) m_image->SetSprite(sprite);
+}
+
+void Star::StarTip(bool isShow) {
+    if (isShow) {
+        if (kuang) kuang->SetActive(true);
+        tween.Kill();
+        tween = engine::DoScale(GetNode(), 1.1f, 0.6).SetLoops(-1, engine::LoopType::Yoyo);
+    } else {
+        if (kuang) kuang->SetActive(false);
+        GetNode().scale = {1.0f, 1.0f};
+        tween.Kill();
+    }
+}
+
+void Star::ShowStarTip(bool isShow) {
+    if (!kuang) return;
+    if (isShow) {
+        if (auto* image = kuang->GetComponent<engine::Image>()) image->color = engine::Color{255, 255, 255, 0};
+    }
+    kuang->SetActive(isShow);
+}

@@ -1,0 +1,157 @@
+// The board screen: the 10 x 10 grid of pieces, the score and level of the
+// current game, the level builders and the board's compaction. Reached
+// through its static Instance while it exists.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "board/Compaction.h"
+#include "board/LevelLayoutFile.h"
+#include "board/StarColor.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Math.h"
+#include "screens/BaseView.h"
+
+namespace engine {
+class Image;
+class Node;
+class Services;
+class Text;
+}
+class Star;
+
+class StarGameMainView : public StackedScreenView {
+public:
+    // Layout paths of the screen's parts and its templates, relative to the view.
+    struct Setup {
+        std::string starTemplate = "Prefab/Star";
+        std::string starTemplate1 = "Prefab/ChooserStar";
+        std::string allStar = "Star";
+        std::string starRoot = "Star/StarRoot";
+        std::string txtNextLevel, txtTargert, txtCurScore;
+        std::string targetScore, targetBox, curScore, targetFinish, GXGG_;
+        std::string JDT, showstar_1, showstar_2;
+        std::string AllColorS, changeStarRoot;
+        std::string changeColorCount, exchangeStarCount, deleteStarCount, zdstarCount;
+        std::string boxrootname;
+        static Setup FromLayout(const nlohmann::json& fields);
+    };
+
+    explicit StarGameMainView(Setup setup) : setup_(std::move(setup)) {}
+    ~StarGameMainView() override;
+
+    static inline StarGameMainView* Instance = nullptr;
+    static constexpr int width = 10;
+    static constexpr int hight = 10;
+    int blockWidth = 102;
+
+    // Board-wide state shared by the board's operations.
+    Grid<Star> starsArr{};
+    StarGameMainContext* m_context = nullptr;
+    float curLevelFinishScore = 0.0f;
+    bool isCanClick = false;
+    bool isGameOver = false;
+    bool isTarget = false;
+    bool isspecillevel = false;
+    bool iscanOnclickDJ = true;
+    bool isFinishXiaLuo = false;
+    bool isfirstspicellevel = false;
+    bool isshowhbPanle = false;
+    bool isOneStar = false;
+    bool canAddFill = true;
+    bool ischeckok = false;
+    int emptyLine = 0;
+    int judgeDeleteStar = 0;
+    int currentLevelNumber = 0;
+    std::vector<Star*> checkList;
+    std::vector<Star*> deleteList;
+    std::vector<Star*> haveCheckedList;
+    std::vector<Star*> tipList;
+    std::vector<engine::NodeRef> starList;
+    StarColorList starColorList;
+
+    // View stack.
+    void OnEnter(BaseContext& context) override;
+
+    // Level setup.
+    void InitGame();
+    void ReadCSVResetGame(int fileNumber);
+    void ResetGame();
+    void ContineueGame();
+    void CXKS();
+    void JXYX();
+    void SelectReset() { ResetGame(); }
+
+    // A press on a board piece.
+    void OnClickStar(Star& piece);
+    // The connected group of one colour around the piece at (x, y); null for an empty cell.
+    std::vector<Star*>* GetDeleteStarList(int x, int y);
+
+    // Compaction after removals.
+    void UpAndDownCheck();
+    void LeftAndRightCheck();
+    void HideTip(Star& piece);
+
+    // The board's layout as saved JSON ("StarColorDate").
+    void SaveAllStarDate();
+
+    void ResetShowStar();
+
+    // The grid as ten strings of '0'..'4' and '.', row 0 first.
+    std::array<std::string, 10> GridRows() const;
+    // Replaces the board's pieces with the given rows (a test aid); false on bad rows.
+    bool ReplacePieces(const std::array<std::string, 10>& rows);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void RememberRestingPositions();
+    void ResetLevelState();
+    void ShowLevelTexts();
+    void ShowTargetDisplays();
+    void ShowPropCounts();
+    void MakeColourChooser();
+    Star* CreatePiece(int column, int row, int color);
+    void ClearCell(int column, int row);
+    void MovePieceTo(Star& piece, int column, int row);
+    void StartMusicIfOn();
+    void SlideBoardIn();
+    engine::Task XiaLuo();
+    void AddRoundCheckStar(int x, int y);
+    void SetText(engine::Text* text, const std::string& value);
+    void SetShown(engine::Node* node, bool shown);
+    engine::Services& Svc() const;
+
+    Setup setup_;
+    engine::Node* allStar = nullptr;
+    engine::Node* starRoot = nullptr;
+    engine::Text* txtNextLevel = nullptr;
+    engine::Text* txtTargert = nullptr;
+    engine::Text* txtCurScore = nullptr;
+    engine::Node* targetScore = nullptr;
+    engine::Node* targetBox = nullptr;
+    engine::Node* curScore = nullptr;
+    engine::Node* targetFinish = nullptr;
+    engine::Node* GXGG_ = nullptr;
+    engine::Image* JDT = nullptr;
+    engine::Node* showstar_1 = nullptr;
+    engine::Node* showstar_2 = nullptr;
+    bool shownStar1 = false;
+    bool shownStar2 = false;
+    engine::Node* AllColorS = nullptr;
+    engine::Node* changeStarRoot = nullptr;
+    float AllColorSX = 0.0f;
+    float AllColorSY = 0.0f;
+    std::array<engine::Text*, 4> propCounts{};
+    engine::Vec2 allStarRest;
+    engine::Micros levelStartTime = 0;
+};

@@ -1,0 +1,32 @@
+// The services a running game reaches through its scene: assets, layouts,
+// preferences, sound and the seeded random source. One set per run.
+#pragma once
+
+namespace engine {
+
+class AssetStore;
+class LayoutLoader;
+class PrefStore;
+class Random;
+class SoundPlayer;
+
+class Services {
+public:
+    Services(const AssetStore& assets, LayoutLoader& layouts, PrefStore& prefs, SoundPlayer& sound, Random& random)
+        : assets_(assets), layouts_(layouts), prefs_(prefs), sound_(sound), random_(random) {}
+
+    const AssetStore& Assets() const { return assets_; }
+    LayoutLoader& Layouts() const { return layouts_; }
+    PrefStore& Prefs() const { return prefs_; }
+    SoundPlayer& Sound() const { return sound_; }
+    Random& Rng() const { return random_; }
+
+private:
+    const AssetStore& assets_;
+    LayoutLoader& layouts_;
+    PrefStore& prefs_;
+    SoundPlayer& sound_;
+    Random& random_;
+};
+
+}  // namespace engine

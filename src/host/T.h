@@ -1,0 +1,77 @@
+// The game's global state: prop stock, sound switches, the envelope balance,
+// level counters, reward constants and the flags screens pass to each other.
+// Its persistent part is loaded from the preference store when the board sets up.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class PrefStore;
+class SoundPlayer;
+}
+
+class T {
+public:
+    // Persistent fields, read by Load.
+    static inline int changeColor = 2;
+    static inline int exchangeStar = 2;
+    static inline int deleteStar = 2;
+    static inline int zdstar = 2;
+    static inline float playerYuE = 0.0f;
+    static inline int giveHB = 0;
+    static inline int startGuild = 0;
+    static inline int newplayerGuildNum = 0;
+    static inline int pfhbshow = 0;
+    static inline int maxlevel = 0;
+    static inline int leijiQDHB = 0;
+    static inline int reportlevel = 1;
+    static inline bool musicOn = true;
+    static inline bool soundsOn = true;
+    static inline bool shockOn = true;
+
+    // Constants.
+    static constexpr int changeColorDJS = 600;
+    static constexpr int exchangeStarDJS = 600;
+    static constexpr int deleteStarDJS = 600;
+    static constexpr int zhadanStarDJS = 600;
+    static constexpr int starBlastInterval = 10;
+    static constexpr int weixinTXNum1 = 100;
+    static constexpr int weixinTXNum2 = 150;
+    static constexpr int weixinTXNum3 = 200;
+    static constexpr int weixinTXNum4 = 300;
+    static constexpr int giveStartHB = 66;
+    static constexpr float rewardLimit1 = 66.0f;
+    static constexpr float rewardLimit2 = 90.0f;
+    static constexpr float rewardLimit3 = 95.0f;
+    static constexpr float rewardLimit4 = 99.9f;
+    static constexpr float lower1 = 1.0f, upper1 = 2.0f;
+    static constexpr float lower2 = 0.1f, upper2 = 0.1f;
+    static constexpr float lower3 = 0.01f, upper3 = 0.01f;
+    static constexpr float lower4 = 0.0f, upper4 = 0.0f;
+    static inline int panelManger = -1;
+
+    // Run-time fields.
+    static inline int score = 0;
+    static inline int level = 0;
+    static inline bool isStart = true;
+    static inline bool isDeleteCanvas = false;
+    static inline bool isGiveHB = false;
+    static inline bool isQPHB = false;
+    static inline bool isDJSHB = false;
+    static inline bool OpenRedRainPanel = false;
+    static inline int allADShow = 0;
+    static inline bool finishLevel = false;
+
+    // Reads every persistent field from the store (keys and defaults as stored by the screens).
+    static void Load(const engine::PrefStore& prefs);
+    // Plays the looping background music at volume 0.3; callers check musicOn.
+    static void PlayMusic(engine::SoundPlayer& sound);
+    // The button click, when sounds are on.
+    static void ButtonSound(engine::SoundPlayer& sound);
+
+    // Back to the values a new process starts with (a new run in the same process).
+    static void ResetToInitial();
+
+    // The switches are stored as the texts "True"/"False"; anything else is off.
+    static bool ReadSwitch(const engine::PrefStore& prefs, const char* key);
+};

@@ -1,0 +1,25 @@
+#include "screens/StarMainMenuView.h"
+
+#include <memory>
+
+#include "engine/Services.h"
+#include "engine/prefs/PrefStore.h"
+#include "host/T.h"
+#include "screens/ContextManager.h"
+#include "screens/Singleton.h"
+
+StarMainMenuView::~StarMainMenuView() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void StarMainMenuView::Awake() {
+    AnimateView::Awake();
+    T::score = GetServices().Prefs().GetInt("Score", 0);
+    Instance = this;
+}
+
+void StarMainMenuView::Start() { NormalModelCallBack(); }
+
+void StarMainMenuView::NormalModelCallBack() {
+    if (auto* stack = Singleton<ContextManager>::Instance()) stack->Push(std::make_shared<StarGameMainContext>());
+}

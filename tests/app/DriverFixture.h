@@ -1,0 +1,43 @@
+// Runs driver scripts in-process against a fresh data folder.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "../TestAssets.h"
+#include "app/Driver.h"
+
+struct DriverRun {
+    TempDir data;
+    std::ostringstream out;
+    Driver driver;
+
+    explicit DriverRun(std::uint64_t seed = 1) : driver(MakeOptions(seed, data), out) {}
+
+    // Runs the lines and returns the answers they printed.
+    std::vector<nlohmann::json> Run(const std::string& script) {
+        out.str("");
+        std::istringstream in(script);
+        driver.Run(in);
+        std::vector<nlohmann::json> answers;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
+        return answers;
+    }
+    nlohmann::json One(const std::string& script) {
+        auto answers = Run(script);
+        return answers.size() == 1 ? answers.front() : nlohmann::json{{"answers", answers}};
+    }
+
+private:
+    static Options MakeOptions(std::uint64_t seed, const TempDir& dir) {
+        Options o;
+        o.headless = true;
+        o.seed = seed;
+        o.dataDir = dir.Path().string();
+        return o;
+    }
+};

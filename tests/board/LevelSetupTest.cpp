@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "../app/DriverFixture.h"
+#include "app/StarfoldGame.h"
+#include "board/Star.h"
+#include "board/StarGameMainView.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "host/T.h"
+
+namespace {
+
+// The game's assets with a different first-level file.
+struct AssetsWithLevelFile {
+    TempDir assets;
+    explicit AssetsWithLevelFile(const std::string& levelFile) {
+        for (const char* folder : {"Image", "Music", "Prefab", "Scene", "View"}) assets.LinkGameAssets(folder);
+        assets.Write("stardate/1.txt", levelFile);
+        setenv("STARFOLD_ASSETS", assets.Path().c_str(), 1);
+    }
+    ~AssetsWithLevelFile() { unsetenv("STARFOLD_ASSETS"); }
+};
+
+}  // namespace
+
+TEST(LevelSetup, AMalformedLevelFileIsLoggedAndARandomLevelBuilt) {
+    for (const std::string& broken : {std::string("1,2,3\r\n"), std::string(10, 'x'), std::string()}) {
+        AssetsWithLevelFile files(broken);
+        int errors = 0;
+        int id = engine::Log::AddListener([&](const engine::LogMessage& m) {
+            if (m.type == engine::LogType::Error && m.message.find("stardate/1") != std::string::npos) ++errors;
+        });
+        DriverRun run;
+        auto state = run.One("wait 1\nstate\n");
+        engine::Log::RemoveListener(id);
+        EXPECT_EQ(errors, 1);
+        std::set<char> colours;
+        for (const auto& row : state["grid"]) {
+            for (char ch : row.get<std::string>()) colours.insert(ch);
+        }
+        EXPECT_EQ(colours.size(), 2u) << "a full random two-colour board";
+        EXPECT_EQ(colours.count('.'), 0u);
+        EXPECT_EQ(state["taps"], true);
+        EXPECT_EQ(state["target"], 1000);
+    }
+}
+
+TEST(LevelSetup, ASecondBuildReplacesEveryPieceOfTheFirst) {
+    DriverRun run;
+    run.Run("wait 1\n");
+    StarGameMainView* board = StarGameMainView::Instance;
+    ASSERT_NE(board, nullptr);
+    board->ResetGame();
+    board->ContineueGame();
+    run.Run("frames 1\n");
+    engine::Node* root = run.driver.Game().GetScene().Root().Find("GameRoot/Canvas/StarGameMainView_English/Star/StarRoot");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->ChildCount(), 100u);
+    for (int r = 0; r < 10; ++r) {
+        for (int c = 0; c < 10; ++c) {
+            Star* p = board->starsArr[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->GetNode().Name(), std::to_string(c) + "_" + std::to_string(r));
+            EXPECT_EQ(p->GetNode().Parent(), root);
+        }
+    }
+}
+
+TEST(LevelSetup, StartOverAndContinueSetLevelScoreAndTarget) {
+    DriverRun run;
+    run.Run("wait 1\n");
+    StarGameMainView* board = StarGameMainView::Instance;
+    ASSERT_NE(board, nullptr);
+    run.Run("setpref Level int 25\nsetpref Reportlevel int 40\n");
+    T::score = 26000;
+    board->ContineueGame();
+    auto state = run.One("wait 1\nstate\n");
+    EXPECT_EQ(state["level"], 25);
+    EXPECT_EQ(state["score"], 26000);
+    EXPECT_EQ(state["target"], 28200);
+    EXPECT_EQ(T::reportlevel, 40);
+    EXPECT_EQ(run.One("pref Score\n")["value"], 26000);
+
+    board->CXKS();
+    state = run.One("wait 1\nstate\n");
+    EXPECT_EQ(state["level"], 1);
+    EXPECT_EQ(state["score"], 0);
+    EXPECT_EQ(state["target"], 1000);
+    EXPECT_EQ(run.One("pref Reportlevel\n")["value"], 1);
+}
+
+TEST(LevelSetup, PiecesSitOnTheirCellsAndSlideInToRest) {
+    DriverRun run;
+    run.Run("frames 2\n");
+    StarGameMainView* board = StarGameMainView::Instance;
+    ASSERT_NE(board, nullptr);
+    engine::Node* holder = run.driver.Game().GetScene().Root().Find("GameRoot/Canvas/StarGameMainView_English/Star");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->rect.anchoredPosition.x, -1200) << "off screen while it waits to slide in";
+    run.Run("wait 0.3\n");
+    EXPECT_EQ(holder->rect.anchoredPosition.x, 0) << "back at its resting place";
+    for (int r = 0; r < 10; ++r) {
+        for (int c = 0; c < 10; ++c) {
+            Star* p = board->starsArr[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            EXPECT_EQ(p->GetNode().rect.anchoredPosition, (engine::Vec2{c * 102.0f, -r * 102.0f}));
+            EXPECT_EQ(p->m_x, c);
+            EXPECT_EQ(p->m_y, r);
+        }
+    }
+}
+
+TEST(LevelSetup, CompactionMovesPiecesToTheirNewCells) {
+    DriverRun run;
+    StarGameMainView* board = nullptr;
+    run.Run("wait 1\n");
+    board = StarGameMainView::Instance;
+    const std::string rows = "0......... .......... 1......... .......... .......... "
+                             ".......... .......... .......... .......... ...2......";
+    run.Run("board " + rows + "\n");
+    board->UpAndDownCheck();
+    board->LeftAndRightCheck();
+    auto state = run.One("wait 0.35\nstate\n");
+    EXPECT_EQ(state["grid"][8], "0.........");
+    EXPECT_EQ(state["grid"][9], "12........");
+    EXPECT_EQ(board->emptyLine, 8);
+    Star* moved = board->starsArr[9][1];
+    EXPECT_EQ(moved->GetNode().rect.anchoredPosition, (engine::Vec2{102, -918}));
+    EXPECT_EQ(moved->GetNode().Name(), "3_9") << "names are not updated when pieces move";
+}
+
+TEST(LevelSetup, ColourOfAPieceFollowsOnlyValidColours) {
+    DriverRun run;
+    run.Run("wait 1\n");
+    Star* piece = StarGameMainView::Instance->starsArr[0][0];
+    piece->SetColor(3);
+    EXPECT_EQ(piece->m_image->sprite, "Image/star/kuai_03");
+    for (int invalid : {5, -1, 99}) {
+        piece->SetColor(invalid);
+        EXPECT_EQ(piece->m_color, invalid);
+        EXPECT_EQ(piece->m_image->sprite, "Image/star/kuai_03");
+    }
+}

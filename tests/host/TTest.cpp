@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "engine/prefs/PrefStore.h"
+#include "host/T.h"
+
+namespace {
+struct TFixture : ::testing::Test {
+    void SetUp() override { T::ResetToInitial(); }
+    void TearDown() override { T::ResetToInitial(); }
+};
+}  // namespace
+
+using TLoad = TFixture;
+
+TEST_F(TLoad, AbsentKeysKeepCurrentValuesOrTakeTheirDefaults) {
+    auto prefs = engine::PrefStore::OpenInMemory();
+    T::changeColor = 7;      // default "current"
+    T::giveHB = 3;           // default 0
+    T::maxlevel = 0;         // default 1
+    T::reportlevel = 4;      // default "current"
+    T::Load(*prefs);
+    EXPECT_EQ(T::changeColor, 7);
+    EXPECT_EQ(T::exchangeStar, 2);
+    EXPECT_EQ(T::giveHB, 0);
+    EXPECT_EQ(T::maxlevel, 1);
+    EXPECT_EQ(T::reportlevel, 4);
+    EXPECT_EQ(T::playerYuE, 0.0f);
+    EXPECT_TRUE(T::musicOn);
+    EXPECT_TRUE(T::soundsOn);
+    EXPECT_TRUE(T::shockOn);
+}
+
+TEST_F(TLoad, StoredValuesAreRead) {
+    auto prefs = engine::PrefStore::OpenInMemory();
+    prefs->SetInt("ChangeColor", 0);
+    prefs->SetInt("ZdStar", 9);
+    prefs->SetFloat("playerYuE", 5.5f);
+    prefs->SetInt("MaxLevel", 12);
+    prefs->SetInt("Reportlevel", 30);
+    T::Load(*prefs);
+    EXPECT_EQ(T::changeColor, 0);
+    EXPECT_EQ(T::zdstar, 9);
+    EXPECT_EQ(T::playerYuE, 5.5f);
+    EXPECT_EQ(T::maxlevel, 12);
+    EXPECT_EQ(T::reportlevel, 30);
+}
+
+TEST_F(TLoad, SwitchesAreOnOnlyForTheTextTrue) {
+    struct Case { const char* stored; bool on; };
+    for (Case c : {Case{"True", true}, {"False", false}, {"true", false}, {"1", false}, {"", false}, {"TRUE", false}}) {
+        auto prefs = engine::PrefStore::OpenInMemory();
+        prefs->SetString("musicOn", c.stored);
+        prefs->SetString("soundsOn", c.stored);
+        prefs->SetString("shockOn", c.stored);
+        T::Load(*prefs);
+        EXPECT_EQ(T::musicOn, c.on) << c.stored;
+        EXPECT_EQ(T::soundsOn, c.on) << c.stored;
+        EXPECT_EQ(T::shockOn, c.on) << c.stored;
+    }
+}
+
+TEST_F(TLoad, ASwitchStoredAsAnIntReadsAsAbsent) {
+    auto prefs = engine::PrefStore::OpenInMemory();
+    prefs->SetInt("soundsOn", 1);
+    T::Load(*prefs);
+    EXPECT_TRUE(T::soundsOn) << "an int under the key reads as absent, so the default \"True\" holds";
+}
