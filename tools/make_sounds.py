@@ -137,19 +137,20 @@ def make_coin(_rng):
     return finish(buf, 0.7, fade_out=0.03)
 
 
-# Praise jingles, from the plainest to the grandest: more notes, more voices, more sparkle.
+# Praise jingles for groups of 5, 6, 7 and 8 or more, from the plainest to the grandest:
+# more notes, more voices, more sparkle.
 def make_great(_rng):
     buf = arpeggio(["C5", "E5", "G5", "C6"], 0.085, 0.62, decay=0.2)
     return finish(buf, 0.75, fade_out=0.06)
 
 
-def make_excellent(_rng):
+def make_amazing(_rng):
     buf = arpeggio(["D5", "F#5", "A5", "D6", "F#6"], 0.075, 0.7, decay=0.22)
     arpeggio(["D4", "A4", "D5"], 0.15, 0.7, decay=0.3, gain=0.35, buf=buf)
     return finish(buf, 0.78, fade_out=0.07)
 
 
-def make_amazing(_rng):
+def make_unbelievable(_rng):
     buf = arpeggio(["E5", "G#5", "B5", "E6"], 0.07, 0.8, decay=0.25)
     arpeggio(["G#5", "B5", "E6", "G#6"], 0.07, 0.8, decay=0.25, gain=0.45, start=0.035, buf=buf)
     arpeggio(["B6", "E7"], 0.06, 0.8, partials=BELL, decay=0.12, gain=0.3, start=0.34, buf=buf)
@@ -157,7 +158,7 @@ def make_amazing(_rng):
     return finish(buf, 0.8, fade_out=0.08)
 
 
-def make_unbelievable(_rng):
+def make_excellent(_rng):
     buf = arpeggio(["F5", "A5", "C6", "F6", "A6", "C7"], 0.06, 0.9, decay=0.18)
     # the closing chord rings on with a little vibrato over a warm low chord
     arpeggio(["F6", "A6", "C7"], 0.0, 0.9, decay=0.3, gain=0.4, start=0.38, buf=buf, vibrato=0.004)
