@@ -5,6 +5,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PressTarget.h"
+#include "engine/ui/SortingLayer.h"
+#include "host/T.h"
 
 void Star::Awake() {
     m_rectTran = &GetNode();
@@ -29,14 +31,20 @@ void Star::SetColor(int color) {
 }
 
 void Star::StarTip(bool isShow) {
+    auto* layer = GetNode().GetComponent<engine::SortingLayer>();
     if (isShow) {
         if (kuang) kuang->SetActive(true);
         tween.Kill();
         tween = engine::DoScale(GetNode(), 1.1f, 0.6).SetLoops(-1, engine::LoopType::Yoyo);
+        // Its own layer above the board keeps it visible and pressable over a dimming mask.
+        if (!layer) layer = &GetNode().AddComponent<engine::SortingLayer>();
+        layer->sortingOrder = 2;
+        layer->SetEnabled(true);
     } else {
         if (kuang) kuang->SetActive(false);
         GetNode().scale = {1.0f, 1.0f};
         tween.Kill();
+        if (layer && !T::isDeleteCanvas) layer->SetEnabled(false);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingLayer.h"
 #include "host/T.h"
 
 namespace {
@@ -143,4 +144,38 @@ TEST(LevelSetup, ColourOfAPieceFollowsOnlyValidColours) {
         EXPECT_EQ(piece->m_color, invalid);
         EXPECT_EQ(piece->m_image->sprite, "Image/star/kuai_03");
     }
+}
+
+TEST(LevelSetup, SelectionHighlightLiftsAndPulsesThePiece) {
+    DriverRun run;
+    run.Run("wait 1\n");
+    Star* piece = StarGameMainView::Instance->starsArr[4][4];
+    piece->StarTip(true);
+    ASSERT_NE(piece->kuang, nullptr);
+    EXPECT_TRUE(piece->kuang->ActiveSelf());
+    auto* layer = piece->GetNode().GetComponent<engine::SortingLayer>();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->Enabled());
+    EXPECT_EQ(layer->sortingOrder, 2);
+    run.Run("wait 0.6\n");
+    EXPECT_NEAR(piece->GetNode().scale.x, 1.1f, 0.01f) << "pulses to 1.1 in 0.6 s";
+    run.Run("wait 0.6\n");
+    EXPECT_NEAR(piece->GetNode().scale.x, 1.0f, 0.01f) << "and back";
+    piece->StarTip(false);
+    EXPECT_FALSE(piece->kuang->ActiveSelf());
+    EXPECT_FALSE(layer->Enabled());
+    EXPECT_EQ(piece->GetNode().scale.x, 1.0f);
+    EXPECT_FALSE(piece->tween.IsActive());
+
+    T::isDeleteCanvas = true;  // after the hammer was used the layer stays
+    piece->StarTip(true);
+    piece->StarTip(false);
+    EXPECT_TRUE(layer->Enabled());
+    T::isDeleteCanvas = false;
+
+    piece->ShowStarTip(true);
+    EXPECT_TRUE(piece->kuang->ActiveSelf());
+    EXPECT_EQ(piece->kuang->GetComponent<engine::Image>()->color, (engine::Color{255, 255, 255, 0}));
+    piece->ShowStarTip(false);
+    EXPECT_FALSE(piece->kuang->ActiveSelf());
 }

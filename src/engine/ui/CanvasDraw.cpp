@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/SortingLayer.h"
 
 namespace engine {
 
@@ -15,8 +16,14 @@ class Recorder {
 public:
     explicit Recorder(DrawList& out) : commands_(out.commands) {}
 
-    void Visit(const Node& node, const Affine2& parentWorld, float parentAlpha) {
+    void Visit(const Node& node, const Affine2& parentWorld, float parentAlpha, bool layerRoot = false) {
         if (!node.ActiveSelf() || node.IsDestroying()) return;
+        if (!layerRoot) {
+            if (const SortingLayer* layer = LayerOf(node)) {
+                layers_.push_back({&node, parentWorld, parentAlpha, layer->sortingOrder});
+                return;
+            }
+        }
         float alpha = parentAlpha;
         for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
             auto* group = dynamic_cast<const CanvasGroup*>(node.ComponentAt(i));
@@ -38,6 +45,16 @@ public:
         for (std::size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.Child(i), world, alpha);
     }
 
+    // Layers draw after the rest, in their order; layers found inside them after those.
+    void DrawLayers() {
+        while (!layers_.empty()) {
+            std::vector<LayerVisit> batch;
+            batch.swap(layers_);
+            SortLayers(batch);
+            for (const LayerVisit& v : batch) Visit(*v.node, v.parentWorld, v.parentAlpha, true);
+        }
+    }
+
     void Finish() { commands_.resize(used_); }
 
 private:
@@ -49,6 +66,7 @@ private:
 
     std::vector<DrawCommand>& commands_;
     std::size_t used_ = 0;
+    std::vector<LayerVisit> layers_;
 };
 
 }  // namespace
@@ -56,6 +74,7 @@ private:
 void DrawScene(const Node& root, DrawList& out) {
     Recorder recorder(out);
     recorder.Visit(root, Affine2{}, 1.0f);
+    recorder.DrawLayers();
     recorder.Finish();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SortingLayer.h"
 
 namespace engine {
 
@@ -46,8 +47,9 @@ std::string_view ClickResultName(ClickResult result) {
     return "unknown";
 }
 
-Node* PointerInput::HitIn(Node& node, const Affine2& parentWorld, Vec2 worldPoint) const {
+Node* PointerInput::HitIn(Node& node, const Affine2& parentWorld, Vec2 worldPoint, bool layerRoot) const {
     if (!node.ActiveSelf() || node.IsDestroying()) return nullptr;
+    if (!layerRoot && LayerOf(node)) return nullptr;  // tried on its own, above the rest
     if (auto* group = FirstEnabled<const CanvasGroup>(node); group && !group->blocksRaycasts) return nullptr;
     Affine2 world = parentWorld * node.LocalToParent();
     // Children draw over their parent, later siblings over earlier ones.
@@ -58,7 +60,23 @@ Node* PointerInput::HitIn(Node& node, const Affine2& parentWorld, Vec2 worldPoin
 }
 
 Node* PointerInput::HitTest(Vec2 canvasPos) const {
-    return HitIn(root_, Affine2{}, CanvasToWorld(canvasPos));
+    Vec2 point = CanvasToWorld(canvasPos);
+    // Sorting layers lie above the rest of the tree: the last drawn is tried first.
+    std::vector<LayerVisit> layers;
+    CollectLayers(root_, Affine2{}, layers);
+    SortLayers(layers);
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        if (Node* hit = HitIn(const_cast<Node&>(*it->node), it->parentWorld, point, true)) return hit;
+    }
+    return HitIn(root_, Affine2{}, point);
+}
+
+void PointerInput::CollectLayers(const Node& node, const Affine2& parentWorld, std::vector<LayerVisit>& out) const {
+    if (!node.ActiveSelf() || node.IsDestroying()) return;
+    if (auto* group = FirstEnabled<const CanvasGroup>(node); group && !group->blocksRaycasts) return;
+    if (const SortingLayer* layer = LayerOf(node)) out.push_back({&node, parentWorld, 1.0f, layer->sortingOrder});
+    Affine2 world = parentWorld * node.LocalToParent();
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectLayers(*node.Child(i), world, out);
 }
 
 Selectable* PointerInput::Pressed() const { return pressedNode_ ? pressed_ : nullptr; }

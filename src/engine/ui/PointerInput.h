@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
@@ -17,6 +18,7 @@
 namespace engine {
 
 class Selectable;
+struct LayerVisit;
 
 enum class ClickResult {
     Clicked,
@@ -45,7 +47,8 @@ public:
     Node* HitTest(Vec2 canvasPos) const;
 
 private:
-    Node* HitIn(Node& node, const Affine2& parentWorld, Vec2 worldPoint) const;
+    Node* HitIn(Node& node, const Affine2& parentWorld, Vec2 worldPoint, bool layerRoot = false) const;
+    void CollectLayers(const Node& node, const Affine2& parentWorld, std::vector<LayerVisit>& out) const;
     Selectable* Pressed() const;
 
     Node& root_;

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PressTarget.h"
+#include "engine/ui/SortingLayer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -136,6 +137,11 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register("ToggleGroup", MakeToggleGroup);
     registry.Register("CanvasGroup", MakeCanvasGroup);
     registry.Register("Animator", MakeAnimator);
+    registry.Register("SortingLayer", [](const nlohmann::json& j) {
+        auto layer = std::make_unique<SortingLayer>();
+        layer->sortingOrder = LayoutField::Int(j, "sortingOrder", 0);
+        return layer;
+    });
 }
 
 }  // namespace engine
