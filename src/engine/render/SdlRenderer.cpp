@@ -42,7 +42,7 @@ struct SdlRenderer::Impl {
           target(std::move(surface)),
           renderer(std::move(sdlRenderer)),
           sprites(renderer.get(), IsSoftware(renderer.get()), assets, limits.spriteTextures, limits.spriteBytes),
-          text(renderer.get(), limits.textTextures, limits.textBytes) {
+          text(renderer.get(), IsSoftware(renderer.get()), limits.textTextures, limits.textBytes) {
         if (window) SDL_AddEventWatch(&Impl::WatchWindow, this);
     }
 

@@ -40,10 +40,15 @@ private:
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+std::uint32_t Rgb(Color c) { return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b; }
+
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, std::size_t maxTextures, std::size_t maxBytes)
+TextPainter::TextPainter(SDL_Renderer* renderer, bool bakeColours, std::size_t maxTextures, std::size_t maxBytes)
     : renderer_(renderer),
+      bakeColours_(bakeColours),
       fonts_(kMaxFonts, std::numeric_limits<std::size_t>::max()),
       textures_(maxTextures, maxBytes) {}
 
@@ -77,7 +82,9 @@ const TextPainter::TextTexture* TextPainter::Render(const TextKey& key) {
     if (TextTexture* known = textures_.Find(key)) return known;
     TextTexture made;
     if (TTF_Font* font = Font(key.font)) {
-        SurfacePtr surface(TTF_RenderUTF8_Blended(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}));
+        SDL_Color colour{static_cast<Uint8>(key.colour >> 16), static_cast<Uint8>(key.colour >> 8),
+                         static_cast<Uint8>(key.colour), 255};
+        SurfacePtr surface(TTF_RenderUTF8_Blended(font, key.text.c_str(), colour));
         if (surface) {
             made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
             made.w = surface->w;
@@ -114,35 +121,39 @@ void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
     TextLayout layout =
         LayOutText(text.runs, {size, text.wrap, text.hAlign, text.vAlign, text.lineSpacing}, measurer);
 
-    auto draw = [&](const TextTexture* piece, Vec2 at, Color color) {
-        if (!piece->texture) return;
-        SDL_SetTextureColorMod(piece->texture.get(), color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(piece->texture.get(), color.a);
-        SDL_Rect dst{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), piece->w, piece->h};
-        if (text.box.angle == 0.0f) {
-            SDL_RenderCopy(renderer_, piece->texture.get(), nullptr, &dst);
-            return;
-        }
-        SDL_FRect fdst{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
-                       static_cast<float>(dst.h)};
-        SDL_FPoint pivot{centre.x - fdst.x, centre.y - fdst.y};
-        SDL_RenderCopyExF(renderer_, piece->texture.get(), nullptr, &fdst, text.box.angle, &pivot, SDL_FLIP_NONE);
-    };
-
+    auto rendered = [&](Color color) { return bakeColours_ ? Rgb(color) : kWhite; };
     for (TextPiece& piece : layout.pieces) {
         if (IsBlank(piece.text)) continue;
         const TextRun& run = text.runs[piece.run];
         Vec2 at = topLeft + piece.topLeft;
         FontKey fill = keys[piece.run];
-        TextKey key{{fill.face, fill.pixels, outline}, std::move(piece.text)};
+        TextKey key{{fill.face, fill.pixels, outline}, rendered(text.outline), std::move(piece.text)};
         if (outline > 0) {
             Color color = text.outline;
             color.a = static_cast<std::uint8_t>((color.a * run.color.a + 127) / 255);
-            draw(Render(key), at - Vec2{static_cast<float>(outline), static_cast<float>(outline)}, color);
+            Paint(*Render(key), at - Vec2{static_cast<float>(outline), static_cast<float>(outline)}, color, text,
+                  centre);
         }
         key.font.outline = 0;
-        draw(Render(key), at, run.color);
+        key.colour = rendered(run.color);
+        Paint(*Render(key), at, run.color, text, centre);
     }
+}
+
+void TextPainter::Paint(const TextTexture& piece, Vec2 at, Color color, const TextDraw& text, Vec2 centre) {
+    if (!piece.texture) return;
+    if (bakeColours_) color = {255, 255, 255, color.a};
+    SDL_SetTextureColorMod(piece.texture.get(), color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(piece.texture.get(), color.a);
+    SDL_Rect dst{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), piece.w, piece.h};
+    if (text.box.angle == 0.0f) {
+        SDL_RenderCopy(renderer_, piece.texture.get(), nullptr, &dst);
+        return;
+    }
+    SDL_FRect fdst{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                   static_cast<float>(dst.h)};
+    SDL_FPoint pivot{centre.x - fdst.x, centre.y - fdst.y};
+    SDL_RenderCopyExF(renderer_, piece.texture.get(), nullptr, &fdst, text.box.angle, &pivot, SDL_FLIP_NONE);
 }
 
 }  // namespace engine

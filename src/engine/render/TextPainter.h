@@ -1,10 +1,13 @@
 // Draws TextDraw commands with SDL_ttf: fonts found through the FontLocator,
 // opened once per (face, pixel size, outline) from font data read once, and
 // rendered texts kept in an LRU cache, so a score that changes every frame
-// costs one small texture per frame and no growth.
+// costs one small texture per frame and no growth. As with sprites, a software
+// renderer gets the colour rendered into the text (modulating is slow there);
+// a GPU gets white text, tinted as it is drawn.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,7 @@ namespace engine {
 
 class TextPainter {
 public:
-    TextPainter(SDL_Renderer* renderer, std::size_t maxTextures, std::size_t maxBytes);
+    TextPainter(SDL_Renderer* renderer, bool bakeColours, std::size_t maxTextures, std::size_t maxBytes);
 
     void Draw(const TextDraw& text, const Letterbox& placement);
 
@@ -35,6 +38,7 @@ private:
     };
     struct TextKey {
         FontKey font;
+        std::uint32_t colour;  // 0xRRGGBB rendered in; white when tinted at drawing
         std::string text;
         bool operator==(const TextKey&) const = default;
     };
@@ -43,7 +47,9 @@ private:
             return (static_cast<std::size_t>(k.face) * 1000003u ^ static_cast<std::size_t>(k.pixels)) * 8191u ^
                    static_cast<std::size_t>(k.outline);
         }
-        std::size_t operator()(const TextKey& k) const { return (*this)(k.font) ^ std::hash<std::string>{}(k.text); }
+        std::size_t operator()(const TextKey& k) const {
+            return ((*this)(k.font) * 31u ^ k.colour) ^ std::hash<std::string>{}(k.text);
+        }
     };
     struct TextTexture {
         TexturePtr texture;
@@ -58,8 +64,10 @@ private:
     int FaceId(const std::string& fontKey);
     TTF_Font* Font(const FontKey& key);
     const TextTexture* Render(const TextKey& key);
+    void Paint(const TextTexture& piece, Vec2 at, Color color, const TextDraw& text, Vec2 centre);
 
     SDL_Renderer* renderer_;
+    bool bakeColours_;
     FontLocator locator_;
     std::vector<Face> faces_;
     LruCache<FontKey, FontPtr, KeyHash> fonts_;
