@@ -316,11 +316,15 @@ void StarGameMainView::ResetGame() {
     SaveAllStarDate();
 }
 
-void StarGameMainView::ContineueGame() {
+void StarGameMainView::TakeSavedLevel() {
     engine::PrefStore& prefs = Svc().Prefs();
     m_context->level = prefs.GetInt("Level", 1);
     m_context->score = T::score;
     T::reportlevel = prefs.GetInt("Reportlevel", T::reportlevel);
+}
+
+void StarGameMainView::ContineueGame() {
+    TakeSavedLevel();
     T::level = m_context->level;
     curLevelFinishScore = GameNumerical::GetFinishScore(m_context->level);
     ShowLevelTexts();
@@ -341,10 +345,7 @@ void StarGameMainView::CXKS() {
 }
 
 void StarGameMainView::JXYX() {
-    engine::PrefStore& prefs = Svc().Prefs();
-    m_context->level = prefs.GetInt("Level", 1);
-    m_context->score = T::score;
-    T::reportlevel = prefs.GetInt("Reportlevel", T::reportlevel);
+    TakeSavedLevel();
     SelectReset();
 }
 

@@ -115,6 +115,8 @@ protected:
 
 private:
     void RememberRestingPositions();
+    // The saved level, the carried score and the report counter, for continuing.
+    void TakeSavedLevel();
     void ResetLevelState();
     void ShowLevelTexts();
     void ShowTargetDisplays();

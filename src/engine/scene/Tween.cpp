@@ -80,34 +80,26 @@ void TweenManager::Finish(Tween& t, bool callBack) {
     for (auto token : waiters) scheduler_.Wake(token);
 }
 
-bool TweenManager::HasDueEvent(Micros& when) const {
-    bool found = false;
+TweenManager::Tween* TweenManager::EarliestDue(Micros& when) const {
+    Tween* next = nullptr;
     for (const auto& t : tweens_) {
         if (t->dead || t->loops < 0) continue;
         Micros end = EndTime(*t);
         if (end > clock_.Now(t->unscaled)) continue;
         Micros key = clock_.ToUnscaled(end, t->unscaled);
-        if (!found || key < when) {
+        if (!next || key < when) {
+            next = t.get();
             when = key;
-            found = true;
         }
     }
-    return found;
+    return next;
 }
 
+bool TweenManager::HasDueEvent(Micros& when) const { return EarliestDue(when) != nullptr; }
+
 bool TweenManager::RunNextDue() {
-    Tween* next = nullptr;
     Micros bestKey = 0;
-    for (const auto& t : tweens_) {
-        if (t->dead || t->loops < 0) continue;
-        Micros end = EndTime(*t);
-        if (end > clock_.Now(t->unscaled)) continue;
-        Micros key = clock_.ToUnscaled(end, t->unscaled);
-        if (!next || key < bestKey) {
-            next = t.get();
-            bestKey = key;
-        }
-    }
+    Tween* next = EarliestDue(bestKey);
     if (!next) return false;
     Tween& t = *next;
     if (t.hasTarget && !t.target) {

@@ -80,6 +80,8 @@ private:
     friend class TweenHandle;
     struct Tween;
     Tween* Find(TweenId id) const;
+    // The tween that ended first by now (its end as an unscaled moment in `when`), or null.
+    Tween* EarliestDue(Micros& when) const;
     void Finish(Tween& t, bool callBack);
     Micros EndTime(const Tween& t) const;
     float ProgressAt(const Tween& t, Micros elapsed) const;
