@@ -179,3 +179,26 @@ TEST(LevelSetup, SelectionHighlightLiftsAndPulsesThePiece) {
     piece->ShowStarTip(false);
     EXPECT_FALSE(piece->kuang->ActiveSelf());
 }
+
+TEST(LevelSetup, AHintedGroupThatMovesLosesItsHint) {
+    DriverRun run;
+    run.Run("wait 1\n");
+    StarGameMainView* board = StarGameMainView::Instance;
+    const std::string rows = ".......... .......... .......... .......... .......... "
+                             ".......... .......... 0......... .......... 00........";
+    run.Run("board " + rows + "\n");
+    Star* top = board->starsArr[7][0];
+    Star* bottomLeft = board->starsArr[9][0];
+    Star* bottomRight = board->starsArr[9][1];
+    board->tipList = {bottomLeft, bottomRight};
+    for (Star* s : board->tipList) s->ShowStarTip(true);
+    board->UpAndDownCheck();  // only the piece above falls, and it is not hinted
+    EXPECT_EQ(board->tipList.size(), 2u);
+    board->tipList = {top, bottomLeft};
+    for (Star* s : board->tipList) s->ShowStarTip(true);
+    board->starsArr[9][0] = nullptr;  // as if removed: the hinted piece above falls
+    board->UpAndDownCheck();
+    EXPECT_TRUE(board->tipList.empty());
+    EXPECT_FALSE(top->kuang->ActiveSelf());
+    EXPECT_FALSE(bottomLeft->kuang->ActiveSelf());
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../TestAssets.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kBase = R"({
+  "name": "Screen", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
+  "children": [
+    { "name": "Title", "anchor": [0, 1], "pivot": [0, 1], "pos": [40, -30], "size": [400, 80],
+      "components": [ { "type": "Text", "text": "Level", "alignment": "left" } ] },
+    { "name": "Icon", "pos": [200, 0], "rotation": 15,
+      "components": [ { "type": "Image", "sprite": "Image/ui/coin" } ] },
+    { "name": "Grid", "anchor": [0, 1], "pos": [60, -60], "keepSide": true,
+      "children": [ { "include": "Prefab/Cell", "name": "Cell", "pos": [102, 0] } ] }
+  ]
+})";
+
+struct Layouts : ::testing::Test {
+    TempDir dir;
+    AssetStore assets{dir.Path()};
+    ComponentRegistry registry;
+    LayoutLoader loader{assets, registry};
+    Scene scene;
+    int errors = 0;
+    int listener = Log::AddListener([this](const LogMessage& m) { errors += m.type == LogType::Error; });
+
+    Layouts() {
+        RegisterUiComponents(registry);
+        dir.Write("View/Base/Screen.json", kBase);
+        dir.Write("Prefab/Cell.json", R"({"name": "Piece", "size": [98, 98], "components": [{"type": "Image", "sprite": "Image/star/kuai_05"}]})");
+    }
+    ~Layouts() override { Log::RemoveListener(listener); }
+
+    Node& Build(const char* path) {
+        Node* n = loader.Instantiate(path, scene.Root());
+        EXPECT_NE(n, nullptr) << path;
+        return *n;
+    }
+};
+
+}  // namespace
+
+TEST_F(Layouts, BuildsTheTreeWithItsLayoutAndIncludes) {
+    Node& screen = Build("View/Base/Screen");
+    Node* title = screen.Find("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->rect.anchoredPosition, (Vec2{40, -30}));
+    EXPECT_EQ(title->Size(), (Vec2{400, 80}));
+    EXPECT_EQ(title->GetComponent<Text>()->text, "Level");
+    Node* cell = screen.Find("Grid/Cell");
+    ASSERT_NE(cell, nullptr) << "an include takes the name given beside it";
+    EXPECT_EQ(cell->Size(), (Vec2{98, 98})) << "and keeps the included layout's own fields";
+    EXPECT_EQ(cell->rect.anchoredPosition, (Vec2{102, 0}));
+    EXPECT_EQ(cell->GetComponent<Image>()->sprite, "Image/star/kuai_05");
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(Layouts, AVariantOverridesTextsArtAndActivationWithoutCopyingTheTree) {
+    dir.Write("View/Screen_Indonesian.json", R"({
+      "extends": "View/Base/Screen", "name": "Screen_Indonesian",
+      "overrides": { "Title": { "Text": { "text": "Tingkat" } },
+                     "Icon": { "Image": { "sprite": "Image/ui/rupiah" }, "active": false } } })");
+    Node& screen = Build("View/Screen_Indonesian");
+    EXPECT_EQ(screen.Name(), "Screen_Indonesian");
+    EXPECT_EQ(screen.Find("Title")->GetComponent<Text>()->text, "Tingkat");
+    EXPECT_EQ(screen.Find("Title")->rect.anchoredPosition, (Vec2{40, -30})) << "the rest comes from the base";
+    EXPECT_EQ(screen.Find("Icon")->GetComponent<Image>()->sprite, "Image/ui/rupiah");
+    EXPECT_FALSE(screen.Find("Icon")->ActiveSelf());
+    EXPECT_NE(screen.Find("Grid/Cell"), nullptr);
+}
+
+TEST_F(Layouts, MirroringFlipsTheTreeLeftToRightExceptKeptSides) {
+    dir.Write("View/Screen_Arab.json", R"({"extends": "View/Base/Screen", "name": "Screen_Arab", "mirror": true})");
+    Node& screen = Build("View/Screen_Arab");
+    Node* title = screen.Find("Title");
+    EXPECT_EQ(title->rect.anchorMin, (Vec2{1, 1}));
+    EXPECT_EQ(title->rect.pivot, (Vec2{1, 1}));
+    EXPECT_EQ(title->rect.anchoredPosition, (Vec2{-40, -30}));
+    EXPECT_EQ(title->GetComponent<Text>()->alignment.h, HAlign::Right);
+    EXPECT_EQ(screen.Find("Icon")->rect.anchoredPosition, (Vec2{-200, 0}));
+    EXPECT_EQ(screen.Find("Icon")->rotation, -15);
+    EXPECT_EQ(screen.Find("Grid")->rect.anchoredPosition, (Vec2{60, -60})) << "a kept side stays";
+    EXPECT_EQ(screen.Find("Grid/Cell")->rect.anchoredPosition, (Vec2{102, 0}));
+}
+
+TEST_F(Layouts, BrokenLayoutsAreLoggedAndBuildNothing) {
+    dir.Write("View/NotJson.json", "{ name: ");
+    dir.Write("View/Array.json", "[1, 2]");
+    dir.Write("View/Loop.json", R"({"extends": "View/Loop"})");
+    dir.Write("View/BadInclude.json", R"({"children": [{"include": "Prefab/Missing"}]})");
+    for (const char* path : {"View/NotJson", "View/Array", "View/Loop", "View/BadInclude", "View/Missing", "../etc/passwd"}) {
+        int before = errors;
+        EXPECT_EQ(loader.Build(path), nullptr) << path;
+        EXPECT_GT(errors, before) << path;
+    }
+}
+
+TEST_F(Layouts, UnknownComponentsAndWrongFieldTypesDegrade) {
+    dir.Write("View/Odd.json", R"({"name": 5, "pos": "left", "components": [{"type": "Sparkle"}, {"type": "Text", "text": 12}]})");
+    auto tree = loader.Build("View/Odd");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->Name(), "Node");
+    EXPECT_EQ(tree->rect.anchoredPosition, (Vec2{0, 0}));
+    EXPECT_EQ(tree->ComponentCount(), 1u) << "the unknown type is skipped";
+    EXPECT_EQ(errors, 1);
+}
