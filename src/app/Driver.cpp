@@ -21,6 +21,9 @@
 #include "screens/BaseView.h"
 #include "screens/ContextManager.h"
 #include "screens/Singleton.h"
+#include "app/HostChoice.h"
+#include "host/HostCallbacks.h"
+#include "hostapp/ScriptedHost.h"
 
 namespace {
 
@@ -63,6 +66,8 @@ Driver::Driver(const Options& options, std::ostream& out) : out_(out) {
     StarfoldGame::Config config;
     config.dataDir = options.dataDir.empty() ? StarfoldGame::DefaultDataDir() : std::filesystem::path(options.dataDir);
     config.seed = options.seed.value_or(engine::Random::SeedFromEntropy());
+    config.host = MakeHost(options, config.dataDir);
+    scripted_ = dynamic_cast<ScriptedHost*>(config.host.get());
     game_ = std::make_unique<StarfoldGame>(std::move(config));
 }
 
@@ -81,6 +86,14 @@ bool Driver::Execute(const std::string& line) {
     const std::string command = args.front();
     args.erase(args.begin());
     if (command == "quit") return false;
+    if (command == "host") {
+        // The argument is the rest of the line, spaces included.
+        std::string text = line.substr(0, line.find('#'));
+        std::size_t at = text.find("host");
+        std::string rest = text.substr(at + 4);
+        if (Answer answer = Host(rest)) out_ << answer->dump() << '\n' << std::flush;
+        return true;
+    }
 
     using Handler = Answer (Driver::*)(const Args&);
     static const std::pair<const char*, Handler> table[] = {
@@ -88,6 +101,7 @@ bool Driver::Execute(const std::string& line) {
         {"click", &Driver::Click},     {"board", &Driver::Board},     {"setpref", &Driver::SetPref},
         {"pref", &Driver::Pref},       {"state", &Driver::State},     {"sounds", &Driver::Sounds},
         {"visible", &Driver::Visible}, {"screenshot", &Driver::Screenshot},
+        {"answer", &Driver::AnswerCommand}, {"calls", &Driver::Calls},
     };
     Answer answer = Error("unknown command '" + command + "'");
     for (const auto& [name, handler] : table) {
@@ -246,4 +260,47 @@ Driver::Answer Driver::Screenshot(const Args& args) {
     renderer_->Render(list);
     if (!renderer_->SavePng(args[0])) return Error("cannot write '" + args[0] + "'");
     return std::nullopt;
+}
+
+Driver::Answer Driver::Host(const std::string& rest) {
+    std::istringstream in(rest);
+    std::string object;
+    std::string method;
+    if (!(in >> object >> method)) return Error("usage: host OBJECT METHOD [ARG | [\"text\", ...]]");
+    std::string arg;
+    std::getline(in, arg);
+    auto first = arg.find_first_not_of(" \t");
+    arg = first == std::string::npos ? std::string() : arg.substr(first);
+    while (!arg.empty() && (arg.back() == ' ' || arg.back() == '\t' || arg.back() == '\r')) arg.pop_back();
+    std::vector<std::string> args{arg};
+    if (!arg.empty() && arg.front() == '[') {
+        auto parsed = nlohmann::json::parse(arg, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_array()) return Error("host: '" + arg + "' is not a JSON array of texts");
+        args.clear();
+        for (const auto& item : parsed) {
+            if (!item.is_string()) return Error("host: every argument in the array must be a text");
+            args.push_back(item.get<std::string>());
+        }
+    }
+    game_->Callbacks().Post(object, method, std::move(args));
+    return std::nullopt;
+}
+
+Driver::Answer Driver::AnswerCommand(const Args& args) {
+    if (args.size() < 2) return Error("usage: answer METHOD JSON");
+    if (!scripted_) return Error("answer needs the scripted host (--host script)");
+    std::string text = args[1];
+    for (std::size_t i = 2; i < args.size(); ++i) text += " " + args[i];
+    auto value = nlohmann::json::parse(text, nullptr, false);
+    if (value.is_discarded() || !(value.is_boolean() || value.is_number() || value.is_string())) {
+        return Error("answer: '" + text + "' is not a JSON boolean, number or text");
+    }
+    scripted_->SetAnswer(args[0], value);
+    return std::nullopt;
+}
+
+Driver::Answer Driver::Calls(const Args&) {
+    json calls = json::array();
+    for (const auto& call : game_->Host().TakeCalls()) calls.push_back(json(ToJson(call)));
+    return json{{"calls", calls}};
 }

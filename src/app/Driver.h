@@ -13,6 +13,7 @@
 
 #include "app/Options.h"
 
+class ScriptedHost;
 class StarfoldGame;
 namespace engine {
 class RenderBackend;
@@ -47,12 +48,16 @@ private:
     Answer Sounds(const Args& args);
     Answer Visible(const Args& args);
     Answer Screenshot(const Args& args);
+    Answer Host(const std::string& rest);
+    Answer AnswerCommand(const Args& args);
+    Answer Calls(const Args& args);
 
     std::ostream& out_;
     std::unique_ptr<StarfoldGame> game_;
     std::unique_ptr<engine::SdlSystem> sdl_;
     std::unique_ptr<engine::RenderBackend> renderer_;
     long frameCount_ = 0;
+    ScriptedHost* scripted_ = nullptr;  // when the run uses the scripted host
 };
 
 // A line split at blanks; a '#' starts a comment.

@@ -33,6 +33,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value("--script");
             if (!v) return std::nullopt;
             opts.script = *v;
+        } else if (arg == "--host") {
+            auto v = value("--host");
+            if (!v) return std::nullopt;
+            if (*v != "sim" && *v != "script") {
+                error = "--host is sim or script, got '" + *v + "'";
+                return std::nullopt;
+            }
+            opts.host = *v;
+        } else if (arg == "--cash" || arg == "--plain") {
+            opts.cash = arg == "--cash";
         } else if (arg == "--help" || arg == "-h") {
             opts.help = true;
         } else {
@@ -44,10 +54,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 }
 
 std::string UsageText() {
-    return "usage: starfold [--headless] [--seed N] [--data DIR] [--script FILE|-]\n"
+    return "usage: starfold [--headless] [--seed N] [--data DIR] [--script FILE|-] [--host sim|script] [--cash|--plain]\n"
            "  (no options)     play in a window\n"
            "  --headless       run on a virtual clock, reading driver commands\n"
            "  --seed N         make every random draw repeatable\n"
            "  --data DIR       folder for the preference store and other writable files\n"
-           "  --script FILE    driver commands from FILE ('-' for standard input; the default)\n";
+           "  --script FILE    driver commands from FILE ('-' for standard input; the default)\n"
+           "  --host sim       the desktop stand-in for the host app (the default)\n"
+           "  --host script    a scripted host that answers what the driver's `answer` sets\n"
+           "  --cash, --plain  the desktop host app runs the game in cash mode (the default) or plain mode\n";
 }

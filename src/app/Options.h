@@ -11,6 +11,8 @@ struct Options {
     std::optional<std::uint64_t> seed;   // every random draw repeatable when set
     std::string dataDir;                 // where the pref store lives; empty = per-user default
     std::string script;                  // headless: script file, "-" = standard input
+    std::string host = "sim";            // "sim": the desktop host app; "script": the scripted host
+    bool cash = true;                    // the desktop host app answers cash mode
     bool help = false;
 };
 

@@ -15,7 +15,11 @@
 #include "engine/ui/CanvasDraw.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UiComponents.h"
+#include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
+#include "host/HostCallbacks.h"
+#include "host/TavikUtility.h"
+#include "hostapp/ScriptedHost.h"
 #include "host/T.h"
 #include "screens/GameComponents.h"
 
@@ -35,15 +39,24 @@ StarfoldGame::StarfoldGame(Config config) {
     services_ = std::make_unique<engine::Services>(*assets_, *layouts_, *prefs_, *sound_, *random_);
     scene_ = std::make_unique<engine::Scene>(services_.get());
     input_ = std::make_unique<engine::PointerInput>(scene_->Root());
+    host_ = std::make_unique<RecordingBridge>(config.host ? std::move(config.host) : std::make_unique<ScriptedHost>());
+    callbacks_ = std::make_unique<HostCallbacks>();
     // The game's global state belongs to the run.
     T::ResetToInitial();
     AndroidCallBack::language = "English";
+    AndroidCallBack::isIbu = false;
+    AdUtility::isAd = true;
+    TavikUtility::isAd = false;
+    AdUtility::SetBridge(host_.get());
+    HostCallbacks::SetInstance(callbacks_.get());
 }
 
 StarfoldGame::~StarfoldGame() {
     // The scene's components use the services: it goes first.
     input_.reset();
     scene_.reset();
+    if (AdUtility::Bridge() == host_.get()) AdUtility::SetBridge(nullptr);
+    if (HostCallbacks::Instance() == callbacks_.get()) HostCallbacks::SetInstance(nullptr);
 }
 
 void StarfoldGame::Begin() {
@@ -56,7 +69,9 @@ void StarfoldGame::Begin() {
 
 void StarfoldGame::Frame(engine::Micros delta) {
     if (!begun_) Begin();
-    scene_->Tick(delta);
+    scene_->BeginFrame(delta);
+    callbacks_->DeliverPending();  // host callbacks arrive between frames
+    scene_->RunFrame();
 }
 
 void StarfoldGame::PointerDown(engine::Vec2 canvasPos) { input_->PointerDown(canvasPos); }

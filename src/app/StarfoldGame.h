@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "hostapp/RecordingBridge.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ class SoundBackend;
 class SoundPlayer;
 struct DrawList;
 }
+class HostBridge;
+class HostCallbacks;
 
 class StarfoldGame {
 public:
@@ -31,6 +34,7 @@ public:
         std::filesystem::path dataDir;
         std::uint64_t seed = 0;
         std::unique_ptr<engine::SoundBackend> sound;  // null: silent
+        std::unique_ptr<HostBridge> host;             // null: a scripted host that answers nothing
     };
 
     explicit StarfoldGame(Config config);
@@ -54,6 +58,8 @@ public:
     engine::PrefStore& Prefs() { return *prefs_; }
     engine::SoundPlayer& Sound() { return *sound_; }
     engine::Services& GetServices() { return *services_; }
+    RecordingBridge& Host() { return *host_; }
+    HostCallbacks& Callbacks() { return *callbacks_; }
 
     // The per-user folder for the window app's data.
     static std::filesystem::path DefaultDataDir();
@@ -68,5 +74,7 @@ private:
     std::unique_ptr<engine::Services> services_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::PointerInput> input_;
+    std::unique_ptr<RecordingBridge> host_;
+    std::unique_ptr<HostCallbacks> callbacks_;
     bool begun_ = false;
 };

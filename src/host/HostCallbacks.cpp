@@ -1,0 +1,51 @@
+#include "host/HostCallbacks.h"
+
+#include "engine/core/Log.h"
+
+namespace {
+HostCallbacks* g_instance = nullptr;
+constexpr std::size_t kMaxLoggedText = 200;
+
+std::string Shortened(const std::string& text) {
+    return text.size() <= kMaxLoggedText ? text : text.substr(0, kMaxLoggedText) + "...";
+}
+}  // namespace
+
+HostCallbacks* HostCallbacks::Instance() { return g_instance; }
+void HostCallbacks::SetInstance(HostCallbacks* dispatcher) { g_instance = dispatcher; }
+
+void HostCallbacks::Register(const std::string& object, const std::string& method, Handler handler, std::size_t minArgs) {
+    handlers_[{object, method}] = Entry{std::move(handler), minArgs};
+}
+
+void HostCallbacks::Unregister(const std::string& object) {
+    std::erase_if(handlers_, [&](const auto& entry) { return entry.first.first == object; });
+}
+
+bool HostCallbacks::Has(const std::string& object, const std::string& method) const {
+    return handlers_.contains({object, method});
+}
+
+void HostCallbacks::Post(std::string object, std::string method, Args args) {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back({std::move(object), std::move(method), std::move(args)});
+}
+
+void HostCallbacks::DeliverPending() {
+    std::vector<Posted> batch;
+    {
+        std::lock_guard lock(queueMutex_);
+        batch.swap(queue_);
+    }
+    for (Posted& p : batch) {
+        auto it = handlers_.find({p.object, p.method});
+        if (it == handlers_.end()) {
+            engine::Log::Warning("host callback to an unknown receiver dropped: " + p.object + "." + p.method + "(" +
+                                 Shortened(p.args.empty() ? std::string() : p.args.front()) + ")");
+            continue;
+        }
+        if (p.args.size() < it->second.minArgs) p.args.resize(it->second.minArgs);
+        Handler handler = it->second.handler;  // a handler may register or unregister others
+        handler(p.args);
+    }
+}

@@ -1,0 +1,47 @@
+// Host callbacks: the host addresses an object by name and calls one of its
+// methods by name with texts. Components register the callbacks they accept;
+// a posted callback waits in a queue and is delivered on the main thread
+// between frames. An unknown object or method is logged and dropped.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+class HostCallbacks {
+public:
+    using Args = std::vector<std::string>;
+    using Handler = std::function<void(const Args&)>;
+
+    // The one dispatcher of the run (set by the app; null before).
+    static HostCallbacks* Instance();
+    static void SetInstance(HostCallbacks* dispatcher);
+
+    // `minArgs` texts are guaranteed to the handler: missing ones arrive empty.
+    void Register(const std::string& object, const std::string& method, Handler handler, std::size_t minArgs = 1);
+    void Unregister(const std::string& object);
+
+    // Any thread may post.
+    void Post(std::string object, std::string method, Args args);
+    // Main thread: delivers what was posted, in order.
+    void DeliverPending();
+
+    bool Has(const std::string& object, const std::string& method) const;
+
+private:
+    struct Entry {
+        Handler handler;
+        std::size_t minArgs;
+    };
+    struct Posted {
+        std::string object;
+        std::string method;
+        Args args;
+    };
+    std::map<std::pair<std::string, std::string>, Entry> handlers_;
+    std::mutex queueMutex_;
+    std::vector<Posted> queue_;
+};

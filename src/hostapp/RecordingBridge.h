@@ -1,0 +1,34 @@
+// Passes every call on to a host and remembers it, so the driver and tests
+// can see what the game asked of the host.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/HostBridge.h"
+
+class RecordingBridge : public HostBridge {
+public:
+    struct HostCall {
+        std::string method;
+        HostArgs args;
+    };
+
+    explicit RecordingBridge(std::unique_ptr<HostBridge> host) : host_(std::move(host)) {}
+
+    HostResult Call(std::string_view method, const HostArgs& args, HostResultType resultType) override;
+
+    // The calls since the last Take, in order.
+    std::vector<HostCall> TakeCalls();
+    HostBridge& Host() { return *host_; }
+
+private:
+    std::unique_ptr<HostBridge> host_;
+    std::vector<HostCall> calls_;
+};
+
+// {"method": name, "args": [...]}.
+nlohmann::json ToJson(const RecordingBridge::HostCall& call);
