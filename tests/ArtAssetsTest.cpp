@@ -289,13 +289,13 @@ std::string Le(uint32_t value, int width) {
     return out;
 }
 
-struct WavSpec {
+struct WavFormat {
     uint32_t format = 1, channels = 1, rate = 44100, bits = 16, dataBytes = 8;
     std::string magic = "WAVE";
     int missingBytes = 0;  // cut off the end, as a truncated download would
 };
 
-std::string MakeWav(const WavSpec& s) {
+std::string MakeWav(const WavFormat& s) {
     uint32_t align = s.channels * s.bits / 8;
     std::string fmt = "fmt " + Le(16, 4) + Le(s.format, 2) + Le(s.channels, 2) + Le(s.rate, 4) + Le(s.rate * align, 4) +
                       Le(align, 2) + Le(s.bits, 2);
@@ -306,7 +306,7 @@ std::string MakeWav(const WavSpec& s) {
 }
 
 TEST(ArtAssets, WavCheckRejectsWhatIsNotPlain16BitMonoPcm) {
-    struct Case { WavSpec spec; std::string problem; };
+    struct Case { WavFormat format; std::string problem; };
     for (const Case& c : std::vector<Case>{
              {{}, ""},
              {{.rate = 22050}, ""},
@@ -318,7 +318,7 @@ TEST(ArtAssets, WavCheckRejectsWhatIsNotPlain16BitMonoPcm) {
              {{.dataBytes = 0}, "no samples"},
              {{.missingBytes = 4}, "chunk 'data' runs past the end of the file"},
          }) {
-        auto problems = WavProblems(MakeWav(c.spec));
+        auto problems = WavProblems(MakeWav(c.format));
         if (c.problem.empty()) {
             EXPECT_TRUE(problems.empty()) << Joined(problems);
         } else {
