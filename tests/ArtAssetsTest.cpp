@@ -244,7 +244,8 @@ TEST(ArtAssets, BoardScreenFindsItsArtAndSounds) {
     }
     for (const char* sound : {"Resources://Music/pop", "Resources://Music/button", "Resources://Music/coin",
                               "Resources://Music/great", "Resources://Music/excellent", "Resources://Music/amazing",
-                              "Resources://Music/unbelievable", "Resources://Music/bg"}) {
+                              "Resources://Music/unbelievable", "Resources://Music/bg",
+                              "Resources://Music/win", "Resources://Music/lose"}) {
         EXPECT_TRUE(store.Resolve(engine::AssetKind::Sound, sound)) << sound;
     }
 }

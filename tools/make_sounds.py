@@ -168,6 +168,20 @@ def make_excellent(_rng):
     return finish(buf, 0.82, fade_out=0.1)
 
 
+# Level end: a rising major cadence for a pass, a soft falling minor line for a loss.
+def make_win(_rng):
+    buf = arpeggio(["G4", "C5", "E5", "G5", "C6"], 0.09, 1.0, decay=0.25)
+    for name in ("C4", "E4", "G4"):
+        mix_in(buf, 0.36, tone(freq(name), 0.64, partials=PAD, attack=0.04, decay=0.5), gain=0.25)
+    return finish(buf, 0.78, fade_out=0.12)
+
+
+def make_lose(_rng):
+    buf = arpeggio(["E5", "C5", "A4", "E4"], 0.16, 1.0, decay=0.3)
+    mix_in(buf, 0.0, tone(freq("A3"), 1.0, partials=PAD, attack=0.08, decay=0.6), gain=0.25)
+    return finish(low_pass(buf, 3000, RATE), 0.6, fade_out=0.15)
+
+
 # The background loop: C - Am - F - G at 100 beats a minute, two bars each. The last quarter second fades out,
 # so each pass ends on a soft breath rather than a cut and the restart never clicks.
 BEAT = 0.6
@@ -210,6 +224,8 @@ CLIPS = (
     ("excellent.wav", make_excellent, RATE),
     ("amazing.wav", make_amazing, RATE),
     ("unbelievable.wav", make_unbelievable, RATE),
+    ("win.wav", make_win, RATE),
+    ("lose.wav", make_lose, RATE),
     ("bg.wav", make_bg, MUSIC_RATE),
 )
 

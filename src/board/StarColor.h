@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,3 +31,8 @@ struct BoxColor {
 // Compact JSON with keys in the stored order: {"colorList":[{"x":9,"y":0,"color":3},...]}.
 std::string ToJson(const StarColorList& list);
 std::string ToJson(const BoxColor& box);
+
+// The saved records back; null for text that is not such a record (cells
+// outside the board or colours outside 0..4 make the whole text unreadable).
+std::optional<StarColorList> ParseStarColorList(const std::string& text);
+std::optional<BoxColor> ParseBoxColor(const std::string& text);

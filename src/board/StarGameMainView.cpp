@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "board/GameNumerical.h"
+#include "board/MoveRules.h"
+#include "effects/ObjectPool.h"
 #include "board/Star.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
@@ -14,12 +16,22 @@
 #include "engine/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "host/AndroidCallBack.h"
 #include "host/T.h"
+#include "screens/StarMainMenuView.h"
 
 using engine::LayoutField::String;
 
 namespace {
-constexpr float kOffScreenX = -1200.0f;
+constexpr int kBurstsPerColour = 10;
+
+std::vector<std::string> Strings(const nlohmann::json& f, const char* key) {
+    std::vector<std::string> out;
+    auto it = f.find(key);
+    if (it == f.end() || !it->is_array()) return out;
+    for (const auto& item : *it) out.push_back(item.is_string() ? item.get<std::string>() : std::string());
+    return out;
+}
 }
 
 StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json& f) {
@@ -46,6 +58,19 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.deleteStarCount = String(f, "deleteStarCount");
     s.zdstarCount = String(f, "zdstarCount");
     s.boxrootname = String(f, "boxrootname");
+    s.numberItem = String(f, "numberItem", s.numberItem);
+    s.greatImg = String(f, "greatImg", s.greatImg);
+    s.ImgBg = String(f, "ImgBg", s.ImgBg);
+    s.greatImgorigin = String(f, "greatImgorigin");
+    s.ImgBgorigin = String(f, "ImgBgorigin");
+    s.Txtbg = String(f, "Txtbg");
+    s.txtImg = Strings(f, "txtImg");
+    s.WMGG = String(f, "WMGG");
+    s.dixiao = String(f, "dixiao");
+    s.jiangli = String(f, "jiangli");
+    s.jiangliEnd = String(f, "jiangliEnd");
+    s.fakeTipPanel = String(f, "fakeTipPanel");
+    s.panelList = Strings(f, "panelList");
     return s;
 }
 
@@ -83,6 +108,14 @@ void StarGameMainView::Awake() {
     changeStarRoot = node(setup_.changeStarRoot);
     propCounts = {text(setup_.changeColorCount), text(setup_.exchangeStarCount), text(setup_.deleteStarCount),
                   text(setup_.zdstarCount)};
+    WMGG = node(setup_.WMGG);
+    dixiao = text(setup_.dixiao);
+    jiangli = text(setup_.jiangli);
+    jiangliEnd = text(setup_.jiangliEnd);
+    fakeTipPanel = node(setup_.fakeTipPanel);
+    greatImgorigin = node(setup_.greatImgorigin);
+    ImgBgorigin = node(setup_.ImgBgorigin);
+    if (jiangliEnd) jiangliEndRest = jiangliEnd->GetNode().rect.anchoredPosition;
     if (!allStar || !starRoot) {
         engine::Log::Error("board screen layout has no board holder; the board cannot be shown");
     }
@@ -93,9 +126,29 @@ void StarGameMainView::OnDestroy() {
 }
 
 void StarGameMainView::Start() {
-    // First frame after the first entry: remember that the board was shown once.
+    // Pops of big groups reuse bursts instead of making and destroying them.
+    if (ObjectPool::me && !poolReady) {
+        for (int color = 0; color < 5; ++color) ObjectPool::me->Preload(MoveRules::BurstTemplates()[color], kBurstsPerColour);
+        poolReady = true;
+    }
+    // First frame after the first entry: remember that the board was shown once;
+    // on later runs a saved game resumes.
     engine::PrefStore& prefs = Svc().Prefs();
-    if (prefs.GetString("IsOneShowContineue") != "true") prefs.SetString("IsOneShowContineue", "true");
+    if (prefs.GetString("IsOneShowContineue") != "true") {
+        prefs.SetString("IsOneShowContineue", "true");
+    } else if (StarMainMenuView::Instance) {
+        StarMainMenuView::Instance->ShowContineuePanel();
+    }
+}
+
+engine::Node* StarGameMainView::FindPart(const std::string& path) const { return path.empty() ? nullptr : GetNode().Find(path); }
+
+void StarGameMainView::ShowTip(const std::string& content) {
+    if (AndroidCallBack::Instance) {
+        AndroidCallBack::Instance->ShowTip(content);
+    } else {
+        engine::Log::Warning("tip without a host receiver: " + content);
+    }
 }
 
 void StarGameMainView::OnEnter(BaseContext& context) {
@@ -174,6 +227,8 @@ void StarGameMainView::ResetLevelState() {
     T::finishLevel = false;
     starList.clear();
     tipList.clear();
+    endList.clear();
+    SetShown(WMGG, false);
     if (JDT) JDT->fillAmount = 0.0f;
     canAddFill = true;
     ResetShowStar();
@@ -332,6 +387,9 @@ void StarGameMainView::ContineueGame() {
 }
 
 void StarGameMainView::CXKS() {
+    // The bonus of the lost game must not land on the new one.
+    if (pendingBonus) StopCoroutine(pendingBonus);
+    pendingBonus = 0;
     m_context->level = 1;
     m_context->score = 0;
     T::level = 1;
@@ -360,111 +418,3 @@ engine::Task StarGameMainView::XiaLuo() {
     isFinishXiaLuo = true;
 }
 
-void StarGameMainView::OnClickStar(Star& piece) {
-    if (!isCanClick) return;
-    auto* group = GetDeleteStarList(piece.m_x, piece.m_y);
-    engine::Log::Info("press on piece " + piece.GetNode().Name() + " at column " + std::to_string(piece.m_x) + ", row " +
-                      std::to_string(piece.m_y) + ": group of " + std::to_string(group ? group->size() : 0));
-}
-
-std::vector<Star*>* StarGameMainView::GetDeleteStarList(int x, int y) {
-    if (x < 0 || x >= width || y < 0 || y >= hight) return nullptr;
-    Star* start = starsArr[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-    if (!start) return nullptr;
-    checkList.clear();
-    deleteList.clear();
-    haveCheckedList.clear();
-    deleteList.push_back(start);
-    haveCheckedList.push_back(start);
-    AddRoundCheckStar(x, y);
-    while (!checkList.empty()) {
-        Star* p = checkList.front();
-        haveCheckedList.push_back(p);
-        checkList.erase(checkList.begin());
-        if (p->m_color == start->m_color) {
-            deleteList.push_back(p);
-            AddRoundCheckStar(p->m_x, p->m_y);
-        }
-    }
-    return &deleteList;
-}
-
-void StarGameMainView::AddRoundCheckStar(int x, int y) {
-    const int dx[] = {-1, 0, 1, 0};  // left, up, right, down
-    const int dy[] = {0, -1, 0, 1};
-    for (int i = 0; i < 4; ++i) {
-        int nx = x + dx[i];
-        int ny = y + dy[i];
-        if (nx < 0 || nx >= width || ny < 0 || ny >= hight) continue;
-        Star* n = starsArr[static_cast<std::size_t>(ny)][static_cast<std::size_t>(nx)];
-        if (!n) continue;
-        bool seen = std::find(haveCheckedList.begin(), haveCheckedList.end(), n) != haveCheckedList.end() ||
-                    std::find(checkList.begin(), checkList.end(), n) != checkList.end();
-        if (!seen) checkList.push_back(n);
-    }
-}
-
-void StarGameMainView::MovePieceTo(Star& piece, int column, int row) {
-    piece.SetIndex(column, row);
-    engine::DoAnchorPos(piece.GetNode(), {static_cast<float>(column * blockWidth), static_cast<float>(-row * blockWidth)}, 0.3)
-        .SetEase(engine::Ease::OutBounce)
-        .SetUnscaled();
-    HideTip(piece);
-}
-
-void StarGameMainView::UpAndDownCheck() {
-    FallDown(starsArr, [this](Star& piece, int column, int row) { MovePieceTo(piece, column, row); });
-}
-
-void StarGameMainView::LeftAndRightCheck() {
-    CloseColumns(starsArr, emptyLine, [this](Star& piece, int column, int row) { MovePieceTo(piece, column, row); });
-}
-
-void StarGameMainView::HideTip(Star& piece) {
-    if (std::find(tipList.begin(), tipList.end(), &piece) == tipList.end()) return;
-    for (Star* hinted : tipList) hinted->ShowStarTip(false);
-    tipList.clear();
-}
-
-void StarGameMainView::SaveAllStarDate() {
-    starColorList.colorList.clear();
-    engine::PrefStore& prefs = Svc().Prefs();
-    for (int row = 0; row < hight; ++row) {
-        for (int column = 0; column < width; ++column) {
-            Star* piece = starsArr[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            if (!piece) continue;
-            starColorList.colorList.push_back({row, column, piece->m_color});
-            if (!setup_.boxrootname.empty() && piece->GetNode().Name() == setup_.boxrootname) {
-                prefs.SetString("BoxSaveDate", ToJson(BoxColor{piece->m_x, piece->m_y}));
-            }
-        }
-    }
-    prefs.SetString("StarColorDate", ToJson(starColorList));
-}
-
-std::array<std::string, 10> StarGameMainView::GridRows() const {
-    std::array<std::string, 10> rows;
-    for (std::size_t row = 0; row < 10; ++row) {
-        rows[row].resize(10, '.');
-        for (std::size_t column = 0; column < 10; ++column) {
-            if (const Star* p = starsArr[row][column]) {
-                rows[row][column] = p->m_color >= 0 && p->m_color <= 9 ? static_cast<char>('0' + p->m_color) : '?';
-            }
-        }
-    }
-    return rows;
-}
-
-bool StarGameMainView::ReplacePieces(const std::array<std::string, 10>& rows) {
-    for (const std::string& r : rows) {
-        if (r.size() != 10 || r.find_first_not_of("01234.") != std::string::npos) return false;
-    }
-    for (int row = 0; row < hight; ++row) {
-        for (int column = 0; column < width; ++column) {
-            ClearCell(column, row);
-            char ch = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            if (ch != '.') CreatePiece(column, row, ch - '0');
-        }
-    }
-    return true;
-}

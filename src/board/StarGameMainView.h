@@ -1,6 +1,8 @@
 // The board screen: the 10 x 10 grid of pieces, the score and level of the
-// current game, the level builders and the board's compaction. Reached
-// through its static Instance while it exists.
+// current game, the level builders, the move (pops, scores, praise, settling),
+// the level end with its bonus and pass sequence, the save, the idle hint and
+// the board's dialogs. Reached through its static Instance while it exists.
+// Its operations are spread over StarGameMainView*.cpp by concern.
 #pragma once
 
 #include <array>
@@ -40,6 +42,17 @@ public:
         std::string AllColorS, changeStarRoot;
         std::string changeColorCount, exchangeStarCount, deleteStarCount, zdstarCount;
         std::string boxrootname;
+        // Move effects: the floating score, the praise banner and its backdrop with their start marks.
+        std::string numberItem = "Prefab/NumberItem";
+        std::string greatImg = "Prefab/PraiseBanner";
+        std::string ImgBg = "Prefab/PraiseBg";
+        std::string greatImgorigin, ImgBgorigin;
+        std::string Txtbg;
+        std::vector<std::string> txtImg;
+        // Level end: the pass banner, the bonus texts, the cup toast.
+        std::string WMGG, dixiao, jiangli, jiangliEnd, fakeTipPanel;
+        // Dialog templates by index (empty where the board has none).
+        std::vector<std::string> panelList;
         static Setup FromLayout(const nlohmann::json& fields);
     };
 
@@ -50,6 +63,7 @@ public:
     static constexpr int width = 10;
     static constexpr int hight = 10;
     int blockWidth = 102;
+    static constexpr float kOffScreenX = -1200.0f;  // the board holder's place before it slides in
 
     // Board-wide state shared by the board's operations.
     Grid<Star> starsArr{};
@@ -66,13 +80,19 @@ public:
     bool isOneStar = false;
     bool canAddFill = true;
     bool ischeckok = false;
+    bool isLoadNextLevel = false;
+    bool isguoguan = false;
+    bool isGameOverView = false;
     int emptyLine = 0;
     int judgeDeleteStar = 0;
     int currentLevelNumber = 0;
+    int hbCount = 0;
+    float ischeck = 0.0f;
     std::vector<Star*> checkList;
     std::vector<Star*> deleteList;
     std::vector<Star*> haveCheckedList;
     std::vector<Star*> tipList;
+    std::vector<Star*> endList;
     std::vector<engine::NodeRef> starList;
     StarColorList starColorList;
 
@@ -88,10 +108,28 @@ public:
     void JXYX();
     void SelectReset() { ResetGame(); }
 
-    // A press on a board piece.
+    // A press on a board piece: a group of two or more pops, scores and settles.
     void OnClickStar(Star& piece);
     // The connected group of one colour around the piece at (x, y); null for an empty cell.
     std::vector<Star*>* GetDeleteStarList(int x, int y);
+    void FinishTargetScoreEvent();
+
+    // Level end: true when no group of two is left.
+    bool CheckGameOver();
+    void GameOver();
+    // Pass or fail, against the score before the end bonus.
+    void ShowGameOverTips();
+    // Loads the next level when a pass sequence asked for it; the host's answer
+    // to its reward dialog (cash mode) calls this too.
+    void NextLevelEvent();
+
+    // The idle hint on the largest group, after a 2 s wait.
+    void CheckTipsMax();
+
+    // A board dialog from panelList, created under the board's parent and named.
+    engine::Node* LoadGameView(int index);
+    // Hands a tip to the host's tip window.
+    void ShowTip(const std::string& content);
 
     // Compaction after removals.
     void UpAndDownCheck();
@@ -100,7 +138,11 @@ public:
 
     // The board's layout as saved JSON ("StarColorDate").
     void SaveAllStarDate();
+    // Rebuilds the board from "StarColorDate" (a random level when it is unreadable).
+    void ReadJsonStarColor();
+    void ReadBoxJson();
 
+    void ShowStar(float value);
     void ResetShowStar();
 
     // The grid as ten strings of '0'..'4' and '.', row 0 first.
@@ -111,9 +153,32 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update(float dt) override;
     void OnDestroy() override;
 
 private:
+    // The move.
+    engine::Task DelayDestoryStar(double delay, int index, engine::NodeRef piece, bool nowGame);
+    void SelectEffect(const Star& piece);
+    void DeleteStarScore(int index, const Star& piece);
+    void LandScore(int points);
+    void FillProgressBar();
+    engine::Task Check(double waitetime);
+    void MoveTextBG();
+    void MoveText(int index);
+    void FloatBanner(engine::Node& copy);
+    // The level end.
+    void WriteNextBoardSave();
+    engine::Task AddStarCanvasGroup(double delayTime);
+    engine::Task DelayDestoryStarEnd(double waittime);
+    engine::Task DiXiaoJiangLi(int count, double time);
+    void WMGGVOid();
+    engine::Task NextLevel(double waitime, bool isload);
+    engine::Task AwardCupIfDue();
+    void OpenGameOverView();
+    engine::Task ShowHintAfterWait();
+    void RestoreFrom(const StarColorList& saved);
+
     void RememberRestingPositions();
     // The saved level, the carried score and the report counter, for continuing.
     void TakeSavedLevel();
@@ -130,6 +195,7 @@ private:
     engine::Task XiaLuo();
     void AddRoundCheckStar(int x, int y);
     void SetText(engine::Text* text, const std::string& value);
+    engine::Node* FindPart(const std::string& path) const;
     void SetShown(engine::Node* node, bool shown);
     engine::Services& Svc() const;
 
@@ -154,6 +220,16 @@ private:
     float AllColorSX = 0.0f;
     float AllColorSY = 0.0f;
     std::array<engine::Text*, 4> propCounts{};
+    engine::Node* WMGG = nullptr;
+    engine::Text* dixiao = nullptr;
+    engine::Text* jiangli = nullptr;
+    engine::Text* jiangliEnd = nullptr;
+    engine::Node* fakeTipPanel = nullptr;
+    engine::Node* greatImgorigin = nullptr;
+    engine::Node* ImgBgorigin = nullptr;
     engine::Vec2 allStarRest;
+    engine::Vec2 jiangliEndRest;
     engine::Micros levelStartTime = 0;
+    engine::CoroutineId pendingBonus = 0;  // a bonus still to land; a new game drops it
+    bool poolReady = false;
 };

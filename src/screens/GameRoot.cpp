@@ -1,7 +1,10 @@
 #include "screens/GameRoot.h"
 
+#include "board/LevelRecords.h"
 #include "engine/Services.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/scene/Node.h"
+#include "host/TavikUtility.h"
 #include "screens/ContextManager.h"
 #include "screens/Singleton.h"
 #include "screens/UIManager.h"
@@ -10,7 +13,18 @@ GameRoot::~GameRoot() {
     if (Instance == this) Instance = nullptr;
 }
 
+void GameRoot::Awake() {
+    Instance = this;
+    TavikUtility::isAd = true;  // the game scene shows ads
+}
+
 void GameRoot::Start() {
+    engine::PrefStore& prefs = GetServices().Prefs();
+    // Built once: a later change of the cup levels leaves an existing record alone.
+    if (prefs.GetString("CupJson").empty()) {
+        prefs.SetString("CupJsonData", ToJson(NewCupRecord(cupLevel)));
+        prefs.SetString("CupJson", "true");
+    }
     UIManager& views = Singleton<UIManager>::Create(GetNode(), GetServices().Layouts());
     Singleton<ContextManager>::Create(views);
 }
@@ -18,4 +32,16 @@ void GameRoot::Start() {
 void GameRoot::OnDestroy() {
     Singleton<ContextManager>::Destroy();
     Singleton<UIManager>::Destroy();
+    iswaitzerofive = false;
+}
+
+int GameRoot::Cup() const { return GetServices().Prefs().GetInt("Cup", 0); }
+void GameRoot::SetCup(int value) { GetServices().Prefs().SetInt("Cup", value); }
+
+void GameRoot::OnclickWait() { StartCoroutine(WaitZeroFive()); }
+
+engine::Task GameRoot::WaitZeroFive() {
+    iswaitzerofive = true;
+    co_await engine::WaitSeconds(1.0);
+    iswaitzerofive = false;
 }

@@ -99,10 +99,10 @@ TEST(Driver, TapsOpenWithTheSlideIn) {
 
 TEST(Driver, APressOnAPieceReachesTheBoard) {
     DriverRun run;
-    LogCounter log;
-    EXPECT_TRUE(run.Run("wait 1\ntap 3 7\n").empty());
-    ASSERT_FALSE(log.infos.empty());
-    EXPECT_NE(log.infos.back().find("press on piece 3_7 at column 3, row 7"), std::string::npos) << log.infos.back();
+    const std::string rows = ".......... .......... .......... .......... .......... "
+                             ".......... .......... .......... 0......... 01.......4";
+    auto grid = run.One("wait 1\nboard " + rows + "\ntap 0 9\nwait 1\nstate\n")["grid"];
+    EXPECT_EQ(grid[9], "1.......4.") << "the pressed pair went through the real input path";
 }
 
 TEST(Driver, BoardAidReplacesPiecesAndEmptyCellsPressNothing) {
@@ -113,9 +113,8 @@ TEST(Driver, BoardAidReplacesPiecesAndEmptyCellsPressNothing) {
     EXPECT_EQ(state["grid"][9], "01.......4");
     EXPECT_EQ(state["grid"][0], "..........");
     EXPECT_EQ(state["level"], 1) << "nothing else changes";
-    LogCounter log;
     EXPECT_TRUE(run.Run("tap 5 5\n").empty());
-    EXPECT_TRUE(log.infos.empty());
+    EXPECT_EQ(run.One("frames 1\nstate\n")["grid"][9], "01.......4");
 }
 
 TEST(Driver, PrefsRoundTripAndPrepareTheStore) {

@@ -1,0 +1,24 @@
+#include "board/DeleteStarGuildView.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "host/T.h"
+
+void DeleteStarGuildView::Awake() {
+    engine::Node* btn = GetNode().Find("btn");
+    if (auto* button = btn ? btn->GetComponent<engine::Button>() : nullptr) {
+        button->onClick = [this] {
+            GetNode().SetActive(false);
+            T::startGuild = 1;
+        };
+    }
+}
+
+void DeleteStarGuildView::Update(float) {
+    if (isnextpanel || T::score == 0) return;
+    auto* group = GetNode().GetComponent<engine::CanvasGroup>();
+    if (!group) group = &GetNode().AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.0f;
+    isnextpanel = true;
+}

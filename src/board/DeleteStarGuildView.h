@@ -1,0 +1,15 @@
+// The prop-guidance panel of the board: a pointing hand and a button. The
+// button hides the panel and marks the prop guidance as seen; once the game
+// has a score the panel turns fully transparent.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class DeleteStarGuildView : public engine::Component {
+protected:
+    void Awake() override;
+    void Update(float dt) override;
+
+private:
+    bool isnextpanel = false;
+};

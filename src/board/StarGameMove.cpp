@@ -1,0 +1,280 @@
+// The move: a press finds the group, its pieces pop one after another, each
+// scoring with a floating number, big groups earn praise, and the settle
+// sequence lets pieces fall, closes columns and reopens taps.
+#include <algorithm>
+
+#include "board/GameNumerical.h"
+#include "board/MoveRules.h"
+#include "board/Star.h"
+#include "board/StarGameMainView.h"
+#include "effects/NumberUpdateEffect.h"
+#include "effects/ObjectPool.h"
+#include "engine/Services.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "host/AdUtility.h"
+#include "host/T.h"
+#include "host/TavikUtility.h"
+
+namespace {
+// The screen is ten world units high: banners rise to two units above the centre.
+constexpr float kWorldUnit = 192.0f;
+constexpr double kBurstLife = 0.6;
+}  // namespace
+
+void StarGameMainView::OnClickStar(Star& piece) {
+    if (!isCanClick) return;
+    auto* group = GetDeleteStarList(piece.m_x, piece.m_y);
+    if (!group || group->size() < 2) return;
+    const std::vector<Star*> removed = *group;
+    const int n = static_cast<int>(removed.size());
+
+    ischeck = 0.0f;
+    isCanClick = false;
+    for (Star* hinted : tipList) hinted->ShowStarTip(false);
+    tipList.clear();
+    engine::PrefStore& prefs = Svc().Prefs();
+    for (Star* p : removed) {
+        if (p->GetNode().Find("Box1")) {
+            isshowhbPanle = true;
+            prefs.SetString("BoxExist", "false");
+        }
+    }
+    if (!isOneStar) {
+        currentLevelNumber = 0;
+        AdUtility::Report("game_start", false);
+        isOneStar = true;
+    }
+    const double interval = MoveRules::RemovalInterval(n);
+    for (int k = 0; k < n; ++k) {
+        Star* p = removed[static_cast<std::size_t>(k)];
+        iscanOnclickDJ = false;
+        starsArr[static_cast<std::size_t>(p->m_y)][static_cast<std::size_t>(p->m_x)] = nullptr;
+        StartCoroutine(DelayDestoryStar(k * interval, k, p->GetNode().Ref(), true));
+    }
+    if (auto praise = MoveRules::PraiseIndex(n)) {
+        MoveTextBG();
+        MoveText(*praise);
+        if (T::soundsOn) Svc().Sound().Play(MoveRules::PraiseSound(*praise));
+    }
+    StartCoroutine(Check(interval * n + 0.3));
+}
+
+engine::Task StarGameMainView::DelayDestoryStar(double delay, int index, engine::NodeRef ref, bool nowGame) {
+    iscanOnclickDJ = false;
+    co_await engine::WaitSeconds(delay);
+    engine::Node* node = ref.Get();
+    Star* piece = node && !node->IsDestroying() ? node->GetComponent<Star>() : nullptr;
+    if (!piece) co_return;  // already gone with a rebuilt board
+    if (T::soundsOn) Svc().Sound().Play("Resources://Music/pop");
+    SelectEffect(*piece);
+    GetScene().Destroy(*node);
+    if (TavikUtility::isAd && T::shockOn) TavikUtility::SendShakeEvent("");
+    if (nowGame) {
+        ++judgeDeleteStar;
+        Svc().Prefs().SetInt("JudgeDeleteStar", judgeDeleteStar);
+        DeleteStarScore(index, *piece);
+    }
+}
+
+void StarGameMainView::SelectEffect(const Star& piece) {
+    if (!ObjectPool::me) return;
+    const engine::Vec2 at = piece.GetNode().WorldPosition();
+    engine::Node* burst = ObjectPool::me->GetObject(MoveRules::BurstTemplate(piece.m_color), starRoot, at, 0.0f, {0.0f, 0.0f});
+    if (!burst) return;
+    // In the board container, above the pieces and below the floating score made after it.
+    if (starRoot && burst->Parent() != starRoot) burst->SetParent(*starRoot);
+    burst->SetWorldPosition(at);
+    ObjectPool::me->PutObject(*burst, kBurstLife);
+}
+
+void StarGameMainView::DeleteStarScore(int index, const Star& piece) {
+    const int points = GameNumerical::GetStarScore(index + 1);
+    currentLevelNumber += points;
+    engine::Node* copy = starRoot ? Svc().Layouts().Instantiate(setup_.numberItem, *starRoot) : nullptr;
+    if (!copy) {
+        LandScore(points);  // no floating number to show, but the points still count
+        return;
+    }
+    copy->SetName(std::to_string(points));
+    copy->rect.anchoredPosition = {static_cast<float>(piece.m_x * blockWidth), static_cast<float>(-piece.m_y * blockWidth)};
+    copy->scale = {0.0f, 0.0f};
+    engine::Text* text = copy->GetComponent<engine::Text>();
+    if (text) {
+        text->text = std::to_string(points);
+        text->outlineColor = MoveRules::ScoreOutline(piece.m_color);
+    }
+    engine::NodeRef ref = copy->Ref();
+    engine::DoScale(*copy, 1.2f, 0.3).OnComplete([this, ref, text, points] {
+        engine::Node* number = ref.Get();
+        if (!number) return;
+        if (text) engine::DoFade(*text, 0.0f, 0.2);
+        engine::DoScale(*number, 0.8f, 0.2).OnComplete([this, ref, points] {
+            LandScore(points);
+            if (engine::Node* done = ref.Get()) GetScene().Destroy(*done);
+        });
+    });
+}
+
+void StarGameMainView::LandScore(int points) {
+    m_context->score += points;
+    if (static_cast<float>(m_context->score) >= curLevelFinishScore && !isTarget) {
+        isTarget = true;
+        FinishTargetScoreEvent();
+    }
+    if (canAddFill) {
+        canAddFill = false;
+        FillProgressBar();
+    }
+    T::score = m_context->score;
+    Svc().Prefs().SetInt("Score", T::score);
+    if (txtCurScore) NumberUpdateEffect::ShowEffect(*txtCurScore, m_context->score, 0.8f);
+    iscanOnclickDJ = true;
+}
+
+void StarGameMainView::FinishTargetScoreEvent() {
+    SetShown(curScore, false);
+    SetShown(targetBox, false);
+    if (!targetFinish) return;
+    targetFinish->SetActive(true);
+    targetFinish->scale = {0.0f, 0.0f};
+    engine::DoScale(*targetFinish, 1.2f, 0.5);
+    engine::DoScale(*targetFinish, 1.0f, 0.2).SetDelay(0.5);
+}
+
+void StarGameMainView::FillProgressBar() {
+    if (!JDT) return;
+    engine::Image* bar = JDT;
+    engine::DoFillAmount(*bar, 0.4f, 0.4).OnComplete([this, bar] {
+        ShowStar(0.4f);
+        engine::DoFillAmount(*bar, 0.7f, 0.3).OnComplete([this, bar] {
+            ShowStar(0.7f);
+            engine::DoFillAmount(*bar, 1.0f, 0.3);
+        });
+    });
+}
+
+void StarGameMainView::ShowStar(float value) {
+    if (value > 0.33f && !shownStar1) {
+        SetShown(showstar_1, true);
+        shownStar1 = true;
+    }
+    if (value > 0.66f && !shownStar2) {
+        SetShown(showstar_2, true);
+        shownStar2 = true;
+    }
+}
+
+engine::Task StarGameMainView::Check(double waitetime) {
+    co_await engine::WaitSeconds(waitetime);
+    UpAndDownCheck();
+    LeftAndRightCheck();
+    if (CheckGameOver()) {
+        GameOver();
+        co_return;
+    }
+    co_await engine::WaitSeconds(0.15);
+    if (isshowhbPanle) {
+        StartCoroutine(NextLevel(0.0, false));
+        isshowhbPanle = false;
+    }
+    isCanClick = true;
+    SaveAllStarDate();
+}
+
+void StarGameMainView::MoveTextBG() {
+    engine::Node* copy = Svc().Layouts().Instantiate(setup_.ImgBg, GetNode());
+    if (!copy) return;
+    if (ImgBgorigin) copy->SetWorldPosition(ImgBgorigin->WorldPosition());
+    if (auto* image = copy->GetComponent<engine::Image>(); image && !setup_.Txtbg.empty()) image->SetSprite(setup_.Txtbg);
+    FloatBanner(*copy);
+}
+
+void StarGameMainView::MoveText(int index) {
+    engine::Node* copy = Svc().Layouts().Instantiate(setup_.greatImg, GetNode());
+    if (!copy) return;
+    if (greatImgorigin) copy->SetWorldPosition(greatImgorigin->WorldPosition());
+    const auto i = static_cast<std::size_t>(index);
+    if (auto* image = copy->GetComponent<engine::Image>(); image && i < setup_.txtImg.size()) image->SetSprite(setup_.txtImg[i]);
+    if (engine::Node* word = copy->Find("Word")) {
+        if (auto* text = word->GetComponent<engine::Text>()) text->text = MoveRules::PraiseWord(index);
+    }
+    FloatBanner(*copy);
+}
+
+void StarGameMainView::FloatBanner(engine::Node& copy) {
+    copy.scale = {1.0f, 1.0f};
+    engine::DoMove(copy, {0.0f, copy.WorldPosition().y}, 0.5);
+    engine::DoMoveY(copy, 2.0f * kWorldUnit, 1.0).SetDelay(0.5);
+    auto* group = copy.GetComponent<engine::CanvasGroup>();
+    if (!group) group = &copy.AddComponent<engine::CanvasGroup>();
+    engine::DoFade(*group, 0.0f, 1.0).SetDelay(0.5);
+    GetScene().Destroy(copy, 2.5);
+}
+
+std::vector<Star*>* StarGameMainView::GetDeleteStarList(int x, int y) {
+    if (x < 0 || x >= width || y < 0 || y >= hight) return nullptr;
+    Star* start = starsArr[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    if (!start) return nullptr;
+    checkList.clear();
+    deleteList.clear();
+    haveCheckedList.clear();
+    deleteList.push_back(start);
+    haveCheckedList.push_back(start);
+    AddRoundCheckStar(x, y);
+    // checkList is consumed from its front; a read index keeps that linear.
+    for (std::size_t next = 0; next < checkList.size(); ++next) {
+        Star* p = checkList[next];
+        haveCheckedList.push_back(p);
+        if (p->m_color == start->m_color) {
+            deleteList.push_back(p);
+            AddRoundCheckStar(p->m_x, p->m_y);
+        }
+    }
+    checkList.clear();
+    return &deleteList;
+}
+
+void StarGameMainView::AddRoundCheckStar(int x, int y) {
+    const int dx[] = {-1, 0, 1, 0};  // left, up, right, down
+    const int dy[] = {0, -1, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        int nx = x + dx[i];
+        int ny = y + dy[i];
+        if (nx < 0 || nx >= width || ny < 0 || ny >= hight) continue;
+        Star* n = starsArr[static_cast<std::size_t>(ny)][static_cast<std::size_t>(nx)];
+        if (!n) continue;
+        // Everything ever queued is either examined or still waiting in checkList.
+        bool seen = std::find(haveCheckedList.begin(), haveCheckedList.end(), n) != haveCheckedList.end() ||
+                    std::find(checkList.begin(), checkList.end(), n) != checkList.end();
+        if (!seen) checkList.push_back(n);
+    }
+}
+
+void StarGameMainView::MovePieceTo(Star& piece, int column, int row) {
+    piece.SetIndex(column, row);
+    engine::DoAnchorPos(piece.GetNode(), {static_cast<float>(column * blockWidth), static_cast<float>(-row * blockWidth)}, 0.3)
+        .SetEase(engine::Ease::OutBounce)
+        .SetUnscaled();
+    HideTip(piece);
+}
+
+void StarGameMainView::UpAndDownCheck() {
+    FallDown(starsArr, [this](Star& piece, int column, int row) { MovePieceTo(piece, column, row); });
+}
+
+void StarGameMainView::LeftAndRightCheck() {
+    CloseColumns(starsArr, emptyLine, [this](Star& piece, int column, int row) { MovePieceTo(piece, column, row); });
+}
+
+void StarGameMainView::HideTip(Star& piece) {
+    if (std::find(tipList.begin(), tipList.end(), &piece) == tipList.end()) return;
+    for (Star* hinted : tipList) hinted->ShowStarTip(false);
+    tipList.clear();
+}

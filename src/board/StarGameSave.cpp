@@ -1,0 +1,109 @@
+// The board's save: its layout as JSON after every build and settled move, and
+// the restore that rebuilds a board from it exactly as it was.
+#include "board/GameNumerical.h"
+#include "board/Star.h"
+#include "board/StarGameMainView.h"
+#include "engine/Services.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "host/T.h"
+
+void StarGameMainView::SaveAllStarDate() {
+    starColorList.colorList.clear();
+    engine::PrefStore& prefs = Svc().Prefs();
+    for (int row = 0; row < hight; ++row) {
+        for (int column = 0; column < width; ++column) {
+            Star* piece = starsArr[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            if (!piece) continue;
+            starColorList.colorList.push_back({row, column, piece->m_color});
+            if (!setup_.boxrootname.empty() && piece->GetNode().Name() == setup_.boxrootname) {
+                prefs.SetString("BoxSaveDate", ToJson(BoxColor{piece->m_x, piece->m_y}));
+            }
+        }
+    }
+    prefs.SetString("StarColorDate", ToJson(starColorList));
+}
+
+void StarGameMainView::ReadBoxJson() {
+    engine::PrefStore& prefs = Svc().Prefs();
+    std::string text = prefs.GetString("BoxSaveDate", "");
+    if (text.empty()) return;
+    auto box = ParseBoxColor(text);
+    if (!box) {
+        engine::Log::Warning("saved chest position is unreadable: " + text);
+        return;
+    }
+    prefs.SetInt("BoxX", box->x);
+    prefs.SetInt("BoxY", box->y);
+}
+
+void StarGameMainView::ReadJsonStarColor() {
+    engine::PrefStore& prefs = Svc().Prefs();
+    isspecillevel = prefs.GetString("Isspecillevel", isspecillevel ? "True" : "False") == "True";
+    std::string text = prefs.GetString("StarColorDate");
+    auto saved = ParseStarColorList(text);
+    if (!saved) {
+        engine::Log::Error("saved board \"StarColorDate\" is unreadable; building a random level");
+        ResetGame();
+        return;
+    }
+    RestoreFrom(*saved);
+}
+
+void StarGameMainView::RestoreFrom(const StarColorList& saved) {
+    StartMusicIfOn();
+    const bool chestPanel = isshowhbPanle;  // the restore keeps it, unlike the builders
+    ResetLevelState();
+    isshowhbPanle = chestPanel;
+    const int shownLevel = isspecillevel ? m_context->level - 1 : m_context->level;
+    curLevelFinishScore = GameNumerical::GetFinishScore(shownLevel);
+    SetText(txtNextLevel, std::to_string(shownLevel));
+    if (!isspecillevel) ReadBoxJson();
+    SetText(txtTargert, std::to_string(static_cast<int>(curLevelFinishScore)));
+    SetText(txtCurScore, std::to_string(m_context->score));
+    ShowTargetDisplays();
+    SetShown(GXGG_, false);
+    engine::PrefStore& prefs = Svc().Prefs();
+    prefs.SetInt("Level", m_context->level);
+    prefs.SetInt("Score", T::score);
+    for (int row = 0; row < hight; ++row) {
+        for (int column = 0; column < width; ++column) ClearCell(column, row);
+    }
+    for (const StarColor& cell : saved.colorList) {
+        ClearCell(cell.y, cell.x);  // a repeated cell keeps its last record
+        CreatePiece(cell.y, cell.x, cell.color);
+    }
+    if (allStar) allStar->rect.anchoredPosition.x = kOffScreenX;
+    SaveAllStarDate();
+    SlideBoardIn();
+    emptyLine = 0;
+    ischeckok = true;
+}
+
+std::array<std::string, 10> StarGameMainView::GridRows() const {
+    std::array<std::string, 10> rows;
+    for (std::size_t row = 0; row < 10; ++row) {
+        rows[row].resize(10, '.');
+        for (std::size_t column = 0; column < 10; ++column) {
+            if (const Star* p = starsArr[row][column]) {
+                rows[row][column] = p->m_color >= 0 && p->m_color <= 9 ? static_cast<char>('0' + p->m_color) : '?';
+            }
+        }
+    }
+    return rows;
+}
+
+bool StarGameMainView::ReplacePieces(const std::array<std::string, 10>& rows) {
+    for (const std::string& r : rows) {
+        if (r.size() != 10 || r.find_first_not_of("01234.") != std::string::npos) return false;
+    }
+    for (int row = 0; row < hight; ++row) {
+        for (int column = 0; column < width; ++column) {
+            ClearCell(column, row);
+            char ch = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            if (ch != '.') CreatePiece(column, row, ch - '0');
+        }
+    }
+    return true;
+}
