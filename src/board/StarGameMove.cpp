@@ -68,7 +68,7 @@ void StarGameMainView::OnClickStar(Star& piece) {
 
 engine::Task StarGameMainView::DelayDestoryStar(double delay, int index, engine::NodeRef ref, bool nowGame) {
     iscanOnclickDJ = false;
-    co_await engine::WaitSeconds(delay);
+    if (delay > 0) co_await engine::WaitSeconds(delay);  // the first piece pops with the press
     engine::Node* node = ref.Get();
     Star* piece = node && !node->IsDestroying() ? node->GetComponent<Star>() : nullptr;
     if (!piece) co_return;  // already gone with a rebuilt board

@@ -15,7 +15,8 @@ struct DriverRun {
     std::ostringstream out;
     Driver driver;
 
-    explicit DriverRun(std::uint64_t seed = 1) : driver(MakeOptions(seed, data), out) {}
+    // `host` "script" answers only what `answer` sets (so cash mode is off).
+    explicit DriverRun(std::uint64_t seed = 1, const std::string& host = "sim") : driver(MakeOptions(seed, data, host), out) {}
 
     // Runs the lines and returns the answers they printed.
     std::vector<nlohmann::json> Run(const std::string& script) {
@@ -33,8 +34,9 @@ struct DriverRun {
     }
 
 private:
-    static Options MakeOptions(std::uint64_t seed, const TempDir& dir) {
+    static Options MakeOptions(std::uint64_t seed, const TempDir& dir, const std::string& host) {
         Options o;
+        o.host = host;
         o.headless = true;
         o.seed = seed;
         o.dataDir = dir.Path().string();

@@ -102,7 +102,7 @@ TEST(Driver, APressOnAPieceReachesTheBoard) {
     const std::string rows = ".......... .......... .......... .......... .......... "
                              ".......... .......... .......... 0......... 01.......4";
     auto grid = run.One("wait 1\nboard " + rows + "\ntap 0 9\nwait 1\nstate\n")["grid"];
-    EXPECT_EQ(grid[9], "1.......4.") << "the pressed pair went through the real input path";
+    EXPECT_EQ(grid[9], "14........") << "the pressed pair went through the real input path and the empty columns closed";
 }
 
 TEST(Driver, BoardAidReplacesPiecesAndEmptyCellsPressNothing) {

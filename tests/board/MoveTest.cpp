@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "../app/DriverFixture.h"
+#include "BoardScript.h"
+#include "app/StarfoldGame.h"
+#include "board/Star.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+// Records the event time of every sound effect as it starts.
+struct TimedSounds : engine::SoundBackend {
+    engine::Scene** scene;
+    std::vector<std::pair<std::string, engine::Micros>>* log;
+    TimedSounds(engine::Scene** s, std::vector<std::pair<std::string, engine::Micros>>* l) : scene(s), log(l) {}
+    void PlayEffect(const std::filesystem::path& file) override {
+        log->emplace_back(file.stem().string(), (*scene)->GetClock().EventTime());
+    }
+    void PlayMusic(const std::filesystem::path&, bool) override {}
+    void StopMusic() override {}
+    void SetMusicVolume(float) override {}
+};
+
+// A game driven frame by frame on the virtual clock, with timed sounds.
+struct TimedGame {
+    TempDir data;
+    engine::Scene* scene = nullptr;
+    std::vector<std::pair<std::string, engine::Micros>> sounds;
+    std::unique_ptr<StarfoldGame> game;
+    long frames = 0;
+    TimedGame() {
+        StarfoldGame::Config config;
+        config.dataDir = data.Path();
+        config.seed = 5;
+        config.sound = std::make_unique<TimedSounds>(&scene, &sounds);
+        game = std::make_unique<StarfoldGame>(std::move(config));
+        scene = &game->GetScene();
+        Frames(60);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i, ++frames) game->Frame((frames + 1) * 1000000 / 60 - frames * 1000000 / 60);
+    }
+    std::vector<engine::Micros> Pops() const {
+        std::vector<engine::Micros> at;
+        for (const auto& [name, t] : sounds) {
+            if (name == "pop") at.push_back(t);
+        }
+        return at;
+    }
+};
+
+std::string Row(int n, char colour) { return std::string(static_cast<std::size_t>(n), colour) + std::string(10 - static_cast<std::size_t>(n), '.'); }
+
+// n pieces of colour 0 along the bottom rows (ten to a row), and a spare pair so the level goes on.
+std::vector<std::string> GroupOf(int n) {
+    std::vector<std::string> rows;
+    for (int left = n; left > 0; left -= 10) rows.insert(rows.begin(), Row(std::min(left, 10), '0'));
+    rows.insert(rows.begin(), "........11");
+    return rows;
+}
+
+}  // namespace
+
+TEST(Move, GroupScores) {
+    for (auto [n, points] : {std::pair{2, 20}, {5, 125}, {10, 375}, {7, 225}}) {
+        DriverRun run;
+        auto state = run.One("wait 1\n" + BoardLine(GroupOf(n)) + "tap 0 9\nwait 1.2\nstate\n");
+        EXPECT_EQ(state["score"], points) << n;
+        EXPECT_EQ(run.One("pref Score\n")["value"], points) << n;
+    }
+}
+
+TEST(Move, RemovalFollowsTheSearchOrder) {
+    DriverRun run;
+    // An L of colour 3 around (1, 8), a diagonal 3 at (3, 6) that stays apart.
+    run.Run("wait 1\n" + BoardLine({"...3......", "..........", "33........", "13........"}));
+    StarGameMainView* board = StarGameMainView::Instance;
+    auto* group = board->GetDeleteStarList(1, 8);
+    ASSERT_NE(group, nullptr);
+    std::vector<std::pair<int, int>> order;
+    for (const Star* p : *group) order.emplace_back(p->m_x, p->m_y);
+    // Pressed piece first, then left, up, right, down breadth first.
+    EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{1, 8}, {0, 8}, {1, 9}}));
+    EXPECT_EQ(board->GetDeleteStarList(3, 6)->size(), 1u) << "a diagonal neighbour is another group";
+    EXPECT_EQ(board->GetDeleteStarList(5, 5), nullptr) << "an empty cell has no group";
+}
+
+TEST(Move, PiecesPopAtTheIntervalOfTheGroupSize) {
+    for (auto [n, interval] : {std::pair{2, 30000}, {9, 30000}, {10, 20000}, {20, 15000}, {30, 15000}}) {
+        TimedGame run;
+        StarGameMainView* board = StarGameMainView::Instance;
+        std::vector<std::string> bottom = GroupOf(n);
+        std::array<std::string, 10> rows;
+        rows.fill("..........");
+        std::copy(bottom.begin(), bottom.end(), rows.end() - static_cast<long>(bottom.size()));
+        ASSERT_TRUE(board->ReplacePieces(rows));
+        run.sounds.clear();
+        board->OnClickStar(*board->starsArr[9][0]);
+        engine::Micros pressed = run.scene->GetClock().Now();
+        run.Frames(90);
+        auto pops = run.Pops();
+        ASSERT_EQ(pops.size(), static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) EXPECT_EQ(pops[static_cast<std::size_t>(k)] - pressed, k * interval) << n << " piece " << k;
+    }
+}
+
+TEST(Move, BigGroupsEarnTheirPraiseBannerAndSound) {
+    struct Case { int n; const char* sound; const char* sprite; const char* word; };
+    for (Case c : {Case{4, nullptr, nullptr, nullptr}, {5, "Resources://Music/great", "Image/ui/praise_great", "Great!"},
+                   {6, "Resources://Music/amazing", "Image/ui/praise_amazing", "Amazing!"},
+                   {7, "Resources://Music/unbelievable", "Image/ui/praise_unbelievable", "Unbelievable!"},
+                   {9, "Resources://Music/excellent", "Image/ui/praise_excellent", "Excellent!"}}) {
+        DriverRun run;
+        run.Run("wait 1\n" + BoardLine(GroupOf(c.n)) + "sounds\n");
+        run.Run("tap 0 9\nframes 1\n");
+        auto sounds = run.One("sounds\n")["sounds"];
+        engine::Node& view = StarGameMainView::Instance->GetNode();
+        engine::Node* banner = view.Find("greatImg");
+        if (!c.sound) {
+            for (const auto& s : sounds) EXPECT_EQ(s, "Resources://Music/pop") << c.n;
+            EXPECT_EQ(banner, nullptr);
+            continue;
+        }
+        int praise = 0;
+        for (const auto& s : sounds) praise += s == c.sound;
+        EXPECT_EQ(praise, 1) << c.n << sounds.dump();
+        ASSERT_NE(banner, nullptr) << c.n;
+        EXPECT_EQ(banner->GetComponent<engine::Image>()->sprite, c.sprite);
+        EXPECT_EQ(banner->Find("Word")->GetComponent<engine::Text>()->text, c.word);
+        EXPECT_NE(view.Find("ImgBg"), nullptr);
+        run.Run("wait 2.6\n");
+        EXPECT_EQ(view.Find("greatImg"), nullptr) << "gone 2.5 s after it came";
+    }
+}
+
+TEST(Move, GameStartIsReportedOncePerLevel) {
+    DriverRun run(1, "script");
+    // Each pressed group at the left makes the next one close up into column 0.
+    run.Run("wait 1\ncalls\n" + BoardLine({"0011223344", "0011223344"}) + "tap 0 9\nwait 1\ntap 0 9\nwait 1\n");
+    auto calls = run.One("calls\n")["calls"];
+    int starts = 0;
+    for (const auto& c : calls) starts += c["method"] == "report" && c["args"][0] == "game_start";
+    EXPECT_EQ(starts, 1);
+    // Ending the level and starting the next one starts the count again.
+    StarGameMainView::Instance->m_context->score = 5000;
+    run.Run("tap 0 9\nwait 1\ntap 0 9\nwait 1\ntap 0 9\nwait 8\ncalls\n");
+    EXPECT_EQ(run.One("state\n")["level"], 2);
+    run.Run(BoardLine({"00........"}) + "tap 0 9\nwait 1\n");
+    calls = run.One("calls\n")["calls"];
+    starts = 0;
+    for (const auto& c : calls) starts += c["method"] == "report" && c["args"][0] == "game_start";
+    EXPECT_EQ(starts, 1);
+}
+
+TEST(Move, PiecesFallAndColumnsCloseThenTheBoardIsSaved) {
+    DriverRun run;
+    auto state = run.One("wait 1\n" + BoardLine({"2.1.......", "1.0.4.....", "00033.3..."}) + "tap 0 9\nframes 10\nstate\n");
+    EXPECT_EQ(state["taps"], false) << "taps stay closed while the move settles";
+    state = run.One("wait 0.6\nstate\n");
+    EXPECT_EQ(state["taps"], true);
+    EXPECT_EQ(state["grid"][7], "..........");
+    EXPECT_EQ(state["grid"][8], "2..4......");
+    EXPECT_EQ(state["grid"][9], "11333.....");
+    // Rows as x, columns as y, row by row.
+    EXPECT_EQ(run.One("pref StarColorDate\n")["value"],
+              R"({"colorList":[{"x":8,"y":0,"color":2},{"x":8,"y":3,"color":4},{"x":9,"y":0,"color":1},)"
+              R"({"x":9,"y":1,"color":1},{"x":9,"y":2,"color":3},{"x":9,"y":3,"color":3},{"x":9,"y":4,"color":3}]})");
+}
+
+TEST(Move, APressOnASingleOrDuringAMoveChangesNothing) {
+    DriverRun run(1, "script");
+    run.Run("wait 1\n" + BoardLine({"0.11111111", "12.....33."}) + "calls\nsounds\n");
+    auto before = run.One("state\n");
+    run.Run("tap 0 9\nframes 1\n");
+    EXPECT_EQ(run.One("state\n"), before) << "a lone piece";
+    EXPECT_EQ(run.One("sounds\n")["sounds"], json::array());
+    EXPECT_EQ(run.One("calls\n")["calls"], json::array());
+    run.Run("tap 2 8\nframes 1\ntap 7 9\nwait 1\n");
+    auto state = run.One("state\n");
+    EXPECT_EQ(state["score"], 275) << "only the group of eight scored";
+    EXPECT_EQ(state["grid"][9], "1233......") << "the pair pressed during the move is still there, moved left";
+}
