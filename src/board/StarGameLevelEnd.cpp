@@ -98,6 +98,8 @@ engine::Task StarGameMainView::DelayDestoryStarEnd(double waittime) {
     }
     endList.clear();
     co_await engine::WaitSeconds(0.05 * count);
+    // A cleared board ends before the last group's points have landed; they count.
+    while (scoresInFlight > 0) co_await engine::NextFrame();
     ShowGameOverTips();
 }
 

@@ -217,6 +217,7 @@ void StarGameMainView::StartMusicIfOn() {
 }
 
 void StarGameMainView::ResetLevelState() {
+    scoresInFlight = 0;
     isGameOver = false;
     isTarget = false;
     iscanOnclickDJ = true;

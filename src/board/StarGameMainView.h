@@ -231,5 +231,6 @@ private:
     engine::Vec2 jiangliEndRest;
     engine::Micros levelStartTime = 0;
     engine::CoroutineId pendingBonus = 0;  // a bonus still to land; a new game drops it
+    int scoresInFlight = 0;                // floating scores not yet added
     bool poolReady = false;
 };

@@ -97,6 +97,7 @@ void StarGameMainView::SelectEffect(const Star& piece) {
 void StarGameMainView::DeleteStarScore(int index, const Star& piece) {
     const int points = GameNumerical::GetStarScore(index + 1);
     currentLevelNumber += points;
+    ++scoresInFlight;
     engine::Node* copy = starRoot ? Svc().Layouts().Instantiate(setup_.numberItem, *starRoot) : nullptr;
     if (!copy) {
         LandScore(points);  // no floating number to show, but the points still count
@@ -123,6 +124,7 @@ void StarGameMainView::DeleteStarScore(int index, const Star& piece) {
 }
 
 void StarGameMainView::LandScore(int points) {
+    if (scoresInFlight > 0) --scoresInFlight;
     m_context->score += points;
     if (static_cast<float>(m_context->score) >= curLevelFinishScore && !isTarget) {
         isTarget = true;

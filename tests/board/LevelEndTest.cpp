@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "../app/DriverFixture.h"
+#include "BoardScript.h"
+#include "engine/ui/Text.h"
+#include "host/AndroidCallBack.h"
+#include "host/T.h"
+#include "screens/GameRoot.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+void SetScore(int score) {
+    StarGameMainView::Instance->m_context->score = score;
+    T::score = score;
+}
+
+int CountCalls(const json& calls, const std::string& method) {
+    int n = 0;
+    for (const auto& c : calls) n += c["method"] == method;
+    return n;
+}
+
+// Ends level one with `left` pieces after the pair is pressed; returns the run's state 8 s later.
+json EndWith(DriverRun& run, int left, int scoreBefore) {
+    run.Run("wait 1\n" + PairBesideSingles(left));
+    SetScore(scoreBefore);
+    return run.One("tap 8 9\nwait 8\nstate\n");
+}
+
+}  // namespace
+
+TEST(LevelEnd, TheBonusShrinksWithThePiecesLeft) {
+    for (auto [left, bonus] : {std::pair{0, 2000}, {1, 1900}, {7, 1300}, {19, 100}, {20, 0}, {30, 0}}) {
+        DriverRun run(1, "script");
+        auto state = EndWith(run, left, 0);
+        EXPECT_EQ(state["score"], 20 + bonus) << left;
+        EXPECT_EQ(run.One("pref Score\n")["value"], 20 + bonus) << left;
+        engine::Node& view = StarGameMainView::Instance->GetNode();
+        for (const char* text : {"Bonus/Jiangli", "Bonus/Dixiao", "Bonus/JiangliEnd"}) {
+            EXPECT_FALSE(view.Find(text)->ActiveSelf()) << text << " is hidden after the count";
+        }
+    }
+}
+
+TEST(LevelEnd, TheBonusTextsCountDown) {
+    DriverRun run(1, "script");
+    run.Run("wait 1\n" + PairBesideSingles(3));
+    engine::Node& view = StarGameMainView::Instance->GetNode();
+    auto text = [&](const char* path) { return view.Find(path)->GetComponent<engine::Text>()->text; };
+    // The level ends 0.36 s after the press; the countdown starts 1 s + 0.05 s a piece later, at 1.51 s.
+    run.Run("tap 8 9\nwait 1.5\n");
+    EXPECT_EQ(text("Bonus/Dixiao"), "0 left") << "not yet";
+    run.Run("frames 1\n");
+    EXPECT_EQ(text("Bonus/Jiangli"), "Prize 2000");
+    EXPECT_EQ(text("Bonus/Dixiao"), "3 left");
+    run.Run("frames 2\n");
+    EXPECT_EQ(text("Bonus/Jiangli"), "Prize  1700") << "a step each 0.01 s";
+}
+
+TEST(LevelEnd, TheDecisionIsMadeWithoutTheBonus) {
+    struct Case { int before; bool passes; };
+    // 20 points from the pair: 960 + 20 falls short of 1000 however big the bonus, 980 + 20 reaches it.
+    for (Case c : {Case{960, false}, {980, true}}) {
+        DriverRun run(1, "script");
+        run.Run("wait 1\n" + PairBesideSingles(0));
+        SetScore(c.before);
+        run.Run("calls\ntap 8 9\nwait 2\n");
+        auto calls = run.One("calls\n")["calls"];
+        json bundle;
+        for (const auto& call : calls) {
+            if (call["method"] == "reportBundle") bundle = call["args"];
+        }
+        ASSERT_FALSE(bundle.is_null());
+        EXPECT_EQ(bundle[0], "game_over");
+        EXPECT_EQ(json::parse(bundle[1].get<std::string>()),
+                  json::parse("{\"level\":1,\"score\":20,\"allscore\":" + std::to_string(c.before + 20) +
+                              ",\"pass\":" + (c.passes ? "1" : "0") + "}"));
+        auto visible = run.One("visible\n")["visible"];
+        EXPECT_EQ(visible.size(), c.passes ? 0u : 1u) << visible.dump();
+        auto state = run.One("wait 3\nstate\n");
+        EXPECT_EQ(state["score"], c.before + 20 + 2000) << "the bonus lands after the decision";
+        EXPECT_EQ(state["level"], c.passes ? 2 : 1);
+    }
+}
+
+TEST(LevelEnd, PassingLevel24GivesLevel25) {
+    DriverRun run(1, "script");
+    run.Run("setpref Level int 24\nsetpref Reportlevel int 30\nsetpref Score int 26990\nsetpref IsOneShowContineue string true\n"
+            "wait 1\n");
+    auto state = run.One("state\n");
+    ASSERT_EQ(state["level"], 24) << "the saved game continued";
+    run.Run(PairBesideSingles(5));
+    state = run.One("tap 8 9\nwait 5\nstate\n");
+    EXPECT_EQ(state["level"], 25);
+    EXPECT_EQ(state["target"], 28200);
+    EXPECT_EQ(state["taps"], true);
+    EXPECT_EQ(run.One("pref Level\n")["value"], 25);
+    EXPECT_EQ(run.One("pref Reportlevel\n")["value"], 31);
+    EXPECT_EQ(run.One("pref MaxLevel\n")["value"], 25);
+}
+
+TEST(LevelEnd, PlainModeShowsAnInterstitialFromTheThirdPassWhenOneIsReady) {
+    struct Case { bool readyOnThird; std::vector<int> shownAt; std::vector<int> askedAt; };
+    for (const Case& c : {Case{true, {3, 6}, {3, 6}}, Case{false, {4, 7}, {3, 4, 7}}}) {
+        DriverRun run(1, "script");
+        run.Run(std::string("answer isInsertReady ") + (c.readyOnThird ? "true" : "false") + "\nwait 1\ncalls\n");
+        std::vector<int> shown, asked;
+        for (int pass = 1; pass <= 7; ++pass) {
+            if (pass == 4) run.Run("answer isInsertReady true\n");
+            run.Run(BoardLine({"00........"}));
+            SetScore(1000000);
+            auto calls = run.One("tap 0 9\nwait 4\ncalls\n")["calls"];
+            if (CountCalls(calls, "showInsertAd")) shown.push_back(pass);
+            if (CountCalls(calls, "isInsertReady")) asked.push_back(pass);
+            ASSERT_EQ(run.One("state\n")["level"], pass + 1);
+        }
+        EXPECT_EQ(shown, c.shownAt);
+        EXPECT_EQ(asked, c.askedAt);
+    }
+}
+
+TEST(LevelEnd, CashModeWaitsForTheHostBeforeTheNextLevel) {
+    DriverRun run(1, "script");
+    run.Run("answer isIBU true\nwait 1\n");
+    AndroidCallBack::isIbu = true;
+    run.Run(BoardLine({"00........"}) + "calls\n");
+    SetScore(5000);
+    auto calls = run.One("tap 0 9\nwait 10\ncalls\n")["calls"];
+    EXPECT_EQ(CountCalls(calls, "showRewardDialog"), 1);
+    EXPECT_EQ(CountCalls(calls, "showInsertAd"), 0);
+    auto state = run.One("state\n");
+    EXPECT_EQ(state["grid"][9], "..........") << "no next board until the host answers";
+    EXPECT_EQ(state["taps"], false);
+    // The host's OnReward reaches the board through NextLevelEvent (wired on the host side).
+    StarGameMainView::Instance->NextLevelEvent();
+    state = run.One("wait 0.5\nstate\n");
+    EXPECT_EQ(state["level"], 2);
+    EXPECT_EQ(state["target"], 2000);
+    EXPECT_EQ(state["taps"], true);
+    StarGameMainView::Instance->NextLevelEvent();
+    EXPECT_EQ(run.One("frames 1\nstate\n")["grid"], state["grid"]) << "a second answer loads nothing";
+}
+
+TEST(LevelEnd, ACupLevelAwardsItsCupOnce) {
+    DriverRun run(1, "script");
+    run.Run("setpref CupJson string true\n"
+            "setpref CupJsonData string {\"isReward\":[{\"level\":1,\"isReward\":false},{\"level\":2,\"isReward\":false}]}\n"
+            "wait 1\n");
+    AndroidCallBack::isIbu = true;
+    GameRoot::Instance->cupLevel = {1, 2};
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {  // the same level passed again
+            StarGameMainView::Instance->m_context->level = 1;
+        }
+        run.Run(BoardLine({"00........"}));
+        SetScore(100000);
+        run.Run("tap 0 9\nwait 6\n");
+        StarGameMainView::Instance->NextLevelEvent();
+        run.Run("wait 0.5\n");
+    }
+    EXPECT_EQ(run.One("pref Cup\n")["value"], 1);
+    EXPECT_EQ(run.One("pref CupJsonData\n")["value"],
+              R"({"isReward":[{"level":1,"isReward":true},{"level":2,"isReward":false}]})");
+}
