@@ -13,10 +13,16 @@ void StarGameMainView::Update(float dt) {
     }
 }
 
-void StarGameMainView::CheckTipsMax() { StartCoroutine(ShowHintAfterWait()); }
+void StarGameMainView::CheckTipsMax() { hintWait = StartCoroutine(ShowHintAfterWait()); }
+
+void StarGameMainView::CancelHintWait() {
+    if (hintWait) StopCoroutine(hintWait);
+    hintWait = 0;
+}
 
 engine::Task StarGameMainView::ShowHintAfterWait() {
     co_await engine::WaitSeconds(2.0);
+    hintWait = 0;
     if (isGameOver) co_return;  // the level ended while waiting
     tipList.clear();
     for (int row = 0; row < hight; ++row) {

@@ -177,6 +177,7 @@ private:
     engine::Task AwardCupIfDue();
     void OpenGameOverView();
     engine::Task ShowHintAfterWait();
+    void CancelHintWait();
     void RestoreFrom(const StarColorList& saved);
 
     void RememberRestingPositions();
@@ -232,5 +233,6 @@ private:
     engine::Micros levelStartTime = 0;
     engine::CoroutineId pendingBonus = 0;  // a bonus still to land; a new game drops it
     int scoresInFlight = 0;                // floating scores not yet added
+    engine::CoroutineId hintWait = 0;      // the 2 s before a hint shows
     bool poolReady = false;
 };

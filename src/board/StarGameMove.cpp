@@ -36,6 +36,7 @@ void StarGameMainView::OnClickStar(Star& piece) {
     const int n = static_cast<int>(removed.size());
 
     ischeck = 0.0f;
+    CancelHintWait();  // a hint on the board before this move would be stale
     isCanClick = false;
     for (Star* hinted : tipList) hinted->ShowStarTip(false);
     tipList.clear();
