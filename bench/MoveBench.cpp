@@ -1,0 +1,120 @@
+// Speed of the move and the level: the group search on a full board, the
+// no-move test on a board without moves, one whole move with its timed
+// sequences, and a level played to its end, all on the virtual clock.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/StarfoldGame.h"
+#include "engine/audio/SoundPlayer.h"
+#include "board/Star.h"
+#include "board/StarGameMainView.h"
+
+namespace {
+
+// A game past its first build, on a throw-away data folder, stepped in exact 1/60 s frames.
+struct BoardGame {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "starfold-move-bench";
+    std::unique_ptr<StarfoldGame> game;
+    long frames = 0;
+    BoardGame() {
+        std::filesystem::remove_all(data);
+        StarfoldGame::Config config;
+        config.dataDir = data;
+        config.seed = 1;
+        game = std::make_unique<StarfoldGame>(std::move(config));
+        Frames(60);
+    }
+    ~BoardGame() {
+        game.reset();
+        std::filesystem::remove_all(data);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i, ++frames) game->Frame((frames + 1) * 1000000 / 60 - frames * 1000000 / 60);
+    }
+    StarGameMainView& Board() { return *StarGameMainView::Instance; }
+    void Fill(const char* pattern) {
+        std::array<std::string, 10> rows;
+        for (std::size_t r = 0; r < 10; ++r) {
+            rows[r].resize(10);
+            for (std::size_t c = 0; c < 10; ++c) rows[r][c] = pattern[(r + c) % 2];
+        }
+        Board().ReplacePieces(rows);
+    }
+};
+
+void BM_GroupSearchFullBoard(benchmark::State& state) {
+    BoardGame run;
+    run.Fill("00");  // one group of 100: the longest search
+    for (auto _ : state) benchmark::DoNotOptimize(run.Board().GetDeleteStarList(0, 0)->size());
+}
+BENCHMARK(BM_GroupSearchFullBoard);
+
+void BM_NoMoveTestWithoutMoves(benchmark::State& state) {
+    BoardGame run;
+    run.Fill("01");  // a checkerboard: every cell is searched and none has a partner
+    for (auto _ : state) benchmark::DoNotOptimize(run.Board().CheckGameOver());
+}
+BENCHMARK(BM_NoMoveTestWithoutMoves);
+
+// A press on a pair and every frame until the board is open again, minus the
+// cost of the same frames without a move.
+void BM_WholeMoveOfAPair(benchmark::State& state) {
+    BoardGame run;
+    const int settleFrames = 36;  // 2 x 0.03 + 0.45 s, and the last score 0.53 s after the press
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::array<std::string, 10> rows;
+        rows.fill("1212121212");
+        rows[0] = "2121212121";
+        rows[9] = "0021212121";
+        for (std::size_t r = 1; r < 9; ++r) rows[r] = r % 2 ? "1212121212" : "2121212121";
+        run.Board().ReplacePieces(rows);
+        run.Frames(1);
+        state.ResumeTiming();
+        run.Board().OnClickStar(*run.Board().starsArr[9][0]);
+        run.Frames(settleFrames);
+    }
+    state.counters["frames"] = settleFrames;
+}
+BENCHMARK(BM_WholeMoveOfAPair)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFramesOfAMove(benchmark::State& state) {
+    BoardGame run;
+    for (auto _ : state) run.Frames(36);
+}
+BENCHMARK(BM_IdleFramesOfAMove)->Unit(benchmark::kMicrosecond);
+
+// The first level from its build to its decision: the largest group pressed until none is left.
+void BM_WholeLevelToItsEnd(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<BoardGame>();
+        state.ResumeTiming();
+        int moves = 0;
+        while (!run->Board().isGameOver && moves < 100) {
+            Star* best = nullptr;
+            std::size_t size = 1;
+            for (auto& row : run->Board().starsArr) {
+                for (Star* p : row) {
+                    if (!p) continue;
+                    std::size_t n = run->Board().GetDeleteStarList(p->m_x, p->m_y)->size();
+                    if (n > size) { size = n; best = p; }
+                }
+            }
+            if (!best) break;
+            run->Board().OnClickStar(*best);
+            ++moves;
+            while (!run->Board().isCanClick && !run->Board().isGameOver) run->Frames(1);
+        }
+        run->Frames(60 * 6);  // blink, clearing, bonus and decision
+        state.counters["moves"] = moves;
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WholeLevelToItsEnd)->Unit(benchmark::kMillisecond);
+
+}  // namespace
