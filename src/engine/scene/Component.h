@@ -50,6 +50,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
 };
 

@@ -39,17 +39,15 @@ void Scene::RunFrame() {
 }
 
 void Scene::RunStarts() {
-    // Starting may add components that start next frame.
+    // Starting may enable components that start next frame. One that was
+    // disabled meanwhile is queued again when it is enabled again.
     auto batch = std::move(pendingStarts_);
     pendingStarts_.clear();
     for (auto& [ref, component] : batch) {
         Node* node = ref.Get();
         if (!node || node->IsDestroying()) continue;
-        if (!component->IsActiveAndEnabled()) {
-            pendingStarts_.emplace_back(ref, component);  // starts when it becomes active
-            continue;
-        }
-        if (component->started_) continue;
+        component->startQueued_ = false;
+        if (component->started_ || !component->IsActiveAndEnabled()) continue;
         component->started_ = true;
         component->Start();
     }
@@ -157,11 +155,14 @@ void Scene::EnableComponent(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
-        pendingStarts_.emplace_back(c.node_->Ref(), &c);
     }
     if (c.enabled_ && !c.enabledCalled_ && c.node_->ActiveInHierarchy() && !c.node_->destroying_) {
         c.enabledCalled_ = true;
         c.OnEnable();
+        if (!c.started_ && !c.startQueued_) {
+            c.startQueued_ = true;
+            pendingStarts_.emplace_back(c.node_->Ref(), &c);
+        }
     }
 }
 
