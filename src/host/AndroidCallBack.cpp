@@ -388,6 +388,7 @@ void AndroidCallBack::OnReward(const std::string& addedAndTotal) {
     std::optional<double> total = ParseCallbackNumber(totalText);
     if (!added || !total) {
         engine::Log::Warning("host level reward is not 'added,total': '" + ShortenedForLog(addedAndTotal) + "'");
+        added = total = 0.0;
     } else if (*added > 0.0) {
         CoinFlight flight;
         flight.place = CoinFlight::Place::BesideRewardDialog;
@@ -397,8 +398,9 @@ void AndroidCallBack::OnReward(const std::string& addedAndTotal) {
         flight.mirrored = language == "Arab";
         Forward("the coin flight", routes.coinFlight, flight);
     }
-    // The level goes on whatever the text said: the host has answered.
-    Forward("the board", onLevelReward, added.value_or(0.0), total.value_or(0.0));
+    // The level goes on whatever the text said: the host has answered (a
+    // malformed text hands on no amounts).
+    Forward("the board", onLevelReward, *added, *total);
 }
 
 // ---- balance and mode callbacks

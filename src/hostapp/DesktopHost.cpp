@@ -223,13 +223,20 @@ HostResult DesktopHost::PlayRewardedVideo(const HostArgs& args) {
 }
 
 HostResult DesktopHost::ShowRewardDialog(const HostArgs& args) {
-    // kind 0: a passed level, 1: the floating bubble, 2: the overlay's box.
+    // kind 0: a passed level, answered "added,total" so the game goes on to
+    // the next level; 1: the floating bubble and 2: the overlay's box, answered
+    // with a coin result that the game's reward dialog shows.
     int kind = ArgInt(args, 0);
     int added = kind == 0 ? RewardCoins(20, 60) : kind == 1 ? RewardCoins(50, 150) : RewardCoins(100, 300);
     int total = account_.Credit(added);
     if (HostStage* stage = Stage()) {
         stage->Toast("+" + std::to_string(added) + " coins   balance " + settings_.moneyUnit + account_.CashText());
     }
-    Answer(AndroidCallBack::kObjectName, "OnReward", {std::to_string(added) + "," + std::to_string(total)});
+    if (kind == 0) {
+        Answer(AndroidCallBack::kObjectName, "OnReward", {std::to_string(added) + "," + std::to_string(total)});
+    } else {
+        Answer(AndroidCallBack::kObjectName, "onCoinCallBack",
+               {std::to_string(added) + ",0.00," + std::to_string(account_.TomorrowCoins())});
+    }
     return {};
 }

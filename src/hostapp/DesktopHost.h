@@ -12,6 +12,8 @@
 // the end forfeits the reward. Without coin reward a watched video answers
 // OnReward ["-2,0", ""]; with coin reward it credits coins and answers
 // OnReward ["coins,price,tomorrow", ""]; a forfeited one answers ["-2,-1", ""].
+// The reward dialog credits coins and answers OnReward "added,total" after a
+// passed level, onCoinCallBack "coins,price,tomorrow" for the bubble and box.
 #pragma once
 
 #include <filesystem>

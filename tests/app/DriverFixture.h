@@ -1,6 +1,7 @@
 // Runs driver scripts in-process against a fresh data folder.
 #pragma once
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ struct DriverRun {
     std::ostringstream out;
     Driver driver;
 
-    explicit DriverRun(std::uint64_t seed = 1) : driver(MakeOptions(seed, data), out) {}
+    explicit DriverRun(std::uint64_t seed = 1, const std::function<void(Options&)>& adjust = {})
+        : driver(MakeOptions(seed, data, adjust), out) {}
 
     // Runs the lines and returns the answers they printed.
     std::vector<nlohmann::json> Run(const std::string& script) {
@@ -33,11 +35,12 @@ struct DriverRun {
     }
 
 private:
-    static Options MakeOptions(std::uint64_t seed, const TempDir& dir) {
+    static Options MakeOptions(std::uint64_t seed, const TempDir& dir, const std::function<void(Options&)>& adjust) {
         Options o;
         o.headless = true;
         o.seed = seed;
         o.dataDir = dir.Path().string();
+        if (adjust) adjust(o);
         return o;
     }
 };
