@@ -151,7 +151,9 @@ void AdUtility::Report(const std::string& name, bool /*noBefore*/) { AndriodMess
 void AdUtility::Report(const std::string& name, const std::string& key, const std::string& value) {
     Universal("reportData", HostArgs{name, key, value});
 }
-void AdUtility::ReportBundle(const std::string& json) { Universal("reportBundle", HostArgs{std::string("game_over"), json}); }
+void AdUtility::ReportBundle(const std::string& json) {
+    Universal("reportBundle", HostArgs{std::string("game_over"), json});
+}
 void AdUtility::ReportCrash(const std::string& time, const std::string& type, const std::string& condition,
                             const std::string& stackTrace) {
     AndriodMessage("reportCrash", HostArgs{time, type, condition, stackTrace});

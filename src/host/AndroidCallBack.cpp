@@ -98,8 +98,8 @@ void AndroidCallBack::Awake() {
     Instance = this;
     language = settings_.language;
     rate = settings_.rate;
-    reports_ = std::make_unique<ActivationReports>(
-        ActivationReports::Settings{settings_.adCount, settings_.gameTime, settings_.isAll, settings_.isHours}, Prefs());
+    ActivationReports::Settings counters{settings_.adCount, settings_.gameTime, settings_.isAll, settings_.isHours};
+    reports_ = std::make_unique<ActivationReports>(counters, Prefs());
 
     engine::Node& self = GetNode();
     auto find = [&](const std::string& path) {
@@ -199,7 +199,8 @@ void AndroidCallBack::RegisterCallbacks(HostCallbacks& callbacks) {
         }
     }, 1);
 
-    forward("onTaskCallBack", [](const std::string& data) { Forward("the withdrawal screen", routes.withdrawalTask, data); });
+    forward("onTaskCallBack",
+            [](const std::string& data) { Forward("the withdrawal screen", routes.withdrawalTask, data); });
     for (const char* method : {"UpdateBalance", "FreshMoneyTxt", "ChangeLogo"}) {
         forward(method, [method](const std::string& data) { Forward("the overlay", routes.overlay, method, data); });
     }

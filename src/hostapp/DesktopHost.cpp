@@ -18,7 +18,8 @@ std::filesystem::path InData(const std::filesystem::path& dataDir, const char* n
 }
 
 std::string ArgText(const HostArgs& args, std::size_t i) {
-    return i < args.size() && std::holds_alternative<std::string>(args[i]) ? std::get<std::string>(args[i]) : std::string();
+    bool text = i < args.size() && std::holds_alternative<std::string>(args[i]);
+    return text ? std::get<std::string>(args[i]) : std::string();
 }
 bool ArgBool(const HostArgs& args, std::size_t i) {
     return i < args.size() && std::holds_alternative<bool>(args[i]) && std::get<bool>(args[i]);
@@ -71,7 +72,8 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
     }
     engine::Node* stage = scene.GetServices().Layouts().Instantiate(HostStage::kLayout, scene.Root());
     if (!stage) {
-        engine::Log::Error(std::string("the desktop host's stage '") + HostStage::kLayout + "' cannot be loaded; no ads");
+        engine::Log::Error(std::string("the desktop host's stage '") + HostStage::kLayout +
+                           "' cannot be loaded; no ads");
         return;
     }
     stage->SetName(kStageNode);
@@ -215,8 +217,9 @@ HostResult DesktopHost::PlayRewardedVideo(const HostArgs& args) {
             account_.Credit(coins);
             account_.AddTomorrowCoins(coins / 2);
             double price = std::round(static_cast<double>(rng_.Range(0.5f, 5.0f)) * 100.0) / 100.0;
-            Answer(receiver, "OnReward",
-                   {std::to_string(coins) + "," + PriceText(price) + "," + std::to_string(account_.TomorrowCoins()), ""});
+            std::string result =
+                std::to_string(coins) + "," + PriceText(price) + "," + std::to_string(account_.TomorrowCoins());
+            Answer(receiver, "OnReward", {result, ""});
         }
     });
     return {};

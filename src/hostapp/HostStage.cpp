@@ -11,20 +11,20 @@ constexpr double kToastSeconds = 2.5;
 constexpr float kNativeHeights[] = {420.0f, 320.0f, 240.0f};  // by card size 0, 1, 2
 }  // namespace
 
-engine::Node* HostStage::Part(const char* path) const {
+engine::Node* HostStage::StageNode(const char* path) const {
     engine::Node* node = GetNode().Find(path);
     if (!node) engine::Log::Warning(std::string("the desktop host's stage has no node '") + path + "'");
     return node;
 }
 
 void HostStage::SetText(const char* path, const std::string& text) const {
-    if (engine::Node* node = Part(path)) {
+    if (engine::Node* node = StageNode(path)) {
         if (auto* t = node->GetComponent<engine::Text>()) t->text = text;
     }
 }
 
 void HostStage::OnClick(const char* path, std::function<void()> click) const {
-    engine::Node* node = Part(path);
+    engine::Node* node = StageNode(path);
     if (auto* button = node ? node->GetComponent<engine::Button>() : nullptr) button->onClick = std::move(click);
 }
 
@@ -32,17 +32,17 @@ void HostStage::Awake() {
     for (std::size_t i = 0; i < GetNode().ChildCount(); ++i) GetNode().Child(i)->SetActive(false);
     OnClick("VideoAd/Close", [this] { CloseVideo(); });
     OnClick("Interstitial/Close", [this] {
-        if (engine::Node* ad = Part("Interstitial")) ad->SetActive(false);
+        if (engine::Node* ad = StageNode("Interstitial")) ad->SetActive(false);
     });
     OnClick("Page/Close", [this] {
-        if (engine::Node* page = Part("Page")) page->SetActive(false);
+        if (engine::Node* page = StageNode("Page")) page->SetActive(false);
     });
 }
 
 // ---- rewarded video
 
 void HostStage::PlayVideo(int seconds, std::function<void(bool watched)> closed) {
-    engine::Node* video = Part("VideoAd");
+    engine::Node* video = StageNode("VideoAd");
     if (!video) {
         closed(false);
         return;
@@ -77,7 +77,7 @@ void HostStage::CloseVideo() {
 void HostStage::DropVideo() {
     if (videoTimer_ != 0) StopCoroutine(videoTimer_);
     videoTimer_ = 0;
-    if (engine::Node* video = Part("VideoAd")) video->SetActive(false);
+    if (engine::Node* video = StageNode("VideoAd")) video->SetActive(false);
     videoClosed_ = nullptr;
 }
 
@@ -89,10 +89,10 @@ bool HostStage::VideoShowing() const {
 // ---- interstitial, banner, native card
 
 void HostStage::ShowInterstitial(int seconds) {
-    engine::Node* ad = Part("Interstitial");
+    engine::Node* ad = StageNode("Interstitial");
     if (!ad || ad->ActiveSelf()) return;
     ad->SetActive(true);
-    if (engine::Node* close = Part("Interstitial/Close")) close->SetActive(false);
+    if (engine::Node* close = StageNode("Interstitial/Close")) close->SetActive(false);
     interstitialTimer_ = StartCoroutine(InterstitialCountdown(seconds));
 }
 
@@ -103,7 +103,7 @@ engine::Task HostStage::InterstitialCountdown(int seconds) {
     }
     interstitialTimer_ = 0;
     SetText("Interstitial/Countdown", "");
-    if (engine::Node* close = Part("Interstitial/Close")) close->SetActive(true);
+    if (engine::Node* close = StageNode("Interstitial/Close")) close->SetActive(true);
 }
 
 bool HostStage::InterstitialShowing() const {
@@ -112,25 +112,26 @@ bool HostStage::InterstitialShowing() const {
 }
 
 void HostStage::SetBanner(bool shown) {
-    if (engine::Node* banner = Part("Banner")) banner->SetActive(shown);
+    if (engine::Node* banner = StageNode("Banner")) banner->SetActive(shown);
 }
 
 void HostStage::ShowNative(int size) {
-    engine::Node* card = Part("NativeAd");
+    engine::Node* card = StageNode("NativeAd");
     if (!card) return;
-    std::size_t index = size >= 0 && size < static_cast<int>(std::size(kNativeHeights)) ? static_cast<std::size_t>(size) : 0;
+    bool known = size >= 0 && size < static_cast<int>(std::size(kNativeHeights));
+    std::size_t index = known ? static_cast<std::size_t>(size) : 0;
     card->SetSize({card->Size().x, kNativeHeights[index]});
     card->SetActive(true);
 }
 
 void HostStage::HideNative() {
-    if (engine::Node* card = Part("NativeAd")) card->SetActive(false);
+    if (engine::Node* card = StageNode("NativeAd")) card->SetActive(false);
 }
 
 // ---- toast and pages
 
 void HostStage::Toast(const std::string& text) {
-    engine::Node* toast = Part("Toast");
+    engine::Node* toast = StageNode("Toast");
     if (!toast) return;
     SetText("Toast/Text", text);
     toast->SetActive(true);
@@ -141,11 +142,11 @@ void HostStage::Toast(const std::string& text) {
 engine::Task HostStage::HideToastLater() {
     co_await engine::WaitSeconds(kToastSeconds, true);
     toastTimer_ = 0;
-    if (engine::Node* toast = Part("Toast")) toast->SetActive(false);
+    if (engine::Node* toast = StageNode("Toast")) toast->SetActive(false);
 }
 
 void HostStage::ShowPage(const std::string& title, const std::string& body) {
-    engine::Node* page = Part("Page");
+    engine::Node* page = StageNode("Page");
     if (!page) return;
     SetText("Page/Panel/Title", title);
     SetText("Page/Panel/Body", body);

@@ -38,7 +38,7 @@ private:
     engine::Task InterstitialCountdown(int seconds);
     engine::Task HideToastLater();
     void CloseVideo();
-    engine::Node* Part(const char* path) const;
+    engine::Node* StageNode(const char* path) const;
     void SetText(const char* path, const std::string& text) const;
     void OnClick(const char* path, std::function<void()> click) const;
 

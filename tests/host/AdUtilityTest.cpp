@@ -63,7 +63,8 @@ TEST(AdUtility, CoinsToCashFollowsTheNumberPattern) {
     };
     for (const Case& c : {Case{0.1f, 123, "0.00", 1230.0f}, Case{3.0f, 1, "0.00", 0.33f}, Case{10.0f, 27, "0", 2.0f},
                           Case{0.1f, 10, "0", 100.0f}, Case{0.1f, 7, "0", 70.0f}, Case{1000.0f, 120, "0.00", 0.12f},
-                          Case{1000.0f, 120, "", 0.12f}, Case{1000.0f, 0, "0.00", 0.0f}, Case{0.0f, 50, "0.00", 0.0f}}) {
+                          Case{1000.0f, 120, "", 0.12f}, Case{1000.0f, 0, "0.00", 0.0f},
+                          Case{0.0f, 50, "0.00", 0.0f}}) {
         SCOPED_TRACE(std::to_string(c.rate) + " " + std::to_string(c.coins) + " " + c.pattern);
         Bridge b;
         AndroidCallBack::rate = c.rate;

@@ -193,7 +193,8 @@ TEST(AndroidCallBack, FloatingBubbleWaitsForAVideoAndOpensTheRewardDialogOnceInT
     rig.Send("InsQiPao", {});
     rig.Frames(60 * 6);
     EXPECT_FALSE(receiver.Bubble()) << "no video yet: no bubble";
-    EXPECT_EQ(rig.Methods(), (std::vector<std::string>{"isRewardAdReady", "isRewardAdReady"})) << "asked at 1 s and 6 s";
+    EXPECT_EQ(rig.Methods(), (std::vector<std::string>{"isRewardAdReady", "isRewardAdReady"}))
+        << "asked at 1 s and 6 s";
     rig.host.SetAnswer("isRewardAdReady", true);
     rig.Frames(60 * 5);
     ASSERT_TRUE(receiver.Bubble());

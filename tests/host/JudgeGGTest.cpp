@@ -49,7 +49,8 @@ TEST(JudgeGG, WithAVideoReadyRequestsItAndAnswersTheScreensVideoCallback) {
             AndroidCallBack& receiver = rig.Make();
             VideoScreen screen(rig.callbacks, "GameOverView");
             EXPECT_EQ(judge("GameOverView"), "true");
-            EXPECT_EQ(rig.Methods(), (std::vector<std::string>{"isRewardAdReady", "isRewardAdReady", "playRewardedVideo"}));
+            EXPECT_EQ(rig.Methods(),
+                      (std::vector<std::string>{"isRewardAdReady", "isRewardAdReady", "playRewardedVideo"}));
             EXPECT_TRUE(receiver.LoadingShown());
             rig.Send(c.method, c.args);
             rig.Frame();  // the answer reaches the screen between frames

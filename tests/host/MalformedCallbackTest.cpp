@@ -126,7 +126,8 @@ TEST(MalformedCallbacks, FuzzEveryCallbackNeverCrashesOrShowsANonNumber) {
         "SaveTime", "SaveCPM", "Quit", "RemoteCallback", "IsFake", "SetCoins", "ShowTXTip", "Unknown"};
     const std::string alphabet = "0123456789,,,---..eE+ abcxyz\n\t\xd8\xa3\xe2\x82\xac\xff";
     engine::Random random(20240611);
-    auto letter = [&] { return alphabet[static_cast<std::size_t>(random.Range(0, static_cast<int>(alphabet.size())))]; };
+    auto pick = [&](std::size_t count) { return static_cast<std::size_t>(random.Range(0, static_cast<int>(count))); };
+    auto letter = [&] { return alphabet[pick(alphabet.size())]; };
     auto part = [&]() -> std::string {
         switch (random.Range(0, 7)) {
             case 0: return std::to_string(random.Range(-3, 100000));
@@ -161,7 +162,7 @@ TEST(MalformedCallbacks, FuzzEveryCallbackNeverCrashesOrShowsANonNumber) {
         if (round % 7 == 0) receiver.InitActon(rig.Recorder());
         std::vector<std::string> args;
         for (int n = random.Range(0, 4); n > 0; --n) args.push_back(text());
-        const std::string& method = methods[static_cast<std::size_t>(random.Range(0, static_cast<int>(methods.size())))];
+        const std::string& method = methods[pick(methods.size())];
         rig.callbacks.Post(random.Range(0, 10) == 0 ? "Other" : AndroidCallBack::kObjectName, method, std::move(args));
         rig.Frames(random.Range(1, 90));
     }

@@ -79,7 +79,8 @@ TEST_F(TLoad, TellsTheHostWhetherSoundsAreOn) {
         T::Load(*prefs);
         auto calls = bridge.TakeCalls();
         ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(ToJson(calls[0]), (nlohmann::json{{"method", "audioSwitch"}, {"args", {std::string(stored) == "True"}}}));
+        bool on = std::string(stored) == "True";
+        EXPECT_EQ(ToJson(calls[0]), (nlohmann::json{{"method", "audioSwitch"}, {"args", {on}}}));
     }
     AdUtility::SetBridge(nullptr);
 }

@@ -59,7 +59,8 @@ TEST(DesktopHost, AnswersEveryHostMethodTheGameCalls) {
             HostResultType type;
             HostResult answer;
         };
-        for (const Case& c : {Case{"isIBU", HostResultType::Bool, cash}, Case{"getMoneyUnit", HostResultType::String, std::string("$")},
+        for (const Case& c : {Case{"isIBU", HostResultType::Bool, cash},
+                              Case{"getMoneyUnit", HostResultType::String, std::string("$")},
                               Case{"getNumberOfDigits", HostResultType::String, std::string("0.00")},
                               Case{"getLanguage", HostResultType::String, std::string("en_US")},
                               Case{"getUserCoin", HostResultType::Double, 0.0},
@@ -158,13 +159,14 @@ TEST(DesktopHost, AVideoWithCoinRewardCreditsTheAccountOnlyWhenWatched) {
         AndroidCallBack::routes.openRewardDialog = [&](const std::optional<RewardAmounts>& a) {
             if (a) dialog = a;
         };
-        auto answers = run.Run(std::string("calls\nhost AndroidCallBack ShowProgress\n") + (watched ? "wait 5.1\n" : "wait 4.9\n") +
+        std::string watch = watched ? "wait 5.1\n" : "wait 4.9\n";
+        auto answers = run.Run("calls\nhost AndroidCallBack ShowProgress\n" + watch +
                                "click HostApp/VideoAd/Close\nwait 0.1\ncalls\n");
         ASSERT_EQ(answers.size(), 2u);
         const auto& calls = answers[1]["calls"];
         ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls.back(), (nlohmann::json{{"method", "reportData"},
-                                                {"args", {watched ? "ad_result_type" : "click_adError", "type", "dailiang"}}}));
+        const char* result = watched ? "ad_result_type" : "click_adError";
+        EXPECT_EQ(calls.back(), (nlohmann::json{{"method", "reportData"}, {"args", {result, "type", "dailiang"}}}));
         int coins = Desktop(run).Account().Coins();
         if (watched) {
             EXPECT_GE(coins, 80);
