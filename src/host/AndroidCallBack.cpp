@@ -148,10 +148,11 @@ void AndroidCallBack::Start() {
 }
 
 void AndroidCallBack::OnDestroy() {
-    if (registered_) {
+    // A receiver of a newer scene may have taken the name over already.
+    if (registered_ && Instance == this) {
         if (HostCallbacks* callbacks = HostCallbacks::Instance()) callbacks->Unregister(kObjectName);
-        registered_ = false;
     }
+    registered_ = false;
     spin_.Kill();
     if (Instance == this) Instance = nullptr;
 }

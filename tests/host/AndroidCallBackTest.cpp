@@ -254,3 +254,16 @@ TEST(AndroidCallBack, QuitReachesTheApplication) {
     rig.Send("Quit", {});
     EXPECT_TRUE(quit);
 }
+
+TEST(AndroidCallBack, AReceiverOfANewerSceneKeepsTheCallbacksWhenTheOldOneGoes) {
+    ReceiverRig rig;
+    AndroidCallBack& old = rig.Make();
+    engine::Node& node = rig.env.scene.Root().CreateChild("AndroidCallBack2");
+    AndroidCallBack& newer = node.AddComponent<AndroidCallBack>(ReceiverRig::PlainSettings());
+    EXPECT_EQ(AndroidCallBack::Instance, &newer);
+    rig.env.scene.DestroyImmediate(old.GetNode());
+    rig.receiver = &newer;
+    newer.InitActon(rig.Recorder());
+    rig.Send("onVideoCoinsCallBack", {"suss"});
+    EXPECT_EQ(rig.answers, (std::vector<std::string>{"suss"}));
+}
