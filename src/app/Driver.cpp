@@ -81,6 +81,7 @@ int Driver::Run(std::istream& in) {
 }
 
 bool Driver::Execute(const std::string& line) {
+    if (game_->QuitRequested()) return false;
     Args args = SplitCommandLine(line);
     if (args.empty()) return true;
     const std::string command = args.front();
@@ -115,7 +116,7 @@ bool Driver::Execute(const std::string& line) {
 }
 
 void Driver::AdvanceFrames(long frames) {
-    for (long i = 0; i < frames; ++i) {
+    for (long i = 0; i < frames && !game_->QuitRequested(); ++i) {
         // Frame boundaries at exact multiples of 1/60 s, so time never drifts.
         engine::Micros before = frameCount_ * 1000000 / kFramesPerSecond;
         ++frameCount_;

@@ -1,9 +1,17 @@
 #include "app/HostChoice.h"
 
+#include "engine/core/Random.h"
+#include "hostapp/DesktopHost.h"
 #include "hostapp/ScriptedHost.h"
 
-std::unique_ptr<HostBridge> MakeHost(const Options& options, const std::filesystem::path& /*dataDir*/) {
-    auto host = std::make_unique<ScriptedHost>();
-    if (options.host == "sim") host->SetAnswer("isIBU", options.cash);
-    return host;
+std::unique_ptr<HostBridge> MakeHost(const Options& options, const std::filesystem::path& dataDir) {
+    if (options.host == "script") return std::make_unique<ScriptedHost>();
+    DesktopHost::Settings settings;
+    settings.dataDir = dataDir;
+    settings.cash = options.cash;
+    settings.fillRate = options.fillRate;
+    settings.locale = options.locale;
+    // Its own stream of draws, repeatable under --seed.
+    settings.seed = options.seed ? *options.seed ^ 0x9e3779b97f4a7c15ULL : engine::Random::SeedFromEntropy();
+    return std::make_unique<DesktopHost>(std::move(settings));
 }

@@ -41,6 +41,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             opts.host = *v;
+        } else if (arg == "--fill") {
+            auto v = value("--fill");
+            if (!v) return std::nullopt;
+            double rate = -1.0;
+            auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), rate);
+            if (ec != std::errc{} || end != v->data() + v->size() || !(rate >= 0.0 && rate <= 1.0)) {
+                error = "--fill needs a number from 0 to 1, got '" + *v + "'";
+                return std::nullopt;
+            }
+            opts.fillRate = rate;
+        } else if (arg == "--locale") {
+            auto v = value("--locale");
+            if (!v) return std::nullopt;
+            opts.locale = *v;
         } else if (arg == "--cash" || arg == "--plain") {
             opts.cash = arg == "--cash";
         } else if (arg == "--help" || arg == "-h") {
@@ -55,6 +69,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string UsageText() {
     return "usage: starfold [--headless] [--seed N] [--data DIR] [--script FILE|-] [--host sim|script] [--cash|--plain]\n"
+           "                [--fill RATE] [--locale LOCALE]\n"
            "  (no options)     play in a window\n"
            "  --headless       run on a virtual clock, reading driver commands\n"
            "  --seed N         make every random draw repeatable\n"
@@ -62,5 +77,7 @@ std::string UsageText() {
            "  --script FILE    driver commands from FILE ('-' for standard input; the default)\n"
            "  --host sim       the desktop stand-in for the host app (the default)\n"
            "  --host script    a scripted host that answers what the driver's `answer` sets\n"
-           "  --cash, --plain  the desktop host app runs the game in cash mode (the default) or plain mode\n";
+           "  --cash, --plain  the desktop host app runs the game in cash mode (the default) or plain mode\n"
+           "  --fill RATE      the desktop host app's chance (0 to 1) of having an ad ready; default 0.9\n"
+           "  --locale LOCALE  the desktop host app's locale answer; default en_US\n";
 }

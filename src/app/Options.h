@@ -13,6 +13,8 @@ struct Options {
     std::string script;                  // headless: script file, "-" = standard input
     std::string host = "sim";            // "sim": the desktop host app; "script": the scripted host
     bool cash = true;                    // the desktop host app answers cash mode
+    double fillRate = 0.9;               // the desktop host app's chance of having an ad ready
+    std::string locale = "en_US";        // the desktop host app's locale answer
     bool help = false;
 };
 

@@ -18,9 +18,11 @@
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/HostCallbacks.h"
-#include "host/TavikUtility.h"
-#include "hostapp/ScriptedHost.h"
+#include "host/HostComponents.h"
 #include "host/T.h"
+#include "host/TavikUtility.h"
+#include "hostapp/DesktopHost.h"
+#include "hostapp/ScriptedHost.h"
 #include "screens/GameComponents.h"
 
 namespace {
@@ -32,6 +34,7 @@ StarfoldGame::StarfoldGame(Config config) {
     registry_ = std::make_unique<engine::ComponentRegistry>();
     engine::RegisterUiComponents(*registry_);
     RegisterGameComponents(*registry_);
+    RegisterHostComponents(*registry_);
     layouts_ = std::make_unique<engine::LayoutLoader>(*assets_, *registry_);
     prefs_ = engine::PrefStore::Open(config.dataDir / "prefs.db");
     sound_ = std::make_unique<engine::SoundPlayer>(*assets_, std::move(config.sound));
@@ -43,12 +46,14 @@ StarfoldGame::StarfoldGame(Config config) {
     callbacks_ = std::make_unique<HostCallbacks>();
     // The game's global state belongs to the run.
     T::ResetToInitial();
-    AndroidCallBack::language = "English";
-    AndroidCallBack::isIbu = false;
+    AndroidCallBack::ResetToInitial();
+    AndroidCallBack::routes.quit = [this] { quitRequested_ = true; };
     AdUtility::isAd = true;
     TavikUtility::isAd = false;
     AdUtility::SetBridge(host_.get());
     HostCallbacks::SetInstance(callbacks_.get());
+    // The desktop host app draws its ads over the game and answers through the dispatcher.
+    if (auto* desktop = dynamic_cast<DesktopHost*>(&host_->Host())) desktop->Attach(*scene_, *callbacks_);
 }
 
 StarfoldGame::~StarfoldGame() {
@@ -57,6 +62,7 @@ StarfoldGame::~StarfoldGame() {
     scene_.reset();
     if (AdUtility::Bridge() == host_.get()) AdUtility::SetBridge(nullptr);
     if (HostCallbacks::Instance() == callbacks_.get()) HostCallbacks::SetInstance(nullptr);
+    AndroidCallBack::routes.quit = nullptr;
 }
 
 void StarfoldGame::Begin() {

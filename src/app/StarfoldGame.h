@@ -34,7 +34,8 @@ public:
         std::filesystem::path dataDir;
         std::uint64_t seed = 0;
         std::unique_ptr<engine::SoundBackend> sound;  // null: silent
-        std::unique_ptr<HostBridge> host;             // null: a scripted host that answers nothing
+        std::unique_ptr<HostBridge> host;             // null: a scripted host that answers nothing; a
+                                                      // DesktopHost is attached to the scene
     };
 
     explicit StarfoldGame(Config config);
@@ -52,6 +53,9 @@ public:
     void PointerUp(engine::Vec2 canvasPos);
 
     void Draw(engine::DrawList& out);
+
+    // The host asked the game to quit.
+    bool QuitRequested() const { return quitRequested_; }
 
     engine::Scene& GetScene() { return *scene_; }
     engine::PointerInput& Input() { return *input_; }
@@ -77,4 +81,5 @@ private:
     std::unique_ptr<RecordingBridge> host_;
     std::unique_ptr<HostCallbacks> callbacks_;
     bool begun_ = false;
+    bool quitRequested_ = false;
 };

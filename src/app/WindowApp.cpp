@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/HostChoice.h"
 #include "app/StarfoldGame.h"
 #include "engine/Services.h"
 #include "engine/audio/SoundPlayer.h"
@@ -41,6 +42,7 @@ int RunWindowApp(const Options& options) {
     config.dataDir = options.dataDir.empty() ? StarfoldGame::DefaultDataDir() : std::filesystem::path(options.dataDir);
     config.seed = options.seed.value_or(engine::Random::SeedFromEntropy());
     config.sound = engine::MakeMixerBackend();
+    config.host = MakeHost(options, config.dataDir);
     StarfoldGame game(std::move(config));
     auto renderer = engine::SdlRenderer::CreateForWindow(*window, game.GetServices().Assets());
     if (!renderer) return -1;
@@ -61,6 +63,7 @@ int RunWindowApp(const Options& options) {
         engine::Micros delta = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
         last = now;
         game.Frame(std::min(delta, kLongestFrame));
+        if (game.QuitRequested()) running = false;
         game.Draw(list);
         renderer->Render(list);
         window->WaitFrame();

@@ -1,11 +1,12 @@
 #include "host/AdUtility.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "host/AndroidCallBack.h"
+#include "host/CallbackText.h"
 #include "host/TavikUtility.h"
 
 namespace {
@@ -62,12 +63,15 @@ bool AdUtility::isBeyondMaxCurDay() { return GetBool("isRewardAdReady"); }
 
 void AdUtility::playRewardedVideo(int /*type*/, bool getcoin, const std::string& name) {
     if (!isAd) return;
+    AndroidCallBack* receiver = AndroidCallBack::Instance;
     if (!isBeyondMaxCurDay()) {
-        if (AndroidCallBack::Instance) AndroidCallBack::Instance->NoAdCallback();
+        if (receiver) receiver->NoAdCallback();
         return;
     }
-    if (!getcoin && AndroidCallBack::Instance) AndroidCallBack::Instance->adIndex = 0;
-    (void)name;  // the result always comes back to the one callback receiver
+    if (AndroidCallBack::routes.rewardDialogLottery) AndroidCallBack::routes.rewardDialogLottery(name == "lottery");
+    // Only a request without coin reward is answered "error" by the timeout;
+    // a marker left by an earlier request must not make a coin request fail.
+    if (receiver) receiver->adIndex = getcoin ? -1 : 0;
     Universal("playRewardedVideo", HostArgs{std::string(AndroidCallBack::kObjectName), getcoin});
 }
 
@@ -84,43 +88,72 @@ std::string TrimMoneyText(std::string text) {
 }
 
 std::string FormatWithPattern(double value, const std::string& pattern) {
-    auto dot = pattern.find('.');
-    int decimals = dot == std::string::npos ? 0 : static_cast<int>(pattern.size() - dot - 1);
-    char buf[64];
+    int decimals = 0;
+    if (auto dot = pattern.find('.'); dot != std::string::npos) {
+        for (char c : pattern.substr(dot + 1)) decimals += (c == '0' || c == '#') ? 1 : 0;
+    }
+    char buf[512];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
     return buf;
 }
 
-std::string AdUtility::GetUserMoney() {
-    std::string symbol = TavikUtility::GetFIl();
-    std::string money = GetString("getUserMoney");
-    if (money == "0") return symbol + "0";
-    char* end = nullptr;
-    double amount = std::strtod(money.c_str(), &end);
-    if (money.empty() || end != money.c_str() + money.size() || !std::isfinite(amount)) {
-        engine::Log::Warning("host money answer is not a number: '" + money + "'");
-        return {};
-    }
+std::string AmountText(double value) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", amount);
-    return symbol + TrimMoneyText(buf);
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc{} ? std::string(buf, end) : std::string("0");
+}
+
+std::string AmountText(float value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc{} ? std::string(buf, end) : std::string("0");
+}
+
+double CoinsToCash(double coins) {
+    // The rate is a scene value such as 0.1 or 1000: divide by the decimal it
+    // was written as, not by its nearest float (10 / 0.1f is 99.9999985).
+    double rate = ParseCallbackNumber(AmountText(AndroidCallBack::rate)).value_or(0.0);
+    if (rate == 0.0) {
+        engine::Log::Warning("the coin-to-cash rate is 0: coins count as no cash");
+        return 0.0;
+    }
+    return coins / rate;
+}
+
+std::optional<std::string> AdUtility::GetUserMoney() {
+    std::string money = GetString("getUserMoney");
+    if (money == "0") return TavikUtility::GetFIl() + "0";
+    std::optional<double> amount = ParseCallbackNumber(money);
+    if (!amount) {
+        engine::Log::Warning("host money answer is not a number: '" + ShortenedForLog(money) + "'");
+        return std::nullopt;
+    }
+    // The general format: the shortest text of the number.
+    return TavikUtility::GetFIl() + TrimMoneyText(AmountText(*amount));
 }
 
 float AdUtility::GetCoinATranCash() {
     double coins = GetCoin();
     if (coins == 0.0) return 0.0f;
-    double rate = AndroidCallBack::rate;
-    double cash = rate != 0.0 ? coins / rate : 0.0;
+    double cash = CoinsToCash(coins);
     std::string text = FormatWithPattern(cash, AndroidCallBack::NumCount());
-    if (text.find('.') != std::string::npos) return std::strtof(TrimMoneyText(text).c_str(), nullptr);
-    return static_cast<float>(std::trunc(cash));
+    if (text.find('.') != std::string::npos) {
+        text = TrimMoneyText(text);
+        float value = 0.0f;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    }
+    // Whole units, truncated; a quotient a hair below a whole number (0.3 / 0.1) still counts as it.
+    return static_cast<float>(std::trunc(std::round(cash * 1e9) / 1e9));
 }
 
 void AdUtility::Report(const std::string& name, bool /*noBefore*/) { AndriodMessage("report", name); }
 void AdUtility::Report(const std::string& name, const std::string& key, const std::string& value) {
     Universal("reportData", HostArgs{name, key, value});
 }
-void AdUtility::ReportBundle(const std::string& json) { Universal("reportBundle", HostArgs{std::string("game_over"), json}); }
+void AdUtility::ReportBundle(const std::string& json) {
+    Universal("reportBundle", HostArgs{std::string("game_over"), json});
+}
 void AdUtility::ReportCrash(const std::string& time, const std::string& type, const std::string& condition,
                             const std::string& stackTrace) {
     AndriodMessage("reportCrash", HostArgs{time, type, condition, stackTrace});

@@ -2,6 +2,7 @@
 // forms send only while isAd is set (it always is); the others always send.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ public:
     static void AndriodMessage(std::string_view method);
     static void AndriodMessage(std::string_view method, const std::string& text);
     static void Universal(std::string_view method, const HostArgs& args);
+    // Empty hooks: these features get no host answer through them.
+    static void Universal(std::string_view /*method*/, const std::string& /*text*/) {}
+    static void Universal(std::string_view /*method*/) {}
+    static void CustomerEvent(const std::string& /*text*/) {}
     static void SendMesToAndriod(std::string_view method);
     static void SendMesToAndriod(std::string_view method, const std::string& text);
     static bool GetBool(std::string_view method, const HostArgs& args = {});
@@ -37,13 +42,16 @@ public:
     static void ShowInsertAd(bool haveReward = false);
     // Whether a rewarded video can be shown now.
     static bool isBeyondMaxCurDay();
-    // Requests a rewarded video for the receiver; the result comes back as a callback.
+    // Requests a rewarded video for the placement `name`; the result comes
+    // back to the callback receiver. With no video ready, "NoAd" at once.
     static void playRewardedVideo(int type, bool getcoin, const std::string& name);
     static void ShowRewardDialog(int kind);
     static void SetRewardAmount();
     static double GetCoin();
-    // Cash balance text: the currency symbol and the amount, trailing zeros trimmed.
-    static std::string GetUserMoney();
+    // Cash balance text: the currency symbol and the amount, trailing zeros
+    // trimmed; nullopt when the host's answer is not a number (the display stays).
+    static std::optional<std::string> GetUserMoney();
+    // The coin balance in cash, in the host's number pattern.
     static float GetCoinATranCash();
     static void Report(const std::string& name, bool noBefore = false);
     static void Report(const std::string& name, const std::string& key, const std::string& value);
@@ -58,5 +66,11 @@ public:
 // Money text rules, shared by the operations above: trims trailing zeros of a
 // formatted amount that has a decimal separator ("12.50" -> "12.5", "3.00" -> "3").
 std::string TrimMoneyText(std::string formatted);
-// A number in a pattern such as "0.00" or "0": fixed decimals, rounded.
+// A number in a pattern such as "0.00" or "0": as many decimals as the
+// pattern has digits after its ".", rounded.
 std::string FormatWithPattern(double value, const std::string& pattern);
+// Coins in cash at AndroidCallBack::rate (coins / rate; 0 for a rate of 0).
+double CoinsToCash(double coins);
+// The shortest text that reads back as the same number ("120", "0.12").
+std::string AmountText(double value);
+std::string AmountText(float value);

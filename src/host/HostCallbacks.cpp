@@ -1,14 +1,10 @@
 #include "host/HostCallbacks.h"
 
 #include "engine/core/Log.h"
+#include "host/CallbackText.h"
 
 namespace {
 HostCallbacks* g_instance = nullptr;
-constexpr std::size_t kMaxLoggedText = 200;
-
-std::string Shortened(const std::string& text) {
-    return text.size() <= kMaxLoggedText ? text : text.substr(0, kMaxLoggedText) + "...";
-}
 }  // namespace
 
 HostCallbacks* HostCallbacks::Instance() { return g_instance; }
@@ -40,8 +36,9 @@ void HostCallbacks::DeliverPending() {
     for (Posted& p : batch) {
         auto it = handlers_.find({p.object, p.method});
         if (it == handlers_.end()) {
-            engine::Log::Warning("host callback to an unknown receiver dropped: " + p.object + "." + p.method + "(" +
-                                 Shortened(p.args.empty() ? std::string() : p.args.front()) + ")");
+            engine::Log::Warning("host callback to an unknown receiver dropped: " + ShortenedForLog(p.object) + "." +
+                                 ShortenedForLog(p.method) + "(" +
+                                 ShortenedForLog(p.args.empty() ? std::string() : p.args.front()) + ")");
             continue;
         }
         if (p.args.size() < it->second.minArgs) p.args.resize(it->second.minArgs);

@@ -62,8 +62,19 @@ public:
     static inline int allADShow = 0;
     static inline bool finishLevel = false;
 
-    // Reads every persistent field from the store (keys and defaults as stored by the screens).
+    // Reads every persistent field from the store (keys and defaults as stored
+    // by the screens), then tells the host whether sounds are on.
     static void Load(const engine::PrefStore& prefs);
+    // First launch: in plain mode the player starts without props. Runs once
+    // per install, when the callback receiver first runs.
+    static void FreshProUI(engine::PrefStore& prefs);
+    // Whether a rewarded video can be played for the screen `name`: "true"
+    // when the host has one ready, and the video is then requested at once;
+    // its result reaches `name`'s VideoCallback as "suss", "no ad" or "false".
+    // "false" when there is none.
+    static std::string JudgeGG(const std::string& name);
+    // The same for the bubble's placements.
+    static std::string JudgeQPGG(const std::string& name);
     // Plays the looping background music at volume 0.3; callers check musicOn.
     static void PlayMusic(engine::SoundPlayer& sound);
     // The button click, when sounds are on.

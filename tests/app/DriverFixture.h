@@ -1,6 +1,7 @@
 // Runs driver scripts in-process against a fresh data folder.
 #pragma once
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,8 +16,11 @@ struct DriverRun {
     std::ostringstream out;
     Driver driver;
 
+    explicit DriverRun(std::uint64_t seed = 1, const std::function<void(Options&)>& adjust = {})
+        : driver(MakeOptions(seed, data, adjust), out) {}
     // `host` "script" answers only what `answer` sets (so cash mode is off).
-    explicit DriverRun(std::uint64_t seed = 1, const std::string& host = "sim") : driver(MakeOptions(seed, data, host), out) {}
+    DriverRun(std::uint64_t seed, const std::string& host)
+        : DriverRun(seed, [host](Options& o) { o.host = host; }) {}
 
     // Runs the lines and returns the answers they printed.
     std::vector<nlohmann::json> Run(const std::string& script) {
@@ -34,12 +38,12 @@ struct DriverRun {
     }
 
 private:
-    static Options MakeOptions(std::uint64_t seed, const TempDir& dir, const std::string& host) {
+    static Options MakeOptions(std::uint64_t seed, const TempDir& dir, const std::function<void(Options&)>& adjust) {
         Options o;
-        o.host = host;
         o.headless = true;
         o.seed = seed;
         o.dataDir = dir.Path().string();
+        if (adjust) adjust(o);
         return o;
     }
 };

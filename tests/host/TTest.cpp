@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PrefStore.h"
+#include "host/AdUtility.h"
+#include "host/AndroidCallBack.h"
 #include "host/T.h"
+#include "hostapp/RecordingBridge.h"
+#include "hostapp/ScriptedHost.h"
 
 namespace {
 struct TFixture : ::testing::Test {
@@ -64,4 +68,54 @@ TEST_F(TLoad, ASwitchStoredAsAnIntReadsAsAbsent) {
     prefs->SetInt("soundsOn", 1);
     T::Load(*prefs);
     EXPECT_TRUE(T::soundsOn) << "an int under the key reads as absent, so the default \"True\" holds";
+}
+
+TEST_F(TLoad, TellsTheHostWhetherSoundsAreOn) {
+    RecordingBridge bridge{std::make_unique<ScriptedHost>()};
+    AdUtility::SetBridge(&bridge);
+    for (const char* stored : {"True", "False"}) {
+        auto prefs = engine::PrefStore::OpenInMemory();
+        prefs->SetString("soundsOn", stored);
+        T::Load(*prefs);
+        auto calls = bridge.TakeCalls();
+        ASSERT_EQ(calls.size(), 1u);
+        bool on = std::string(stored) == "True";
+        EXPECT_EQ(ToJson(calls[0]), (nlohmann::json{{"method", "audioSwitch"}, {"args", {on}}}));
+    }
+    AdUtility::SetBridge(nullptr);
+}
+
+using TFreshProUI = TFixture;
+
+TEST_F(TFreshProUI, FirstLaunchInPlainModeEmptiesThePropStockOnce) {
+    struct Case {
+        bool cash;
+        int props;
+    };
+    for (Case c : {Case{false, 0}, Case{true, 2}}) {
+        SCOPED_TRACE(c.cash ? "cash" : "plain");
+        T::ResetToInitial();
+        AndroidCallBack::isIbu = c.cash;
+        auto prefs = engine::PrefStore::OpenInMemory();
+        int shown = 0;
+        AndroidCallBack::routes.propCountsChanged = [&] { ++shown; };
+        T::FreshProUI(*prefs);
+        EXPECT_EQ(prefs->GetInt("HaveReceiveIbu", 0), 1);
+        for (int count : {T::changeColor, T::zdstar, T::deleteStar, T::exchangeStar}) EXPECT_EQ(count, c.props);
+        for (const char* key : {"ChangeColor", "ZdStar", "DeleteStar", "ExchangeStar"}) {
+            EXPECT_EQ(prefs->HasKey(key), !c.cash) << key;
+            if (!c.cash) {
+                EXPECT_EQ(prefs->GetInt(key, -1), 0) << key;
+            }
+        }
+        EXPECT_EQ(shown, c.cash ? 0 : 1);
+
+        // A second launch changes nothing, in either mode.
+        T::changeColor = 5;
+        AndroidCallBack::isIbu = !c.cash;
+        T::FreshProUI(*prefs);
+        EXPECT_EQ(T::changeColor, 5);
+        EXPECT_EQ(shown, c.cash ? 0 : 1);
+        AndroidCallBack::ResetToInitial();
+    }
 }

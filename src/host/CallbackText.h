@@ -1,0 +1,18 @@
+// Reading the texts the host sends: amounts joined by ",", numbers that may
+// be missing or malformed. A missing part reads as the empty text; nothing
+// here throws, whatever the host sends.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The part at `index` of `text` split at ","; empty when there are fewer parts.
+std::string_view CallbackPart(std::string_view text, std::size_t index);
+
+// A whole decimal number ("12.5", "-2", "1e3"); nullopt for anything else,
+// including the empty text, blanks, hex and non-finite values.
+std::optional<double> ParseCallbackNumber(std::string_view text);
+
+// `text` cut to a length fit for a log line.
+std::string ShortenedForLog(std::string_view text);

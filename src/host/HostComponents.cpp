@@ -1,0 +1,10 @@
+#include "host/HostComponents.h"
+
+#include "engine/layout/ComponentRegistry.h"
+#include "host/AndroidCallBack.h"
+
+void RegisterHostComponents(engine::ComponentRegistry& registry) {
+    registry.Register("AndroidCallBack", [](const nlohmann::json& fields) {
+        return std::make_unique<AndroidCallBack>(AndroidCallBack::Settings::FromLayout(fields));
+    });
+}

@@ -1,0 +1,245 @@
+#include "hostapp/DesktopHost.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Services.h"
+#include "engine/core/Log.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Scene.h"
+#include "host/AndroidCallBack.h"
+#include "host/HostCallbacks.h"
+#include "hostapp/HostStage.h"
+
+namespace {
+
+std::filesystem::path InData(const std::filesystem::path& dataDir, const char* name) {
+    return dataDir.empty() ? std::filesystem::path() : dataDir / name;
+}
+
+std::string ArgText(const HostArgs& args, std::size_t i) {
+    bool text = i < args.size() && std::holds_alternative<std::string>(args[i]);
+    return text ? std::get<std::string>(args[i]) : std::string();
+}
+bool ArgBool(const HostArgs& args, std::size_t i) {
+    return i < args.size() && std::holds_alternative<bool>(args[i]) && std::get<bool>(args[i]);
+}
+int ArgInt(const HostArgs& args, std::size_t i) {
+    return i < args.size() && std::holds_alternative<int>(args[i]) ? std::get<int>(args[i]) : 0;
+}
+
+// The answer in the type the game reads it as.
+HostResult AsType(HostResult r, HostResultType type) {
+    switch (type) {
+        case HostResultType::None: return {};
+        case HostResultType::Bool: return ResultAsBool(r);
+        case HostResultType::Int:
+            if (std::holds_alternative<double>(r)) return static_cast<int>(std::get<double>(r));
+            return ResultAsInt(r);
+        case HostResultType::Double:
+            if (std::holds_alternative<int>(r)) return static_cast<double>(std::get<int>(r));
+            return ResultAsDouble(r);
+        case HostResultType::String: return ResultAsString(r);
+    }
+    return {};
+}
+
+std::string PriceText(double price) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", price);
+    return buf;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(Settings settings)
+    : settings_(std::move(settings)),
+      rng_(settings_.seed),
+      account_(InData(settings_.dataDir, kAccountFile), settings_.rate, settings_.numberOfDigits, rng_),
+      reports_(InData(settings_.dataDir, kReportsFile)),
+      videos_(settings_.fillRate, rng_),
+      interstitials_(settings_.fillRate, rng_) {
+    AddMethods();
+}
+
+DesktopHost::~DesktopHost() = default;
+
+void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
+    callbacks_ = &callbacks;
+    if (!scene.HasServices()) {
+        engine::Log::Warning("the desktop host cannot draw its ads: the scene has no layouts");
+        return;
+    }
+    engine::Node* stage = scene.GetServices().Layouts().Instantiate(HostStage::kLayout, scene.Root());
+    if (!stage) {
+        engine::Log::Error(std::string("the desktop host's stage '") + HostStage::kLayout +
+                           "' cannot be loaded; no ads");
+        return;
+    }
+    stage->SetName(kStageNode);
+    stage->AddComponent<HostStage>();
+    stage_ = stage->Ref();
+}
+
+HostStage* DesktopHost::Stage() const {
+    engine::Node* node = stage_.Get();
+    return node ? node->GetComponent<HostStage>() : nullptr;
+}
+
+HostResult DesktopHost::Call(std::string_view method, const HostArgs& args, HostResultType resultType) {
+    auto it = methods_.find(method);
+    if (it == methods_.end()) {
+        engine::Log::Warning("the desktop host has no method '" + std::string(method) + "'");
+        return AsType({}, resultType);
+    }
+    return AsType(it->second(args), resultType);
+}
+
+void DesktopHost::Answer(const std::string& object, const std::string& method, std::vector<std::string> args) const {
+    if (!callbacks_) {
+        engine::Log::Warning("the desktop host cannot answer " + object + "." + method + ": not attached");
+        return;
+    }
+    callbacks_->Post(object, method, std::move(args));
+}
+
+int DesktopHost::RewardCoins(int low, int high) {
+    int coins = rng_.Range(low, high + 1);
+    if (std::exchange(doubleNext_, false)) coins *= 2;
+    return coins;
+}
+
+void DesktopHost::AddMethods() {
+    auto none = [](auto fn) {
+        return [fn](const HostArgs& args) -> HostResult {
+            fn(args);
+            return {};
+        };
+    };
+    auto value = [](auto fn) { return [fn](const HostArgs&) -> HostResult { return fn(); }; };
+    auto report = [this](const char* name) {
+        return [this, name](const HostArgs& args) -> HostResult {
+            reports_.Append(name, args);
+            return {};
+        };
+    };
+
+    // Mode, locale and formats.
+    methods_["isIBU"] = value([this] { return settings_.cash; });
+    methods_["getLanguage"] = value([this] { return settings_.locale; });
+    methods_["getUserId"] = value([this] { return account_.UserId(); });
+    methods_["getMoneyUnit"] = value([this] { return settings_.moneyUnit; });
+    methods_["getNumberOfDigits"] = value([this] { return settings_.numberOfDigits; });
+    methods_["forceArChannel"] = none([this](const HostArgs&) { settings_.locale = "ar_AE"; });
+    methods_["forceIdChannel"] = none([this](const HostArgs&) { settings_.locale = "in_ID"; });
+    methods_["audioSwitch"] = none([](const HostArgs& args) {
+        engine::Log::Info(std::string("desktop host: ad sound ") + (ArgBool(args, 0) ? "on" : "off"));
+    });
+
+    // The account.
+    methods_["getUserCoin"] = value([this] { return static_cast<double>(account_.Coins()); });
+    methods_["getUserMoney"] = value([this] { return account_.CashText(); });
+    methods_["getFakeMoney"] = value([this] { return account_.CashText(); });
+    methods_["getYesterdayRewardCoins"] = value([this] { return account_.YesterdayCoins(); });
+    methods_["getTomorrowCoins"] = value([this] { return account_.TomorrowCoins(); });
+    methods_["callUpdateBalance"] = none([this](const HostArgs&) {
+        Answer(AndroidCallBack::kObjectName, "UpdateBalance", {account_.CashText()});
+    });
+    methods_["setRewardAmount"] = none([this](const HostArgs& args) { doubleNext_ = ArgText(args, 0) == "1"; });
+    methods_["showRewardDialog"] = [this](const HostArgs& args) { return ShowRewardDialog(args); };
+    methods_["launchCash"] = none([this](const HostArgs&) {
+        if (HostStage* stage = Stage()) {
+            stage->ShowPage("Withdraw", "Balance: " + settings_.moneyUnit + account_.CashText() + " (" +
+                                            std::to_string(account_.Coins()) +
+                                            " coins)\nThe desktop host app pays nothing out: this page only shows "
+                                            "your balance.");
+        }
+    });
+    methods_["showDialog"] = none([this](const HostArgs& args) {
+        if (HostStage* stage = Stage()) {
+            stage->ShowPage(ArgInt(args, 0) == 0 ? "First withdrawal" : "App box",
+                            "The host app's own dialog would show here.");
+        }
+    });
+
+    // Ads.
+    methods_["isRewardAdReady"] = value([this] { return Stage() != nullptr && videos_.Ready(); });
+    methods_["playRewardedVideo"] = [this](const HostArgs& args) { return PlayRewardedVideo(args); };
+    methods_["stopPlayAd"] = none([this](const HostArgs&) {
+        if (HostStage* stage = Stage()) stage->DropVideo();
+    });
+    methods_["isInsertReady"] = value([this] { return Stage() != nullptr && interstitials_.Ready(); });
+    methods_["showInsertAd"] = none([this](const HostArgs&) {
+        HostStage* stage = Stage();
+        if (!stage || stage->InterstitialShowing()) return;
+        interstitials_.TakeOne();
+        stage->ShowInterstitial(settings_.interstitialSeconds);
+    });
+    methods_["showBanner"] = none([this](const HostArgs&) {
+        if (HostStage* stage = Stage()) stage->SetBanner(true);
+    });
+    methods_["destroyBanner"] = none([this](const HostArgs&) {
+        if (HostStage* stage = Stage()) stage->SetBanner(false);
+    });
+    methods_["showNative"] = none([this](const HostArgs& args) {
+        if (HostStage* stage = Stage()) stage->ShowNative(ArgInt(args, 0));
+    });
+    methods_["destroyNative"] = none([this](const HostArgs&) {
+        if (HostStage* stage = Stage()) stage->HideNative();
+    });
+
+    // Analytics.
+    for (const char* name : {"report", "reportData", "reportBundle", "reportCrash"}) methods_[name] = report(name);
+}
+
+HostResult DesktopHost::PlayRewardedVideo(const HostArgs& args) {
+    std::string receiver = ArgText(args, 0);
+    bool getcoin = ArgBool(args, 1);
+    HostStage* stage = Stage();
+    if (!stage) {
+        Answer(receiver, "OnReward", {"-2,-1", ""});
+        return {};
+    }
+    if (stage->VideoShowing()) {
+        engine::Log::Warning("the desktop host is already playing a video; request from " + receiver + " dropped");
+        return {};
+    }
+    videos_.TakeOne();
+    // The video is up: the game stops waiting for it to start.
+    Answer(receiver, "HideProgress", {""});
+    stage->PlayVideo(settings_.videoSeconds, [this, receiver, getcoin](bool watched) {
+        if (!watched) {
+            Answer(receiver, "OnReward", {"-2,-1", ""});
+        } else if (!getcoin) {
+            Answer(receiver, "OnReward", {"-2,0", ""});
+        } else {
+            int coins = RewardCoins(80, 200);
+            account_.Credit(coins);
+            account_.AddTomorrowCoins(coins / 2);
+            double price = std::round(static_cast<double>(rng_.Range(0.5f, 5.0f)) * 100.0) / 100.0;
+            std::string result =
+                std::to_string(coins) + "," + PriceText(price) + "," + std::to_string(account_.TomorrowCoins());
+            Answer(receiver, "OnReward", {result, ""});
+        }
+    });
+    return {};
+}
+
+HostResult DesktopHost::ShowRewardDialog(const HostArgs& args) {
+    // kind 0: a passed level, answered "added,total" so the game goes on to
+    // the next level; 1: the floating bubble and 2: the overlay's box, answered
+    // with a coin result that the game's reward dialog shows.
+    int kind = ArgInt(args, 0);
+    int added = kind == 0 ? RewardCoins(20, 60) : kind == 1 ? RewardCoins(50, 150) : RewardCoins(100, 300);
+    int total = account_.Credit(added);
+    if (HostStage* stage = Stage()) {
+        stage->Toast("+" + std::to_string(added) + " coins   balance " + settings_.moneyUnit + account_.CashText());
+    }
+    if (kind == 0) {
+        Answer(AndroidCallBack::kObjectName, "OnReward", {std::to_string(added) + "," + std::to_string(total)});
+    } else {
+        Answer(AndroidCallBack::kObjectName, "onCoinCallBack",
+               {std::to_string(added) + ",0.00," + std::to_string(account_.TomorrowCoins())});
+    }
+    return {};
+}

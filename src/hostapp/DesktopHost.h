@@ -1,0 +1,91 @@
+// The desktop stand-in for the Android host app, the default host of the
+// window app and the driver. It answers every host method the game calls:
+// the cash-mode switch, currency and number pattern, locale and user id, the
+// coin account (its own store in the data folder), rewarded videos,
+// interstitials, banners and native cards drawn over the game (once attached
+// to the scene), the host's reward dialog and withdrawal pages; it appends
+// every report to a JSON-lines file and answers through host callbacks as a
+// real host does.
+//
+// Rewarded videos: with a video ready (the fill rate decides), the stand-in
+// plays for a few seconds and then offers its close button; closing before
+// the end forfeits the reward. Without coin reward a watched video answers
+// OnReward ["-2,0", ""]; with coin reward it credits coins and answers
+// OnReward ["coins,price,tomorrow", ""]; a forfeited one answers ["-2,-1", ""].
+// The reward dialog credits coins and answers OnReward "added,total" after a
+// passed level, onCoinCallBack "coins,price,tomorrow" for the bubble and box.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+#include "host/HostBridge.h"
+#include "hostapp/AdInventory.h"
+#include "hostapp/HostAccount.h"
+#include "hostapp/HostReports.h"
+
+namespace engine {
+class Scene;
+}
+class HostCallbacks;
+class HostStage;
+
+class DesktopHost : public HostBridge {
+public:
+    struct Settings {
+        std::filesystem::path dataDir;     // the account store and the reports file; empty: memory only, no file
+        bool cash = true;                  // the answer to "isIBU"
+        double fillRate = 0.9;             // chance that an ad is ready when asked
+        std::uint64_t seed = 0;
+        std::string locale = "en_US";      // the answer to "getLanguage"
+        std::string moneyUnit = "$";
+        std::string numberOfDigits = "0.00";
+        double rate = 1000.0;              // coins per unit of cash
+        int videoSeconds = 5;
+        int interstitialSeconds = 3;
+    };
+
+    static constexpr const char* kAccountFile = "host-account.db";
+    static constexpr const char* kReportsFile = "host-reports.jsonl";
+    static constexpr const char* kStageNode = "HostApp";
+
+    explicit DesktopHost(Settings settings);
+    ~DesktopHost() override;
+
+    HostResult Call(std::string_view method, const HostArgs& args, HostResultType resultType) override;
+
+    // Gives the host the scene to draw its ads in and the dispatcher to answer
+    // through. Until then no ad is ever ready.
+    void Attach(engine::Scene& scene, HostCallbacks& callbacks);
+
+    HostAccount& Account() { return account_; }
+    const Settings& GetSettings() const { return settings_; }
+    const std::filesystem::path& ReportsFile() const { return reports_.File(); }
+
+private:
+    using Method = std::function<HostResult(const HostArgs&)>;
+    void AddMethods();
+    void Answer(const std::string& object, const std::string& method, std::vector<std::string> args) const;
+    HostResult PlayRewardedVideo(const HostArgs& args);
+    HostResult ShowRewardDialog(const HostArgs& args);
+    // Coins for a reward, doubled once after "setRewardAmount".
+    int RewardCoins(int low, int high);
+    HostStage* Stage() const;
+
+    Settings settings_;
+    engine::Random rng_;
+    HostAccount account_;
+    HostReports reports_;
+    AdInventory videos_;
+    AdInventory interstitials_;
+    std::map<std::string, Method, std::less<>> methods_;
+    HostCallbacks* callbacks_ = nullptr;
+    engine::NodeRef stage_;
+    bool doubleNext_ = false;
+};

@@ -1,0 +1,45 @@
+#include "hostapp/HostAccount.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PrefStore.h"
+#include "host/AdUtility.h"
+
+HostAccount::HostAccount(const std::filesystem::path& file, double rate, const std::string& numberPattern,
+                         engine::Random& rng)
+    : store_(file.empty() ? engine::PrefStore::OpenInMemory() : engine::PrefStore::Open(file)),
+      rate_(rate),
+      numberPattern_(numberPattern) {
+    if (rate_ <= 0.0) {
+        engine::Log::Warning("the desktop host's coin rate must be positive; using 1000 coins per unit");
+        rate_ = 1000.0;
+    }
+    userId_ = store_->GetString("userId");
+    if (userId_.empty()) {
+        userId_ = "desk-" + std::to_string(rng.Range(10000000, 100000000));
+        store_->SetString("userId", userId_);
+    }
+}
+
+HostAccount::~HostAccount() = default;
+
+int HostAccount::Coins() const { return store_->GetInt("coins", 0); }
+
+int HostAccount::Credit(int coins) {
+    int balance = std::max(0, Coins() + coins);
+    store_->SetInt("coins", balance);
+    return balance;
+}
+
+int HostAccount::TomorrowCoins() const { return store_->GetInt("tomorrowCoins", 0); }
+void HostAccount::AddTomorrowCoins(int coins) { store_->SetInt("tomorrowCoins", TomorrowCoins() + coins); }
+int HostAccount::YesterdayCoins() const { return store_->GetInt("yesterdayCoins", 0); }
+
+double HostAccount::Cash() const { return Coins() / rate_; }
+
+std::string HostAccount::CashText() const {
+    if (Coins() == 0) return "0";
+    return FormatWithPattern(Cash(), numberPattern_);
+}

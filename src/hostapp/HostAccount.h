@@ -1,0 +1,41 @@
+// The desktop host app's coin account, kept in its own preference store in
+// the data folder: the coin balance, the coins waiting for tomorrow and
+// yesterday's savings, and a stable user id. Cash is coins / rate.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+class PrefStore;
+class Random;
+}
+
+class HostAccount {
+public:
+    // `file` null-path: an account that lives in memory only.
+    HostAccount(const std::filesystem::path& file, double rate, const std::string& numberPattern, engine::Random& rng);
+    ~HostAccount();
+    HostAccount(const HostAccount&) = delete;
+    HostAccount& operator=(const HostAccount&) = delete;
+
+    int Coins() const;
+    // Adds coins (negative takes away, never below 0); returns the new balance.
+    int Credit(int coins);
+    int TomorrowCoins() const;
+    void AddTomorrowCoins(int coins);
+    int YesterdayCoins() const;
+
+    double Cash() const;
+    // The cash balance as decimal text in the number pattern; "0" when there is none.
+    std::string CashText() const;
+    const std::string& UserId() const { return userId_; }
+    double Rate() const { return rate_; }
+
+private:
+    std::unique_ptr<engine::PrefStore> store_;
+    double rate_;
+    std::string numberPattern_;
+    std::string userId_;
+};

@@ -1,0 +1,154 @@
+#include "hostapp/HostStage.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace {
+constexpr double kToastSeconds = 2.5;
+constexpr float kNativeHeights[] = {420.0f, 320.0f, 240.0f};  // by card size 0, 1, 2
+}  // namespace
+
+engine::Node* HostStage::StageNode(const char* path) const {
+    engine::Node* node = GetNode().Find(path);
+    if (!node) engine::Log::Warning(std::string("the desktop host's stage has no node '") + path + "'");
+    return node;
+}
+
+void HostStage::SetText(const char* path, const std::string& text) const {
+    if (engine::Node* node = StageNode(path)) {
+        if (auto* t = node->GetComponent<engine::Text>()) t->text = text;
+    }
+}
+
+void HostStage::OnClick(const char* path, std::function<void()> click) const {
+    engine::Node* node = StageNode(path);
+    if (auto* button = node ? node->GetComponent<engine::Button>() : nullptr) button->onClick = std::move(click);
+}
+
+void HostStage::Awake() {
+    for (std::size_t i = 0; i < GetNode().ChildCount(); ++i) GetNode().Child(i)->SetActive(false);
+    OnClick("VideoAd/Close", [this] { CloseVideo(); });
+    OnClick("Interstitial/Close", [this] {
+        if (engine::Node* ad = StageNode("Interstitial")) ad->SetActive(false);
+    });
+    OnClick("Page/Close", [this] {
+        if (engine::Node* page = StageNode("Page")) page->SetActive(false);
+    });
+}
+
+// ---- rewarded video
+
+void HostStage::PlayVideo(int seconds, std::function<void(bool watched)> closed) {
+    engine::Node* video = StageNode("VideoAd");
+    if (!video) {
+        closed(false);
+        return;
+    }
+    videoClosed_ = std::move(closed);
+    videoWatched_ = false;
+    SetText("VideoAd/Close/Label", "Skip");
+    SetText("VideoAd/Hint", "Watch to the end to earn the reward");
+    video->SetActive(true);
+    if (videoTimer_ != 0) StopCoroutine(videoTimer_);
+    videoTimer_ = StartCoroutine(VideoCountdown(seconds));
+}
+
+engine::Task HostStage::VideoCountdown(int seconds) {
+    for (int left = seconds; left > 0; --left) {
+        SetText("VideoAd/Countdown", std::to_string(left));
+        co_await engine::WaitSeconds(1.0, true);
+    }
+    videoTimer_ = 0;
+    videoWatched_ = true;
+    SetText("VideoAd/Countdown", "");
+    SetText("VideoAd/Hint", "Reward earned");
+    SetText("VideoAd/Close/Label", "Close");
+}
+
+void HostStage::CloseVideo() {
+    auto closed = std::exchange(videoClosed_, nullptr);
+    DropVideo();
+    if (closed) closed(videoWatched_);
+}
+
+void HostStage::DropVideo() {
+    if (videoTimer_ != 0) StopCoroutine(videoTimer_);
+    videoTimer_ = 0;
+    if (engine::Node* video = StageNode("VideoAd")) video->SetActive(false);
+    videoClosed_ = nullptr;
+}
+
+bool HostStage::VideoShowing() const {
+    engine::Node* video = GetNode().Find("VideoAd");
+    return video && video->ActiveSelf();
+}
+
+// ---- interstitial, banner, native card
+
+void HostStage::ShowInterstitial(int seconds) {
+    engine::Node* ad = StageNode("Interstitial");
+    if (!ad || ad->ActiveSelf()) return;
+    ad->SetActive(true);
+    if (engine::Node* close = StageNode("Interstitial/Close")) close->SetActive(false);
+    interstitialTimer_ = StartCoroutine(InterstitialCountdown(seconds));
+}
+
+engine::Task HostStage::InterstitialCountdown(int seconds) {
+    for (int left = seconds; left > 0; --left) {
+        SetText("Interstitial/Countdown", std::to_string(left));
+        co_await engine::WaitSeconds(1.0, true);
+    }
+    interstitialTimer_ = 0;
+    SetText("Interstitial/Countdown", "");
+    if (engine::Node* close = StageNode("Interstitial/Close")) close->SetActive(true);
+}
+
+bool HostStage::InterstitialShowing() const {
+    engine::Node* ad = GetNode().Find("Interstitial");
+    return ad && ad->ActiveSelf();
+}
+
+void HostStage::SetBanner(bool shown) {
+    if (engine::Node* banner = StageNode("Banner")) banner->SetActive(shown);
+}
+
+void HostStage::ShowNative(int size) {
+    engine::Node* card = StageNode("NativeAd");
+    if (!card) return;
+    bool known = size >= 0 && size < static_cast<int>(std::size(kNativeHeights));
+    std::size_t index = known ? static_cast<std::size_t>(size) : 0;
+    card->SetSize({card->Size().x, kNativeHeights[index]});
+    card->SetActive(true);
+}
+
+void HostStage::HideNative() {
+    if (engine::Node* card = StageNode("NativeAd")) card->SetActive(false);
+}
+
+// ---- toast and pages
+
+void HostStage::Toast(const std::string& text) {
+    engine::Node* toast = StageNode("Toast");
+    if (!toast) return;
+    SetText("Toast/Text", text);
+    toast->SetActive(true);
+    if (toastTimer_ != 0) StopCoroutine(toastTimer_);
+    toastTimer_ = StartCoroutine(HideToastLater());
+}
+
+engine::Task HostStage::HideToastLater() {
+    co_await engine::WaitSeconds(kToastSeconds, true);
+    toastTimer_ = 0;
+    if (engine::Node* toast = StageNode("Toast")) toast->SetActive(false);
+}
+
+void HostStage::ShowPage(const std::string& title, const std::string& body) {
+    engine::Node* page = StageNode("Page");
+    if (!page) return;
+    SetText("Page/Panel/Title", title);
+    SetText("Page/Panel/Body", body);
+    page->SetActive(true);
+}

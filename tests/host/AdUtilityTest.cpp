@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "host/AdUtility.h"
+#include "host/AndroidCallBack.h"
+#include "hostapp/RecordingBridge.h"
+#include "hostapp/ScriptedHost.h"
+
+namespace {
+
+struct Bridge {
+    RecordingBridge bridge{std::make_unique<ScriptedHost>()};
+    ScriptedHost& host = static_cast<ScriptedHost&>(bridge.Host());
+    Bridge() {
+        AndroidCallBack::ResetToInitial();
+        AdUtility::isAd = true;
+        AdUtility::SetBridge(&bridge);
+    }
+    ~Bridge() {
+        AdUtility::SetBridge(nullptr);
+        AdUtility::isAd = true;
+        AndroidCallBack::ResetToInitial();
+    }
+    std::vector<nlohmann::json> Calls() {
+        std::vector<nlohmann::json> out;
+        for (const auto& call : bridge.TakeCalls()) out.push_back(ToJson(call));
+        return out;
+    }
+};
+
+nlohmann::json Call(const char* method, nlohmann::json args = nlohmann::json::array()) {
+    return {{"method", method}, {"args", args}};
+}
+
+}  // namespace
+
+TEST(AdUtility, MoneyTextTrimsTrailingZerosAfterTheSymbol) {
+    struct Case {
+        const char* symbol;
+        const char* answer;
+        std::optional<std::string> text;
+    };
+    for (const Case& c : {Case{"$", "0", "$0"}, Case{"$", "12.50", "$12.5"}, Case{"$", "100", "$100"},
+                          Case{"$", "3.00", "$3"}, Case{"Rp", "12.5", "Rp12.5"}, Case{"Rp", "0.0", "Rp0"},
+                          Case{"$", "0.125", "$0.125"}, Case{"$", "", std::nullopt}, Case{"$", "12,5", std::nullopt},
+                          Case{"$", "abc", std::nullopt}, Case{"$", " 12", std::nullopt},
+                          Case{"$", "nan", std::nullopt}}) {
+        SCOPED_TRACE(c.answer);
+        Bridge b;
+        b.host.SetAnswer("getMoneyUnit", c.symbol);
+        b.host.SetAnswer("getUserMoney", c.answer);
+        EXPECT_EQ(AdUtility::GetUserMoney(), c.text);
+    }
+}
+
+TEST(AdUtility, CoinsToCashFollowsTheNumberPattern) {
+    struct Case {
+        float rate;
+        double coins;
+        const char* pattern;
+        float cash;
+    };
+    for (const Case& c : {Case{0.1f, 123, "0.00", 1230.0f}, Case{3.0f, 1, "0.00", 0.33f}, Case{10.0f, 27, "0", 2.0f},
+                          Case{0.1f, 10, "0", 100.0f}, Case{0.1f, 7, "0", 70.0f}, Case{1000.0f, 120, "0.00", 0.12f},
+                          Case{1000.0f, 120, "", 0.12f}, Case{1000.0f, 0, "0.00", 0.0f},
+                          Case{0.0f, 50, "0.00", 0.0f}}) {
+        SCOPED_TRACE(std::to_string(c.rate) + " " + std::to_string(c.coins) + " " + c.pattern);
+        Bridge b;
+        AndroidCallBack::rate = c.rate;
+        b.host.SetAnswer("getUserCoin", c.coins);
+        b.host.SetAnswer("getNumberOfDigits", c.pattern);
+        EXPECT_FLOAT_EQ(AdUtility::GetCoinATranCash(), c.cash);
+    }
+}
+
+TEST(AdUtility, WithTheAdSwitchOffNoCoinsAreAskedFor) {
+    Bridge b;
+    b.host.SetAnswer("getUserCoin", 500);
+    AdUtility::isAd = false;
+    EXPECT_EQ(AdUtility::GetCoin(), 0.0);
+    EXPECT_TRUE(b.Calls().empty());
+}
+
+TEST(AdUtility, OperationsSendTheirHostMethodsAndOnlyTheSwitchedOnesStopWithTheSwitch) {
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        std::vector<nlohmann::json> sends;
+        bool switched;
+    };
+    const std::vector<Case> cases{
+        {"Report", [] { AdUtility::Report("game_start", true); }, {Call("report", {"game_start"})}, false},
+        {"Report with a key", [] { AdUtility::Report("props_click", "type", "bomb"); },
+         {Call("reportData", {"props_click", "type", "bomb"})}, true},
+        {"ReportBundle", [] { AdUtility::ReportBundle(R"({"level":1})"); },
+         {Call("reportBundle", {"game_over", R"({"level":1})"})}, true},
+        {"ReportCrash", [] { AdUtility::ReportCrash("2024/01/02 03:04:05", "Error", "boom", "at x"); },
+         {Call("reportCrash", {"2024/01/02 03:04:05", "Error", "boom", "at x"})}, false},
+        {"SetAudioSwitch", [] { AdUtility::SetAudioSwitch(false); }, {Call("audioSwitch", {false})}, false},
+        {"ShowCardAd", [] { AdUtility::ShowCardAd(2); }, {Call("showNative", {2})}, false},
+        {"DestroyCardAd", [] { AdUtility::DestroyCardAd(); }, {Call("destroyNative")}, false},
+        {"ShowBanner", [] { AdUtility::ShowBanner(); }, {Call("showBanner")}, true},
+        {"DestroyBanner", [] { AdUtility::DestroyBanner(); }, {Call("destroyBanner")}, true},
+        {"ShowInsertAd", [] { AdUtility::ShowInsertAd(); }, {Call("showInsertAd", {false})}, false},
+        {"ShowRewardDialog", [] { AdUtility::ShowRewardDialog(2); }, {Call("showRewardDialog", {2})}, true},
+        {"SetRewardAmount", [] { AdUtility::SetRewardAmount(); }, {Call("setRewardAmount", {"1"})}, true},
+        {"OpenTXPanel reward", [] { AdUtility::OpenTXPanel(1); },
+         {Call("launchCash"), Call("reportData", {"cashpage_click", "type", "reward"})}, true},
+        {"OpenTXPanel game", [] { AdUtility::OpenTXPanel(0); },
+         {Call("launchCash"), Call("reportData", {"cashpage_click", "type", "game"})}, true},
+        {"ShowDialog first withdrawal", [] { AdUtility::ShowDialog(0); },
+         {Call("showDialog", {0}), Call("report", {"firstcash_click"})}, true},
+        {"ShowDialog app box", [] { AdUtility::ShowDialog(1); },
+         {Call("showDialog", {1}), Call("report", {"appbox_click"})}, true},
+        {"empty hooks", [] {
+             AdUtility::Universal("wxtx", std::string("100"));
+             AdUtility::Universal("loadAds");
+             AdUtility::CustomerEvent("qiandaohigh");
+         }, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bridge b;
+        c.run();
+        EXPECT_EQ(b.Calls(), c.sends);
+        AdUtility::isAd = false;
+        c.run();
+        EXPECT_EQ(b.Calls(), c.switched ? std::vector<nlohmann::json>{} : c.sends);
+    }
+}
+
+TEST(AdUtility, RewardedVideoWithTheSwitchOffAsksNothing) {
+    Bridge b;
+    b.host.SetAnswer("isRewardAdReady", true);
+    AdUtility::isAd = false;
+    AdUtility::playRewardedVideo(0, false, "test");
+    EXPECT_TRUE(b.Calls().empty());
+}
+
+TEST(AdUtility, RewardedVideoTellsTheRewardDialogWhetherItIsTheLottery) {
+    Bridge b;
+    b.host.SetAnswer("isRewardAdReady", true);
+    std::vector<bool> flags;
+    AndroidCallBack::routes.rewardDialogLottery = [&](bool lottery) { flags.push_back(lottery); };
+    AdUtility::playRewardedVideo(0, true, "lottery");
+    AdUtility::playRewardedVideo(0, true, "bank");
+    EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+    auto calls = b.Calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[1], Call("playRewardedVideo", {"AndroidCallBack", true})) << "results go to the one receiver";
+}

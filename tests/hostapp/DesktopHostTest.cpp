@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../TestAssets.h"
+#include "../app/DriverFixture.h"
+#include "app/StarfoldGame.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/PointerInput.h"
+#include "host/AdUtility.h"
+#include "host/AndroidCallBack.h"
+#include "host/HostCallbacks.h"
+#include "host/T.h"
+#include "hostapp/DesktopHost.h"
+
+namespace {
+
+DesktopHost& Desktop(DriverRun& run) { return dynamic_cast<DesktopHost&>(run.driver.Game().Host().Host()); }
+
+bool Shown(DriverRun& run, const char* path) {
+    engine::Node* node = run.driver.Game().GetScene().Root().Find(path);
+    return node && node->ActiveInHierarchy();
+}
+
+// A screen that takes its VideoCallback through the game's dispatcher.
+struct VideoScreen {
+    std::vector<std::string> statuses;
+    VideoScreen(DriverRun& run, const std::string& name) {
+        run.driver.Game().Callbacks().Register(name, "VideoCallback",
+                                               [this](const HostCallbacks::Args& a) { statuses.push_back(a[0]); });
+    }
+};
+
+std::vector<nlohmann::json> Lines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+struct WarningCounter {
+    std::vector<std::string> warnings;
+    int id = engine::Log::AddListener([this](const engine::LogMessage& m) {
+        if (m.type == engine::LogType::Warning) warnings.push_back(m.message);
+    });
+    ~WarningCounter() { engine::Log::RemoveListener(id); }
+};
+
+}  // namespace
+
+TEST(DesktopHost, AnswersEveryHostMethodTheGameCalls) {
+    for (bool cash : {true, false}) {
+        DesktopHost::Settings settings;
+        settings.cash = cash;
+        DesktopHost host(settings);
+        struct Case {
+            const char* method;
+            HostResultType type;
+            HostResult answer;
+        };
+        for (const Case& c : {Case{"isIBU", HostResultType::Bool, cash},
+                              Case{"getMoneyUnit", HostResultType::String, std::string("$")},
+                              Case{"getNumberOfDigits", HostResultType::String, std::string("0.00")},
+                              Case{"getLanguage", HostResultType::String, std::string("en_US")},
+                              Case{"getUserCoin", HostResultType::Double, 0.0},
+                              Case{"getUserMoney", HostResultType::String, std::string("0")},
+                              Case{"getFakeMoney", HostResultType::String, std::string("0")},
+                              Case{"getYesterdayRewardCoins", HostResultType::Int, 0},
+                              Case{"getTomorrowCoins", HostResultType::Int, 0},
+                              Case{"isRewardAdReady", HostResultType::Bool, false},  // nowhere to show one yet
+                              Case{"isInsertReady", HostResultType::Bool, false}}) {
+            EXPECT_EQ(host.Call(c.method, {}, c.type), c.answer) << c.method;
+        }
+        EXPECT_EQ(ResultAsString(host.Call("getUserId", {}, HostResultType::String)).rfind("desk-", 0), 0u);
+    }
+
+    WarningCounter log;
+    DesktopHost host(DesktopHost::Settings{});
+    const std::pair<const char*, HostArgs> every[] = {
+        {"showNative", {0}}, {"destroyNative", {}}, {"showBanner", {}}, {"destroyBanner", {}},
+        {"isInsertReady", {}}, {"showInsertAd", {false}}, {"isRewardAdReady", {}},
+        {"playRewardedVideo", {std::string("AndroidCallBack"), true}}, {"stopPlayAd", {}},
+        {"showRewardDialog", {0}}, {"setRewardAmount", {std::string("1")}}, {"getUserCoin", {}},
+        {"getUserMoney", {}}, {"getMoneyUnit", {}}, {"getNumberOfDigits", {}}, {"getYesterdayRewardCoins", {}},
+        {"getTomorrowCoins", {}}, {"getFakeMoney", {}}, {"callUpdateBalance", {}}, {"launchCash", {}},
+        {"showDialog", {1}}, {"isIBU", {}}, {"getLanguage", {}}, {"getUserId", {}}, {"forceArChannel", {}},
+        {"forceIdChannel", {}}, {"audioSwitch", {true}}, {"report", {std::string("e")}},
+        {"reportData", {std::string("n"), std::string("k"), std::string("v")}},
+        {"reportBundle", {std::string("game_over"), std::string("{}")}},
+        {"reportCrash", {std::string("t"), std::string("Error"), std::string("c"), std::string("s")}},
+    };
+    for (const auto& [method, args] : every) host.Call(method, args, HostResultType::None);
+    for (const std::string& w : log.warnings) EXPECT_EQ(w.find("has no method"), std::string::npos) << w;
+    EXPECT_EQ(ResultAsString(host.Call("getLanguage", {}, HostResultType::String)), "in_ID") << "after forceIdChannel";
+}
+
+TEST(DesktopHost, TheCoinAccountKeepsItsBalanceInItsOwnStore) {
+    TempDir data;
+    DesktopHost::Settings settings;
+    settings.dataDir = data.Path();
+    std::string userId;
+    {
+        DesktopHost host(settings);
+        host.Account().Credit(120);
+        userId = host.Account().UserId();
+    }
+    DesktopHost host(settings);
+    EXPECT_EQ(host.Call("getUserCoin", {}, HostResultType::Double), HostResult(120.0));
+    EXPECT_EQ(host.Call("getUserMoney", {}, HostResultType::String), HostResult(std::string("0.12")));
+    EXPECT_EQ(host.Account().UserId(), userId);
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / DesktopHost::kAccountFile));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.db")) << "nothing of the game's own store";
+}
+
+TEST(DesktopHost, TheGameScenesRateMatchesTheHostsSoCashAgrees) {
+    std::ifstream in(std::string(STARFOLD_ASSET_DIR) + "/Scene/Game.json");
+    auto scene = nlohmann::json::parse(in);
+    double rate = 0.0;
+    for (const auto& child : scene["children"]) {
+        for (const auto& component : child.value("components", nlohmann::json::array())) {
+            if (component["type"] == "AndroidCallBack") rate = component["rate"].get<double>();
+        }
+    }
+    EXPECT_EQ(rate, DesktopHost::Settings{}.rate);
+}
+
+TEST(DesktopHost, AVideoWithoutCoinRewardAnswersTheScreenWhenWatchedAndNotWhenClosedEarly) {
+    struct Case {
+        const char* name;
+        const char* beforeClose;
+        std::vector<std::string> statuses;
+    };
+    for (const Case& c : {Case{"watched, closed after the game's 10 s", "wait 12\n", {"suss"}},
+                          Case{"closed at 2 s", "wait 2\n", {"false"}}}) {
+        SCOPED_TRACE(c.name);
+        DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
+        run.Run("wait 1\n");
+        VideoScreen screen(run, "GameOverView");
+        ASSERT_EQ(T::JudgeGG("GameOverView"), "true");
+        run.Run("wait 0.1\n");
+        EXPECT_TRUE(Shown(run, "HostApp/VideoAd"));
+        EXPECT_FALSE(AndroidCallBack::Instance->LoadingShown()) << "the video is up: the game stops waiting";
+        auto answers = run.Run(std::string(c.beforeClose) + "click HostApp/VideoAd/Close\nwait 0.1\ncalls\n");
+        ASSERT_EQ(answers.size(), 1u) << answers.front().dump();
+        for (const auto& call : answers[0]["calls"]) EXPECT_NE(call["method"], "stopPlayAd");
+        EXPECT_FALSE(Shown(run, "HostApp/VideoAd"));
+        EXPECT_EQ(screen.statuses, c.statuses);
+        EXPECT_EQ(Desktop(run).Account().Coins(), 0) << "a plain video credits no coins";
+    }
+}
+
+TEST(DesktopHost, AVideoWithCoinRewardCreditsTheAccountOnlyWhenWatched) {
+    for (bool watched : {true, false}) {
+        SCOPED_TRACE(watched ? "watched" : "closed early");
+        DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
+        std::optional<RewardAmounts> dialog;
+        run.Run("wait 1\n");
+        AndroidCallBack::routes.openRewardDialog = [&](const std::optional<RewardAmounts>& a) {
+            if (a) dialog = a;
+        };
+        std::string watch = watched ? "wait 5.1\n" : "wait 4.9\n";
+        auto answers = run.Run("calls\nhost AndroidCallBack ShowProgress\n" + watch +
+                               "click HostApp/VideoAd/Close\nwait 0.1\ncalls\n");
+        ASSERT_EQ(answers.size(), 2u);
+        const auto& calls = answers[1]["calls"];
+        ASSERT_FALSE(calls.empty());
+        const char* result = watched ? "ad_result_type" : "click_adError";
+        EXPECT_EQ(calls.back(), (nlohmann::json{{"method", "reportData"}, {"args", {result, "type", "dailiang"}}}));
+        int coins = Desktop(run).Account().Coins();
+        if (watched) {
+            EXPECT_GE(coins, 80);
+            EXPECT_LE(coins, 200);
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(dialog->coins, coins) << "the dialog shows what the account got";
+            EXPECT_DOUBLE_EQ(dialog->cash, coins / 1000.0);
+            EXPECT_EQ(dialog->tomorrow, Desktop(run).Account().TomorrowCoins());
+        } else {
+            EXPECT_EQ(coins, 0);
+            EXPECT_FALSE(dialog);
+        }
+    }
+}
+
+TEST(DesktopHost, AFillRateOfZeroNeverHasAVideo) {
+    DriverRun run(1, [](Options& o) { o.fillRate = 0.0; });
+    run.Run("wait 1\ncalls\n");
+    EXPECT_EQ(T::JudgeGG("GameOverView"), "false");
+    auto answers = run.Run("host AndroidCallBack ShowProgress\nwait 0.1\ncalls\n");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0]["calls"], nlohmann::json::parse(R"([
+        {"method": "isRewardAdReady", "args": []},
+        {"method": "reportData", "args": ["rewardad_play", "type", "dailiang"]},
+        {"method": "isRewardAdReady", "args": []},
+        {"method": "reportData", "args": ["click_noad", "type", "dailiang"]}])"));
+    EXPECT_FALSE(Shown(run, "HostApp/VideoAd"));
+    EXPECT_TRUE(AndroidCallBack::Instance->TipShown());
+}
+
+TEST(DesktopHost, TheRewardDialogCreditsCoinsAndAnswersAddedAndTotal) {
+    DriverRun run;
+    run.Run("wait 1\n");
+    Desktop(run).Account().Credit(1000);
+    std::vector<std::pair<double, double>> rewards;
+    AndroidCallBack::onLevelReward = [&](double added, double total) { rewards.emplace_back(added, total); };
+    AdUtility::ShowRewardDialog(0);
+    run.Run("wait 0.1\n");
+    ASSERT_EQ(rewards.size(), 1u);
+    auto [added, total] = rewards[0];
+    EXPECT_GE(added, 20);
+    EXPECT_LE(added, 60);
+    EXPECT_EQ(total, 1000 + added);
+    EXPECT_EQ(Desktop(run).Account().Coins(), total);
+    EXPECT_TRUE(Shown(run, "HostApp/Toast"));
+    run.Run("wait 3\n");
+    EXPECT_FALSE(Shown(run, "HostApp/Toast"));
+
+    // The doubled reward asked for before a video applies to the next credit.
+    AdUtility::SetRewardAmount();
+    AdUtility::ShowRewardDialog(0);
+    run.Run("wait 0.1\n");
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_GE(rewards[1].first, 40);
+    EXPECT_LE(rewards[1].first, 120);
+    EXPECT_EQ(static_cast<int>(rewards[1].first) % 2, 0);
+}
+
+TEST(DesktopHost, TheBubblesAndBoxsRewardDialogAnswersWithACoinResultNotTheNextLevel) {
+    DriverRun run;
+    run.Run("wait 1\n");
+    int levels = 0;
+    AndroidCallBack::onLevelReward = [&](double, double) { ++levels; };
+    std::vector<RewardAmounts> dialogs;
+    AndroidCallBack::routes.openRewardDialog = [&](const std::optional<RewardAmounts>& a) {
+        if (a) dialogs.push_back(*a);
+    };
+    AdUtility::ShowRewardDialog(1);
+    run.Run("wait 0.1\n");
+    EXPECT_EQ(levels, 0);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].coins, Desktop(run).Account().Coins());
+    EXPECT_GE(dialogs[0].coins, 50);
+    EXPECT_LE(dialogs[0].coins, 150);
+}
+
+TEST(DesktopHost, BalanceRequestsAnswerWithTheBalanceCallback) {
+    DriverRun run;
+    std::vector<std::string> balances;
+    AndroidCallBack::routes.overlay = [&](const std::string& method, const std::string& text) {
+        if (method == "UpdateBalance") balances.push_back(text);
+    };
+    run.Run("wait 0.1\n");
+    EXPECT_EQ(balances, (std::vector<std::string>{"0"})) << "cash mode asks for the balance at start";
+    Desktop(run).Account().Credit(2500);
+    AdUtility::SendMesToAndriod("callUpdateBalance");
+    run.Run("wait 0.1\n");
+    EXPECT_EQ(balances.back(), "2.50");
+}
+
+TEST(DesktopHost, ReportsAreAppendedAsJsonLines) {
+    DriverRun run;
+    run.Run("wait 1\n");
+    AdUtility::ReportBundle(AndroidCallBack::GetJson(2, 120, 4500, 1));
+    AdUtility::Report("props_click", "type", "bomb");
+    AdUtility::ReportCrash("2024/06/11 10:00:00", "Error", "boom", "at Frame");
+    auto lines = Lines(Desktop(run).ReportsFile());
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), nlohmann::json::parse(R"({"method": "report", "args": ["splash_complete"]})"));
+    std::vector<nlohmann::json> last(lines.end() - 3, lines.end());
+    EXPECT_EQ(last, (std::vector<nlohmann::json>{
+                        nlohmann::json::parse(R"({"method": "reportBundle", "args": ["game_over",
+                            "{\"level\":2,\"score\":120,\"allscore\":4500,\"pass\":1}"]})"),
+                        nlohmann::json::parse(R"({"method": "reportData", "args": ["props_click", "type", "bomb"]})"),
+                        nlohmann::json::parse(R"({"method": "reportCrash",
+                            "args": ["2024/06/11 10:00:00", "Error", "boom", "at Frame"]})")}));
+}
+
+TEST(DesktopHost, PlainModeShowsTheBannerAndInterstitialsCloseOnlyAfterTheirCountdown) {
+    DriverRun run(1, [](Options& o) {
+        o.cash = false;
+        o.fillRate = 1.0;
+    });
+    run.Run("wait 0.1\n");
+    EXPECT_FALSE(AndroidCallBack::isIbu);
+    EXPECT_TRUE(Shown(run, "HostApp/Banner"));
+    ASSERT_TRUE(AdUtility::IsInsertReady());
+    AdUtility::ShowInsertAd(false);
+    auto early = run.One("wait 2.9\nclick HostApp/Interstitial/Close\n");
+    EXPECT_NE(early["error"].get<std::string>().find("inactive"), std::string::npos) << early.dump();
+    EXPECT_TRUE(run.Run("wait 0.1\nclick HostApp/Interstitial/Close\n").empty());
+    EXPECT_FALSE(Shown(run, "HostApp/Interstitial"));
+    AdUtility::DestroyBanner();
+    EXPECT_FALSE(Shown(run, "HostApp/Banner"));
+}
+
+TEST(DesktopHost, TheStandInsDrawAboveTheGame) {
+    DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
+    run.Run("wait 1\nhost AndroidCallBack ShowProgress\nwait 0.1\n");
+    // A press in the middle of the screen lands on the video, not the board.
+    engine::Node* hit = run.driver.Game().Input().HitTest({540, 960});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Path().rfind("HostApp/VideoAd", 0), 0u) << hit->Path();
+}
