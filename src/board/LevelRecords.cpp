@@ -2,15 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-std::string LevelResultJson(int level, int score, int allscore, bool passed) {
-    nlohmann::ordered_json body;
-    body["level"] = level;
-    body["score"] = score;
-    body["allscore"] = allscore;
-    body["pass"] = passed ? 1 : 0;
-    return body.dump();
-}
-
 CupJson NewCupRecord(const std::vector<int>& cupLevels) {
     CupJson record;
     for (int level : cupLevels) record.isReward.push_back({level, false});

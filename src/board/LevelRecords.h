@@ -1,13 +1,9 @@
-// The records a level's end writes: the result body reported to the host and
-// the cup record of the cup levels.
+// The cup record a level's end writes: which cup levels have been awarded.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
-
-// {"level":3,"score":120,"allscore":4500,"pass":1}, compact, in that order.
-std::string LevelResultJson(int level, int score, int allscore, bool passed);
 
 // The cup record stored under "CupJsonData": one entry per cup level.
 struct CupItemData {

@@ -148,7 +148,7 @@ void StarGameMainView::ShowGameOverTips() {
     engine::PrefStore& prefs = Svc().Prefs();
     sound.StopMusic();
     const bool passed = curLevelFinishScore <= static_cast<float>(m_context->score);
-    AdUtility::ReportBundle(LevelResultJson(T::reportlevel, currentLevelNumber, m_context->score, passed));
+    AdUtility::ReportBundle(AndroidCallBack::GetJson(T::reportlevel, currentLevelNumber, m_context->score, passed ? 1 : 0));
     if (passed) {
         if (T::soundsOn) sound.Play("Resources://Music/win");
         if (!isspecillevel) {

@@ -119,10 +119,20 @@ void StarGameMainView::Awake() {
     if (!allStar || !starRoot) {
         engine::Log::Error("board screen layout has no board holder; the board cannot be shown");
     }
+    // The host's level reward starts the next level; a prop grant elsewhere shows here.
+    AndroidCallBack::onLevelReward = [](double, double) {
+        if (Instance) Instance->NextLevelEvent();
+    };
+    AndroidCallBack::routes.propCountsChanged = [] {
+        if (Instance) Instance->ShowPropCounts();
+    };
 }
 
 void StarGameMainView::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    AndroidCallBack::onLevelReward = nullptr;
+    AndroidCallBack::routes.propCountsChanged = nullptr;
 }
 
 void StarGameMainView::Start() {

@@ -251,6 +251,14 @@ void AndroidCallBack::ShowTip(const std::string& content) {
     StartCoroutine(HideTipLater());
 }
 
+std::string AndroidCallBack::ShownTip() const {
+    engine::Node* window = tipWindow_.Get();
+    engine::Node* textNode = tipText_.Get();
+    if (!window || !window->ActiveInHierarchy() || !textNode) return {};
+    auto* text = textNode->GetComponent<engine::Text>();
+    return text ? text->text : std::string();
+}
+
 engine::Task AndroidCallBack::HideTipLater() {
     co_await engine::WaitSeconds(kTipSeconds);
     if (engine::Node* window = tipWindow_.Get()) window->SetActive(false);

@@ -105,6 +105,8 @@ public:
     void NoAdCallback();
     // Shows `content` in the tip window for 2 s.
     void ShowTip(const std::string& content);
+    // The text the tip window shows now; empty when it is hidden.
+    std::string ShownTip() const;
     void InitReward();
     void SaveReward(double money, double coins, double tomorrow);
     // The "reportBundle" record: {"level":..,"score":..,"allscore":..,"pass":..}, compact.

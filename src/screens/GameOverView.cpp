@@ -18,17 +18,6 @@
 
 namespace {
 
-// The host side adds T::JudgeGG (a real video request on behalf of an object);
-// until it is there, no video can be requested and the dialog says so.
-template <class Global>
-std::string RequestVideoFor(const std::string& name) {
-    if constexpr (requires { Global::JudgeGG(name); }) {
-        return Global::JudgeGG(name);
-    } else {
-        return "false";
-    }
-}
-
 // The screen is ten world units high.
 constexpr float kWorldUnit = 192.0f;
 
@@ -115,7 +104,7 @@ void GameOverView::JXYXVoid() {
     bool requested = false;
     if (TavikUtility::isAd && !GameRoot::iswaitzerofive) {
         if (GameRoot::Instance) GameRoot::Instance->OnclickWait();
-        requested = RequestVideoFor<T>(GetNode().Name()) == "true";
+        requested = T::JudgeGG(GetNode().Name()) == "true";
     }
     if (!requested) ShowFloatingTip(kNoVideoTip);
     isthreeOk = false;

@@ -124,7 +124,7 @@ TEST(LevelEnd, PlainModeShowsAnInterstitialFromTheThirdPassWhenOneIsReady) {
 TEST(LevelEnd, CashModeWaitsForTheHostBeforeTheNextLevel) {
     DriverRun run(1, "script");
     run.Run("answer isIBU true\nwait 1\n");
-    AndroidCallBack::isIbu = true;
+    ASSERT_TRUE(AndroidCallBack::isIbu) << "the host's isIBU answer puts the game in cash mode";
     run.Run(BoardLine({"00........"}) + "calls\n");
     SetScore(5000);
     auto calls = run.One("tap 0 9\nwait 10\ncalls\n")["calls"];
@@ -133,13 +133,12 @@ TEST(LevelEnd, CashModeWaitsForTheHostBeforeTheNextLevel) {
     auto state = run.One("state\n");
     EXPECT_EQ(state["grid"][9], "..........") << "no next board until the host answers";
     EXPECT_EQ(state["taps"], false);
-    // The host's OnReward reaches the board through NextLevelEvent (wired on the host side).
-    StarGameMainView::Instance->NextLevelEvent();
+    run.Run("host AndroidCallBack OnReward 500,1500\n");
     state = run.One("wait 0.5\nstate\n");
     EXPECT_EQ(state["level"], 2);
     EXPECT_EQ(state["target"], 2000);
     EXPECT_EQ(state["taps"], true);
-    StarGameMainView::Instance->NextLevelEvent();
+    run.Run("host AndroidCallBack OnReward 500,2000\n");
     EXPECT_EQ(run.One("frames 1\nstate\n")["grid"], state["grid"]) << "a second answer loads nothing";
 }
 
@@ -156,9 +155,7 @@ TEST(LevelEnd, ACupLevelAwardsItsCupOnce) {
         }
         run.Run(BoardLine({"00........"}));
         SetScore(100000);
-        run.Run("tap 0 9\nwait 6\n");
-        StarGameMainView::Instance->NextLevelEvent();
-        run.Run("wait 0.5\n");
+        run.Run("tap 0 9\nwait 6\nhost AndroidCallBack OnReward 100,100\nwait 0.5\n");
     }
     EXPECT_EQ(run.One("pref Cup\n")["value"], 1);
     EXPECT_EQ(run.One("pref CupJsonData\n")["value"],

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "app/StarfoldGame.h"
 #include "host/T.h"
+#include "host/AndroidCallBack.h"
 #include "screens/GameOverView.h"
 
 namespace {
@@ -28,13 +29,6 @@ int FloatingTips(DriverRun& run) {
     return n;
 }
 
-struct TipLog {
-    std::vector<std::string> tips;
-    int id = engine::Log::AddListener([this](const engine::LogMessage& m) {
-        if (m.message.find("tip") != std::string::npos) tips.push_back(m.message);
-    });
-    ~TipLog() { engine::Log::RemoveListener(id); }
-};
 
 }  // namespace
 
@@ -86,15 +80,11 @@ TEST(GameOver, VideoResultsRetryTheLevelOrSayWhyNot) {
     T::score = StarGameMainView::Instance->m_context->score = 4000;
     run.Run("setpref Level int 4\nsetpref Reportlevel int 6\n");
     Lose(run, 4);
-    {
-        TipLog log;
-        run.Run("host GameOverView VideoCallback no ad\nframes 1\nhost GameOverView VideoCallback no ad\nframes 1\n"
-                "host GameOverView VideoCallback no ad\nframes 1\nhost GameOverView VideoCallback no ad\nframes 1\n");
-        int told = 0;
-        for (const auto& t : log.tips) told += t.find("广告拉取失败") != std::string::npos;
-        EXPECT_EQ(told, 4) << "every missing video is told";
-        EXPECT_EQ(run.One("visible\n")["visible"], json::array({"GameOverView"}));
+    for (int i = 0; i < 4; ++i) {
+        run.Run("wait 2.5\nhost GameOverView VideoCallback no ad\nframes 1\n");
+        EXPECT_EQ(AndroidCallBack::Instance->ShownTip(), "广告拉取失败") << "every missing video is told, " << i;
     }
+    EXPECT_EQ(run.One("visible\n")["visible"], json::array({"GameOverView"}));
     run.Run("host GameOverView VideoCallback suss\nwait 0.5\n");
     auto state = run.One("state\n");
     EXPECT_EQ(run.One("visible\n")["visible"], json::array());
@@ -104,11 +94,10 @@ TEST(GameOver, VideoResultsRetryTheLevelOrSayWhyNot) {
     EXPECT_EQ(state["taps"], true);
     // A failed video says so and starts over.
     Lose(run, 4);
-    TipLog log;
-    run.Run("host GameOverView VideoCallback false\nwait 0.5\n");
+    run.Run("host GameOverView VideoCallback false\nframes 1\n");
+    EXPECT_EQ(AndroidCallBack::Instance->ShownTip(), "奖励领取失败");
+    run.Run("wait 0.5\n");
     EXPECT_EQ(run.One("state\n")["level"], 1);
-    ASSERT_FALSE(log.tips.empty());
-    EXPECT_NE(log.tips.back().find("奖励领取失败"), std::string::npos);
 }
 
 TEST(Continue, ALaterStartResumesTheSavedLevelAndScore) {
