@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchGame.h"
 #include "app/StarfoldGame.h"
 #include "engine/Services.h"
 #include "engine/audio/SoundPlayer.h"
@@ -43,32 +44,15 @@ void BM_FallAndCollapse(benchmark::State& state) {
 }
 BENCHMARK(BM_FallAndCollapse);
 
-// A game with its first board built and settled, in a throw-away data folder.
-struct SettledGame {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "starfold-bench";
-    std::unique_ptr<StarfoldGame> game;
-    SettledGame() {
-        std::filesystem::remove_all(data);
-        StarfoldGame::Config config;
-        config.dataDir = data;
-        config.seed = 1;
-        game = std::make_unique<StarfoldGame>(std::move(config));
-        for (int i = 0; i < 60; ++i) game->Frame(16667);
-    }
-    ~SettledGame() {
-        game.reset();
-        std::filesystem::remove_all(data);
-    }
-};
 
 void BM_FrameUpdate(benchmark::State& state) {
-    SettledGame run;
+    BoardGame run;
     for (auto _ : state) run.game->Frame(16667);
 }
 BENCHMARK(BM_FrameUpdate);
 
 void BM_DrawListOfBoardScreen(benchmark::State& state) {
-    SettledGame run;
+    BoardGame run;
     engine::DrawList list;
     for (auto _ : state) {
         run.game->Draw(list);
@@ -79,7 +63,7 @@ void BM_DrawListOfBoardScreen(benchmark::State& state) {
 BENCHMARK(BM_DrawListOfBoardScreen);
 
 void BM_RenderBoardScreenOffscreen(benchmark::State& state) {
-    SettledGame run;
+    BoardGame run;
     engine::SdlSystem sdl;
     auto renderer = engine::SdlRenderer::CreateOffscreen(run.game->GetServices().Assets());
     engine::DrawList list;

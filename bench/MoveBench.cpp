@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchGame.h"
 #include "app/StarfoldGame.h"
 #include "engine/audio/SoundPlayer.h"
 #include "board/Star.h"
@@ -13,36 +14,6 @@
 
 namespace {
 
-// A game past its first build, on a throw-away data folder, stepped in exact 1/60 s frames.
-struct BoardGame {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "starfold-move-bench";
-    std::unique_ptr<StarfoldGame> game;
-    long frames = 0;
-    BoardGame() {
-        std::filesystem::remove_all(data);
-        StarfoldGame::Config config;
-        config.dataDir = data;
-        config.seed = 1;
-        game = std::make_unique<StarfoldGame>(std::move(config));
-        Frames(60);
-    }
-    ~BoardGame() {
-        game.reset();
-        std::filesystem::remove_all(data);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i, ++frames) game->Frame((frames + 1) * 1000000 / 60 - frames * 1000000 / 60);
-    }
-    StarGameMainView& Board() { return *StarGameMainView::Instance; }
-    void Fill(const char* pattern) {
-        std::array<std::string, 10> rows;
-        for (std::size_t r = 0; r < 10; ++r) {
-            rows[r].resize(10);
-            for (std::size_t c = 0; c < 10; ++c) rows[r][c] = pattern[(r + c) % 2];
-        }
-        Board().ReplacePieces(rows);
-    }
-};
 
 void BM_GroupSearchFullBoard(benchmark::State& state) {
     BoardGame run;
