@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libfontconfig-dev
+  libsqlite3-dev nlohmann-json3-dev libfontconfig-dev libicu-dev
   fonts-noto-core xvfb xauth
 )
 

@@ -22,6 +22,7 @@
 #include "screens/ContextManager.h"
 #include "screens/Singleton.h"
 #include "app/HostChoice.h"
+#include "host/GetLanguage.h"
 #include "host/HostCallbacks.h"
 #include "hostapp/ScriptedHost.h"
 
@@ -230,6 +231,8 @@ Driver::Answer Driver::State(const Args&) {
         state["over"] = false;
         state["hint"] = json::array();
     }
+    state["language"] = GetLanguage::language;
+    state["scene"] = game_->SceneName().empty() ? json(nullptr) : json(game_->SceneName());
     return state;
 }
 

@@ -18,6 +18,7 @@
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/HostCallbacks.h"
+#include "host/GetLanguage.h"
 #include "host/HostComponents.h"
 #include "host/T.h"
 #include "host/TavikUtility.h"
@@ -47,6 +48,7 @@ StarfoldGame::StarfoldGame(Config config) {
     // The game's global state belongs to the run.
     T::ResetToInitial();
     AndroidCallBack::ResetToInitial();
+    GetLanguage::ResetToInitial();
     AndroidCallBack::routes.quit = [this] { quitRequested_ = true; };
     AdUtility::isAd = true;
     TavikUtility::isAd = false;
@@ -68,7 +70,10 @@ StarfoldGame::~StarfoldGame() {
 void StarfoldGame::Begin() {
     if (begun_) return;
     begun_ = true;
-    if (!layouts_->Instantiate(kGameScene, scene_->Root())) {
+    GetLanguage::Start(*prefs_);
+    if (layouts_->Instantiate(kGameScene, scene_->Root())) {
+        sceneName_ = kGameScene;
+    } else {
         engine::Log::Error(std::string("the game scene '") + kGameScene + "' cannot be loaded");
     }
 }

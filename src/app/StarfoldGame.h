@@ -46,6 +46,8 @@ public:
     // Loads the game scene; the first frame after it wakes the game up.
     void Begin();
     bool Begun() const { return begun_; }
+    // The game scene loaded by Begin; empty before it or when it failed to load.
+    const std::string& SceneName() const { return sceneName_; }
 
     // One frame of `delta` real time; pointer events go in between frames.
     void Frame(engine::Micros delta);
@@ -81,5 +83,6 @@ private:
     std::unique_ptr<RecordingBridge> host_;
     std::unique_ptr<HostCallbacks> callbacks_;
     bool begun_ = false;
+    std::string sceneName_;
     bool quitRequested_ = false;
 };

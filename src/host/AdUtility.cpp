@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "host/AndroidCallBack.h"
 #include "host/CallbackText.h"
+#include "host/GetLanguage.h"
 #include "host/TavikUtility.h"
 
 namespace {
@@ -128,8 +129,8 @@ std::optional<std::string> AdUtility::GetUserMoney() {
         engine::Log::Warning("host money answer is not a number: '" + ShortenedForLog(money) + "'");
         return std::nullopt;
     }
-    // The general format: the shortest text of the number.
-    return TavikUtility::GetFIl() + TrimMoneyText(AmountText(*amount));
+    // The general format of the player's language: the shortest text, its decimal separator.
+    return TavikUtility::GetFIl() + TrimMoneyText(GetLanguage::nfi.FormatGeneral(*amount));
 }
 
 float AdUtility::GetCoinATranCash() {

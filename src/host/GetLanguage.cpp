@@ -1,0 +1,85 @@
+#include "host/GetLanguage.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
+#include "host/AdUtility.h"
+
+namespace {
+
+struct Row {
+    std::array<std::string_view, 4> equals;  // empty slots unused
+    std::string_view contains;               // empty: no containment test
+    Language language;
+    std::string_view culture;
+};
+
+// First match wins; the order matters ("zh" before "ar", "ru" before "ar").
+constexpr std::array<Row, 11> kTable{{
+    {{"in_id"}, {}, Language::Indonesian, "id-ID"},
+    {{"ja_jp", "ja_JP"}, {}, Language::Japanese, "ja-JP"},
+    {{"ko_kr", "ko_KR"}, {}, Language::Korean, "ko-KR"},
+    {{"hi_in", "hi_IN"}, {}, Language::Hindi, "hi-IN"},
+    {{"pt_br", "pt_BR", "pt_PT", "pt_pt"}, {}, Language::Portuguese, "pt-BR"},
+    {{"tl_ph", "tl_PH", "fil_ph"}, {}, Language::Filipino, "en-PH"},
+    {{"zh_cn", "zh_CN"}, "zh", Language::Chinese, "zh_CN"},
+    {{"th_TH", "th_th"}, {}, Language::Thai, "th_TH"},
+    {{"ms_my", "ms_MY"}, {}, Language::Malayan, "ms_MY"},
+    {{}, "ru", Language::Russia, "ru"},
+    {{}, "ar", Language::Arabic, "ar"},
+}};
+
+bool Matches(const Row& row, const std::string& locale) {
+    for (std::string_view text : row.equals) {
+        if (!text.empty() && locale == text) return true;
+    }
+    return !row.contains.empty() && locale.find(row.contains) != std::string::npos;
+}
+
+constexpr const char* kLogIndexKey = "SetLogIndex";
+
+}  // namespace
+
+std::string_view GetLanguage::LanguageName(Language value) {
+    static constexpr std::array<std::string_view, 12> names{"English", "Indonesian", "Arabic",   "Japanese",
+                                                            "Korean",  "Hindi",      "Portuguese", "Filipino",
+                                                            "Malayan", "Thai",       "Chinese",  "Russia"};
+    return names.at(static_cast<std::size_t>(value));
+}
+
+GetLanguage::Detection GetLanguage::Detect(const std::string& hostLocale) {
+    for (const Row& row : kTable) {
+        if (Matches(row, hostLocale)) return {row.language, std::string(row.culture)};
+    }
+    return {};
+}
+
+void GetLanguage::Start(const engine::PrefStore& prefs) {
+    // The log switch silences only the echo: listeners (crash reports) keep every message.
+    if (prefs.GetInt(kLogIndexKey, 0) == 0) {
+        engine::Log::SetEcho(!isrelease, false);
+    } else {
+        engine::Log::SetEcho(true, false);
+    }
+    myLanguage = AdUtility::GetString("getLanguage");
+    isArChannel = false;
+    language = std::string(LanguageName(setlanguage));
+    if (!isLanguage) return;
+    Detection detected = Detect(myLanguage);
+    language = std::string(LanguageName(detected.language));
+    nfi = engine::NumberFormat::ForCulture(detected.culture);
+}
+
+void GetLanguage::ResetToInitial() {
+    isLanguage = true;
+    setlanguage = Language::English;
+    isrelease = false;
+    language = "English";
+    myLanguage.clear();
+    nfi = engine::NumberFormat();
+    isHouMen = false;
+    moneyType.clear();
+    numCount.clear();
+    isArChannel = false;
+}

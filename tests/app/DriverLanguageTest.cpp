@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "DriverFixture.h"
+
+namespace {
+
+DriverRun WithLocale(const std::string& locale) {
+    return DriverRun(1, [locale](Options& o) { o.locale = locale; });
+}
+
+}  // namespace
+
+TEST(DriverLanguage, StateNamesTheLanguageDetectedFromTheLocaleAndTheScene) {
+    struct Case {
+        const char* locale;
+        const char* language;
+    };
+    for (const Case& c : {Case{"en_US", "English"}, Case{"in_id", "Indonesian"}, Case{"in_ID", "English"},
+                          Case{"ar_EG", "Arabic"}, Case{"pt_PT", "Portuguese"}, Case{"ms_MY", "Malayan"},
+                          Case{"ru_RU", "Russia"}, Case{"zh_TW", "Chinese"}}) {
+        SCOPED_TRACE(c.locale);
+        DriverRun run = WithLocale(c.locale);
+        auto state = run.Run("wait 0.1\nstate\n").back();
+        EXPECT_EQ(state["language"], c.language);
+        EXPECT_EQ(state["scene"], "Scene/Game");
+        EXPECT_EQ(state["view"], "StarGameMainView_English") << "the existing keys stay";
+    }
+}
+
+TEST(DriverLanguage, BeforeTheFirstFrameNoSceneIsLoaded) {
+    DriverRun run = WithLocale("in_id");
+    auto state = run.One("state\n");
+    EXPECT_TRUE(state["scene"].is_null());
+    EXPECT_EQ(state["language"], "English") << "detection runs with the scene";
+}
+
+TEST(DriverLanguage, TheDesktopHostAnswersTheLocaleItWasGiven) {
+    DriverRun run = WithLocale("th_TH");
+    run.Run("wait 0.1\n");
+    auto calls = run.One("calls\n")["calls"];
+    bool asked = false;
+    for (const auto& call : calls) asked = asked || call["method"] == "getLanguage";
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(run.One("state\n")["language"], "Thai");
+}
