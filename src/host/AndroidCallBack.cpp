@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Services.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -100,6 +101,7 @@ void AndroidCallBack::Awake() {
     rate = settings_.rate;
     ActivationReports::Settings counters{settings_.adCount, settings_.gameTime, settings_.isAll, settings_.isHours};
     reports_ = std::make_unique<ActivationReports>(counters, Prefs());
+    tips_ = TipCatalogue::Load(GetServices().Assets());
 
     engine::Node& self = GetNode();
     auto find = [&](const std::string& path) {
@@ -114,7 +116,8 @@ void AndroidCallBack::Awake() {
     tipText_ = find(settings_.tipText);
     bubbleParent_ = find(settings_.bubbleParent);
 
-    if (settings_.isRelease) {
+    // After the settings screen's hidden channel switch, cash mode without asking.
+    if (settings_.isRelease && !GetLanguage::isHouMen) {
         isIbu = AdUtility::GetBool("isIBU");
         if (isIbu) {
             AdUtility::SendMesToAndriod("callUpdateBalance");
@@ -244,7 +247,7 @@ void AndroidCallBack::ShowTip(const std::string& content) {
         return;
     }
     if (engine::Node* textNode = tipText_.Get()) {
-        if (auto* text = textNode->GetComponent<engine::Text>()) text->text = content;
+        if (auto* text = textNode->GetComponent<engine::Text>()) text->text = tips_.Translate(content, GetLanguage::language);
     }
     window->SetActive(true);
     window->SetAsLastSibling();

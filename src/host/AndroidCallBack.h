@@ -24,6 +24,7 @@
 #include "host/ActivationReports.h"
 #include "host/HostCallbacks.h"
 #include "host/ScreenRoutes.h"
+#include "host/TipCatalogue.h"
 
 namespace engine {
 class PrefStore;
@@ -103,7 +104,7 @@ public:
     void InitActon(Handler handler);
     // No video available: the handler gets "NoAd"; the no-video tip shows.
     void NoAdCallback();
-    // Shows `content` in the tip window for 2 s.
+    // Shows `content` in the tip window for 2 s, in the player's language when the tip catalogue knows it.
     void ShowTip(const std::string& content);
     // The text the tip window shows now; empty when it is hidden.
     std::string ShownTip() const;
@@ -169,6 +170,7 @@ private:
 
     Settings settings_;
     std::unique_ptr<ActivationReports> reports_;
+    TipCatalogue tips_;
     engine::NodeRef loadingPanel_, loadingLabel_, loadingSpinner_, tipWindow_, tipText_, bubbleParent_, bubble_;
     engine::TweenHandle spin_;
     engine::CoroutineId timeout_ = 0;

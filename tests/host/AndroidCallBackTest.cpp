@@ -8,15 +8,18 @@ TEST(AndroidCallBack, StartUpDecidesCashModeAndReportsTheSplash) {
     struct Case {
         bool isRelease;
         bool hostSaysCash;
+        bool hiddenSwitchUsed;
         bool cash;
         std::vector<std::string> calls;
     };
-    for (const Case& c : {Case{true, true, true, {"isIBU", "callUpdateBalance", "report"}},
-                          Case{true, false, false, {"isIBU", "showBanner", "report"}},
-                          Case{false, false, true, {"callUpdateBalance", "report"}}}) {
-        SCOPED_TRACE(std::to_string(c.isRelease) + std::to_string(c.hostSaysCash));
+    for (const Case& c : {Case{true, true, false, true, {"isIBU", "callUpdateBalance", "report"}},
+                          Case{true, false, false, false, {"isIBU", "showBanner", "report"}},
+                          Case{false, false, false, true, {"callUpdateBalance", "report"}},
+                          Case{true, false, true, true, {"callUpdateBalance", "report"}}}) {
+        SCOPED_TRACE(std::to_string(c.isRelease) + std::to_string(c.hostSaysCash) + std::to_string(c.hiddenSwitchUsed));
         ReceiverRig rig;
         rig.host.SetAnswer("isIBU", c.hostSaysCash);
+        GetLanguage::isHouMen = c.hiddenSwitchUsed;
         AndroidCallBack::Settings settings = ReceiverRig::PlainSettings();
         settings.isRelease = c.isRelease;
         engine::Node& node = rig.env.scene.Root().CreateChild("AndroidCallBack");
@@ -39,6 +42,25 @@ TEST(AndroidCallBack, StartUpDecidesCashModeAndReportsTheSplash) {
         EXPECT_EQ(label->GetComponent<engine::Text>()->text, "loading...");
         EXPECT_FALSE(rig.receiver->LoadingShown());
         EXPECT_FALSE(rig.receiver->TipShown());
+    }
+}
+
+TEST(AndroidCallBack, TipsOfTheCatalogueShowInThePlayersLanguageAndOthersAsPassed) {
+    struct Case {
+        const char* language;
+        const char* content;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Indonesian", "奖励领取失败", "Gagal mengklaim hadiah"},
+                          Case{"Portuguese", "no ad", "Nenhum anúncio disponível"},
+                          Case{"Chinese", "保存成功", "保存成功"},
+                          Case{"Hindi", "Not enough props yet", "Not enough props yet"}}) {
+        SCOPED_TRACE(c.language);
+        ReceiverRig rig;
+        GetLanguage::language = c.language;
+        AndroidCallBack& receiver = rig.Make();
+        receiver.ShowTip(c.content);
+        EXPECT_EQ(receiver.ShownTip(), c.shown);
     }
 }
 

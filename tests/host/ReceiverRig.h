@@ -30,18 +30,19 @@ struct ReceiverRig {
     ReceiverRig() {
         T::ResetToInitial();
         AndroidCallBack::ResetToInitial();
-        GetLanguage::language = "English";
+        GetLanguage::ResetToInitial();
         AdUtility::isAd = true;
         AdUtility::SetBridge(&bridge);
         HostCallbacks::SetInstance(&callbacks);
         env.dir.LinkGameAssets("Prefab");
+        env.dir.LinkGameAssets("Data");
     }
     ~ReceiverRig() {
         if (receiver) env.scene.DestroyImmediate(receiver->GetNode());
         AdUtility::SetBridge(nullptr);
         HostCallbacks::SetInstance(nullptr);
         AndroidCallBack::ResetToInitial();
-        GetLanguage::language = "English";
+        GetLanguage::ResetToInitial();
         T::ResetToInitial();
     }
     ReceiverRig(const ReceiverRig&) = delete;

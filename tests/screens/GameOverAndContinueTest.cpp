@@ -82,7 +82,7 @@ TEST(GameOver, VideoResultsRetryTheLevelOrSayWhyNot) {
     Lose(run, 4);
     for (int i = 0; i < 4; ++i) {
         run.Run("wait 2.5\nhost GameOverView VideoCallback no ad\nframes 1\n");
-        EXPECT_EQ(AndroidCallBack::Instance->ShownTip(), "广告拉取失败") << "every missing video is told, " << i;
+        EXPECT_EQ(AndroidCallBack::Instance->ShownTip(), "Failed to load the ad") << "every missing video is told, in English, " << i;
     }
     EXPECT_EQ(run.One("visible\n")["visible"], json::array({"GameOverView"}));
     run.Run("host GameOverView VideoCallback suss\nwait 0.5\n");
@@ -95,7 +95,7 @@ TEST(GameOver, VideoResultsRetryTheLevelOrSayWhyNot) {
     // A failed video says so and starts over.
     Lose(run, 4);
     run.Run("host GameOverView VideoCallback false\nframes 1\n");
-    EXPECT_EQ(AndroidCallBack::Instance->ShownTip(), "奖励领取失败");
+    EXPECT_EQ(AndroidCallBack::Instance->ShownTip(), "Failed to claim the reward");
     run.Run("wait 0.5\n");
     EXPECT_EQ(run.One("state\n")["level"], 1);
 }
