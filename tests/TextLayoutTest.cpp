@@ -106,4 +106,20 @@ TEST(TextLayout, AWordSpanningRunsWrapsAsOne) {
     EXPECT_EQ(Lines(layout), (std::vector<std::string>{"aaa", "bbcc"}));
 }
 
+TEST(TextLayout, RightToLeftLinesPlaceRunsFromTheRightAndWrapInReadingOrder) {
+    // Three stretches ("ab " "cd" " ef"), the last wrapping onto a line of its own.
+    std::vector<TextRun> runs = {{"ab ", {}, 10.0f}, {"cd", {}, 10.0f}, {" ef", {}, 10.0f}};
+    FixedMeasurer measurer(runs);
+    TextBlock block{{60, 500}, true, HAlign::Right, VAlign::Top, 1.0f, true};
+    engine::TextLayout layout = engine::LayOutText(runs, block, measurer);
+    ASSERT_EQ(layout.pieces.size(), 3u);
+    EXPECT_EQ(layout.pieces[0].text, "ab ");
+    EXPECT_FLOAT_EQ(layout.pieces[0].topLeft.x, 30.0f);  // first run at the right end
+    EXPECT_EQ(layout.pieces[1].text, "cd");
+    EXPECT_FLOAT_EQ(layout.pieces[1].topLeft.x, 10.0f);
+    EXPECT_EQ(layout.pieces[2].text, "ef");               // the next line starts on the right too
+    EXPECT_FLOAT_EQ(layout.pieces[2].topLeft.x, 40.0f);
+    EXPECT_FLOAT_EQ(layout.pieces[2].topLeft.y, 12.0f);
+}
+
 }  // namespace

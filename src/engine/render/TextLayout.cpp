@@ -202,11 +202,13 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, const TextBlock& block, 
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const LineBox& box = boxes[l];
         float x = AlignOffset(block.size.x - box.width, block.hAlign);
+        if (block.rightToLeft) x += box.width;
         for (std::size_t s = 0; s < lines[l].segments.size(); ++s) {
             Segment& segment = lines[l].segments[s];
             float top = y + box.ascent - measurer.Metrics(segment.run).ascent;
+            if (block.rightToLeft) x -= box.widths[s];
             layout.pieces.push_back({segment.run, std::move(segment.text), {x, top}, box.widths[s]});
-            x += box.widths[s];
+            if (!block.rightToLeft) x += box.widths[s];
         }
         y += box.advance;
     }
