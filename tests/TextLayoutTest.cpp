@@ -53,6 +53,9 @@ TEST(TextLayout, BreaksAtNewlinesAndWrapsBetweenWords) {
         {"  lead", 1000, true, {"  lead"}, 1},                    // leading spaces are kept
         {"abcdefghij", 40, true, {"abcd", "efgh", "ij"}, 3},       // longer than the box: between characters
         {"ab \xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 30, true, {"ab", "\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9"}, 3},  // whole code points
+        {"ที่นี่", 40, true, {"ที่", "นี่"}, 2},                        // Thai vowel and tone marks stay on their letter
+        {"क्लिक", 30, true, {"क्लि", "क"}, 2},                       // a conjunct and its vowel sign stay whole
+        {"กเครือ", 20, true, {"ก", "เค", "รื", "อ"}, 4},              // a leading vowel stays with its consonant
     };
     for (const Case& c : cases) {
         auto runs = Plain(c.text);

@@ -30,6 +30,15 @@ std::optional<Script> ScriptOf(char32_t c) {
     return std::nullopt;
 }
 
+bool IsMark(char32_t c) {
+    return In(c, 0x300, 0x36F) || In(c, 0x610, 0x61A) || In(c, 0x64B, 0x65F) || c == 0x670 || In(c, 0x6D6, 0x6ED) ||
+           In(c, 0x900, 0x903) || In(c, 0x93A, 0x93C) || In(c, 0x93E, 0x94F) || In(c, 0x951, 0x957) ||
+           In(c, 0x962, 0x963) || c == 0xE31 || In(c, 0xE34, 0xE3A) || In(c, 0xE47, 0xE4E) || In(c, 0x200C, 0x200D) ||
+           In(c, 0xFE00, 0xFE0F);
+}
+
+constexpr char32_t kVirama = 0x94D;
+
 bool IsCjk(Script s) { return s == Script::Chinese || s == Script::Japanese || s == Script::Korean; }
 
 }  // namespace
@@ -86,6 +95,21 @@ std::vector<ScriptRun> SplitScripts(std::string_view text) {
     }
     if (runs.empty() && !neutral.empty()) runs.push_back({Script::Latin, neutral});
     return runs;
+}
+
+std::size_t ClusterLength(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    char32_t previous = NextCodepoint(text, end);
+    while (end < text.size()) {
+        std::size_t next = end;
+        char32_t c = NextCodepoint(text, next);
+        // Thai's leading vowels (เ แ โ ใ ไ) are written before the consonant they follow in speech.
+        bool joinsNext = previous == kVirama || previous == 0x200D || In(previous, 0xE40, 0xE44);
+        if (!IsMark(c) && !joinsNext) break;
+        previous = c;
+        end = next;
+    }
+    return end - at;
 }
 
 std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run, const std::function<bool(char32_t)>& provided) {

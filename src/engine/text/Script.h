@@ -41,6 +41,13 @@ std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run, const std::function
 // character, U+FFFD.
 char32_t NextCodepoint(std::string_view text, std::size_t& at);
 
+// The bytes from `at` of one character together with what sits on it or
+// joins it: combining marks (Thai vowels and tone marks, Devanagari vowel
+// signs, Arabic harakat), joiners, the consonant after a Devanagari virama
+// (a conjunct) or after a Thai leading vowel. A text broken inside such a cluster shows
+// marks on dotted circles.
+std::size_t ClusterLength(std::string_view text, std::size_t at);
+
 // Whether a paragraph reads right to left: its first letter is right to left.
 bool StartsRightToLeft(std::string_view text);
 
