@@ -53,6 +53,9 @@ TEST(TextLayout, BreaksAtNewlinesAndWrapsBetweenWords) {
         {"  lead", 1000, true, {"  lead"}, 1},                    // leading spaces are kept
         {"abcdefghij", 40, true, {"abcd", "efgh", "ij"}, 3},       // longer than the box: between characters
         {"ab \xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 30, true, {"ab", "\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9"}, 3},  // whole code points
+        {"ที่นี่", 40, true, {"ที่", "นี่"}, 2},                        // Thai vowel and tone marks stay on their letter
+        {"क्लिक", 30, true, {"क्लि", "क"}, 2},                       // a conjunct and its vowel sign stay whole
+        {"กเครือ", 20, true, {"ก", "เค", "รื", "อ"}, 4},              // a leading vowel stays with its consonant
     };
     for (const Case& c : cases) {
         auto runs = Plain(c.text);
@@ -104,6 +107,22 @@ TEST(TextLayout, AWordSpanningRunsWrapsAsOne) {
     engine::TextLayout layout =
         engine::LayOutText(runs, {{60, 500}, true, HAlign::Left, VAlign::Top, 1.0f}, measurer);
     EXPECT_EQ(Lines(layout), (std::vector<std::string>{"aaa", "bbcc"}));
+}
+
+TEST(TextLayout, RightToLeftLinesPlaceRunsFromTheRightAndWrapInReadingOrder) {
+    // Three stretches ("ab " "cd" " ef"), the last wrapping onto a line of its own.
+    std::vector<TextRun> runs = {{"ab ", {}, 10.0f}, {"cd", {}, 10.0f}, {" ef", {}, 10.0f}};
+    FixedMeasurer measurer(runs);
+    TextBlock block{{60, 500}, true, HAlign::Right, VAlign::Top, 1.0f, true};
+    engine::TextLayout layout = engine::LayOutText(runs, block, measurer);
+    ASSERT_EQ(layout.pieces.size(), 3u);
+    EXPECT_EQ(layout.pieces[0].text, "ab ");
+    EXPECT_FLOAT_EQ(layout.pieces[0].topLeft.x, 30.0f);  // first run at the right end
+    EXPECT_EQ(layout.pieces[1].text, "cd");
+    EXPECT_FLOAT_EQ(layout.pieces[1].topLeft.x, 10.0f);
+    EXPECT_EQ(layout.pieces[2].text, "ef");               // the next line starts on the right too
+    EXPECT_FLOAT_EQ(layout.pieces[2].topLeft.x, 40.0f);
+    EXPECT_FLOAT_EQ(layout.pieces[2].topLeft.y, 12.0f);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libfontconfig-dev libicu-dev
-  fonts-noto-core xvfb xauth
+  libsqlite3-dev nlohmann-json3-dev libfontconfig-dev libicu-dev libfribidi-dev
+  fonts-noto-core fonts-noto-cjk xvfb xauth
 )
 
 missing=()

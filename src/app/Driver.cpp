@@ -18,6 +18,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/Text.h"
 #include "screens/BaseView.h"
 #include "screens/ContextManager.h"
 #include "screens/Singleton.h"
@@ -102,7 +103,7 @@ bool Driver::Execute(const std::string& line) {
         {"wait", &Driver::Wait},       {"frames", &Driver::Frames},   {"tap", &Driver::Tap},
         {"click", &Driver::Click},     {"board", &Driver::Board},     {"setpref", &Driver::SetPref},
         {"pref", &Driver::Pref},       {"state", &Driver::State},     {"sounds", &Driver::Sounds},
-        {"visible", &Driver::Visible}, {"screenshot", &Driver::Screenshot},
+        {"visible", &Driver::Visible}, {"text", &Driver::TextAt},      {"screenshot", &Driver::Screenshot},
         {"answer", &Driver::AnswerCommand}, {"calls", &Driver::Calls},
     };
     Answer answer = Error("unknown command '" + command + "'");
@@ -250,6 +251,15 @@ Driver::Answer Driver::Visible(const Args&) {
         }
     }
     return json{{"visible", names}};
+}
+
+Driver::Answer Driver::TextAt(const Args& args) {
+    if (args.size() != 1) return Error("usage: text PATH");
+    engine::Node* node = game_->GetScene().Root().Find(args[0]);
+    if (!node) return Error("no node at '" + args[0] + "'");
+    const auto* text = node->GetComponent<engine::Text>();
+    if (!text) return Error("no text at '" + args[0] + "'");
+    return json{{"path", args[0]}, {"text", text->DisplayedText()}};
 }
 
 Driver::Answer Driver::Screenshot(const Args& args) {

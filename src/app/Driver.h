@@ -47,6 +47,7 @@ private:
     Answer State(const Args& args);
     Answer Sounds(const Args& args);
     Answer Visible(const Args& args);
+    Answer TextAt(const Args& args);
     Answer Screenshot(const Args& args);
     Answer Host(const std::string& rest);
     Answer AnswerCommand(const Args& args);

@@ -69,6 +69,24 @@ FontLocator::FontLocator() {
     const std::vector<std::string> latin = {"Noto Sans", "DejaVu Sans"};
     Define("sans", {latin, false, ""});
     Define("sans-bold", {latin, true, ""});
+    struct ScriptFonts {
+        Script script;
+        std::vector<std::string> families;
+        const char* language;
+    };
+    const ScriptFonts scripts[] = {
+        {Script::Arabic, {"Noto Sans Arabic", "Noto Naskh Arabic"}, "ar"},
+        {Script::Devanagari, {"Noto Sans Devanagari"}, "hi"},
+        {Script::Thai, {"Noto Sans Thai", "Noto Looped Thai"}, "th"},
+        // One collection holds all four CJK faces; fontconfig gives each its index.
+        {Script::Japanese, {"Noto Sans CJK JP"}, "ja"},
+        {Script::Korean, {"Noto Sans CJK KR"}, "ko"},
+        {Script::Chinese, {"Noto Sans CJK SC"}, "zh-cn"},
+    };
+    for (const ScriptFonts& s : scripts) {
+        Define(std::string("sans/") + ScriptTag(s.script), {s.families, false, s.language});
+        Define(std::string("sans-bold/") + ScriptTag(s.script), {s.families, true, s.language});
+    }
 }
 
 void FontLocator::Define(std::string key, FontRequest request) {
@@ -95,6 +113,18 @@ std::optional<FontFace> FontLocator::Find(std::string_view key) {
     }
     found_.emplace(std::string(key), face);
     return face;
+}
+
+std::optional<FontFace> FontLocator::Find(std::string_view key, Script script) {
+    if (script == Script::Latin) return Find(key);
+    const std::string tag = std::string("/") + ScriptTag(script);
+    std::string scriptKey = std::string(key) + tag;
+    if (!requests_.contains(scriptKey)) {
+        auto request = requests_.find(key);
+        bool bold = request != requests_.end() && request->second.bold;
+        scriptKey = (bold ? "sans-bold" : "sans") + tag;
+    }
+    return Find(scriptKey);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // Finds the font file behind each font key a text names ("sans", "sans-bold")
 // through fontconfig. A key lists families in order of preference, a weight and
 // optionally a language; SDL_ttf has no fallback between fonts, so each script
-// that needs its own face (Arabic, Devanagari, Thai, CJK) gets a key of its own.
+// that needs its own face (Arabic, Devanagari, Thai, CJK) gets a key of its own,
+// the text's key and the script's tag: "sans/Arab", "sans-bold/Jpan".
 #pragma once
 
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/text/Script.h"
 
 namespace engine {
 
@@ -28,7 +31,8 @@ struct FontRequest {
 
 class FontLocator {
 public:
-    // Knows "sans" and "sans-bold": Noto Sans, else DejaVu Sans, else any sans face.
+    // Knows "sans" and "sans-bold" (Noto Sans, else DejaVu Sans, else any sans
+    // face) and their script keys (Noto Sans Arabic, Devanagari, Thai, CJK).
     FontLocator();
 
     // Adds or replaces a key.
@@ -37,6 +41,11 @@ public:
     // The face for a key; an unknown key falls back to "sans" (logged once).
     // nullopt, logged, when the system has no usable font at all.
     std::optional<FontFace> Find(std::string_view key);
+
+    // The face for a stretch of `script` in a text of `key`: "key/Tag" when
+    // defined, else the script's "sans" or "sans-bold" key (as the text's key is
+    // bold or not); Latin stretches take the key itself.
+    std::optional<FontFace> Find(std::string_view key, Script script);
 
 private:
     std::optional<FontFace> Locate(const FontRequest& request) const;

@@ -271,7 +271,8 @@ bool SdlRenderer::SavePng(const std::string& path) {
 
 RenderStats SdlRenderer::Stats() const {
     return {impl_->sprites.Count(), impl_->sprites.Bytes(), impl_->sprites.Rasterisations(),
-            impl_->text.Count(),    impl_->text.Bytes(),    impl_->text.Fonts()};
+            impl_->text.Count(),    impl_->text.Bytes(),    impl_->text.Fonts(),
+            impl_->text.FontFileBytes()};
 }
 
 }  // namespace engine

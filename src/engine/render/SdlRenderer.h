@@ -31,6 +31,7 @@ struct RenderStats {
     std::size_t textTextures = 0;
     std::size_t textBytes = 0;
     std::size_t fonts = 0;
+    std::size_t fontFileBytes = 0;  // font files read so far (each once, only when a text needs it)
 };
 
 class SdlRenderer final : public RenderBackend {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/text/Script.h"
+
 namespace engine {
 
 namespace {
@@ -37,13 +39,6 @@ std::vector<Token> Tokenise(const std::vector<TextRun>& runs) {
         }
     }
     return tokens;
-}
-
-std::size_t CodepointLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
 }
 
 struct Segment {
@@ -101,7 +96,7 @@ private:
     void BreakBetweenCharacters(const Token* begin, const Token* end) {
         for (const Token* t = begin; t != end; ++t) {
             for (std::size_t i = 0; i < t->text.size();) {
-                std::size_t n = std::min(CodepointLength(static_cast<unsigned char>(t->text[i])), t->text.size() - i);
+                std::size_t n = ClusterLength(t->text, i);
                 std::string_view character = t->text.substr(i, n);
                 float width = Measure(t->run, character);
                 if (Overflows(width) && x_ > 0.0f) Finish(t->run);
@@ -202,11 +197,13 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, const TextBlock& block, 
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const LineBox& box = boxes[l];
         float x = AlignOffset(block.size.x - box.width, block.hAlign);
+        if (block.rightToLeft) x += box.width;
         for (std::size_t s = 0; s < lines[l].segments.size(); ++s) {
             Segment& segment = lines[l].segments[s];
             float top = y + box.ascent - measurer.Metrics(segment.run).ascent;
+            if (block.rightToLeft) x -= box.widths[s];
             layout.pieces.push_back({segment.run, std::move(segment.text), {x, top}, box.widths[s]});
-            x += box.widths[s];
+            if (!block.rightToLeft) x += box.widths[s];
         }
         y += box.advance;
     }

@@ -1,7 +1,9 @@
 // Lays out a text's runs in its box: lines broken at '\n' and, when wrapping,
 // between words at the box width (a word longer than the box is broken between
-// characters), lines aligned in the box. Fonts are behind a measurer, so the
-// rules are tested without any font file.
+// characters, never inside a cluster of a letter and its marks), lines aligned
+// in the box; in a right-to-left block each line's runs follow each other from
+// the right. Fonts are behind a measurer, so the rules are tested without any
+// font file.
 #pragma once
 
 #include <cstddef>
@@ -31,6 +33,7 @@ struct TextBlock {
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
     float lineSpacing = 1.0f;
+    bool rightToLeft = false;  // a line's runs are placed from its right end leftwards
 };
 
 // One stretch of a line in one run's style, placed by its top-left corner

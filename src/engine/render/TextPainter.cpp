@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/render/TextLayout.h"
+#include "engine/text/ArabicShaper.h"
 
 namespace engine {
 
@@ -20,14 +22,18 @@ namespace {
 // each other out while it is drawn.
 constexpr std::size_t kMaxFonts = 64;
 constexpr int kMaxPixels = 2048;
+constexpr std::size_t kMaxShapedTexts = 256;
+
+// What a stretch hands to SDL_ttf: right-to-left stretches shaped, others as they are.
+using DrawnText = std::function<const std::string&(std::size_t run, const std::string& text)>;
 
 class TtfMeasurer final : public TextMeasurer {
 public:
-    explicit TtfMeasurer(const std::vector<TTF_Font*>& fonts) : fonts_(fonts) {}
+    TtfMeasurer(const std::vector<TTF_Font*>& fonts, DrawnText drawn) : fonts_(fonts), drawn_(std::move(drawn)) {}
     float Width(std::size_t run, const std::string& text) override {
         int w = 0;
         int h = 0;
-        TTF_SizeUTF8(fonts_[run], text.c_str(), &w, &h);
+        TTF_SizeUTF8(fonts_[run], drawn_(run, text).c_str(), &w, &h);
         return static_cast<float>(w);
     }
     FontMetrics Metrics(std::size_t run) override {
@@ -36,6 +42,7 @@ public:
 
 private:
     const std::vector<TTF_Font*>& fonts_;
+    DrawnText drawn_;
 };
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
@@ -50,24 +57,36 @@ TextPainter::TextPainter(SDL_Renderer* renderer, bool bakeColours, std::size_t m
     : renderer_(renderer),
       bakeColours_(bakeColours),
       fonts_(kMaxFonts, std::numeric_limits<std::size_t>::max()),
-      textures_(maxTextures, maxBytes) {}
+      textures_(maxTextures, maxBytes),
+      shaped_(kMaxShapedTexts, std::numeric_limits<std::size_t>::max()) {}
 
-int TextPainter::FaceId(const std::string& fontKey) {
-    std::optional<FontFace> face = locator_.Find(fontKey);
+std::size_t TextPainter::FontFileBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [file, data] : files_) bytes += data->size();
+    return bytes;
+}
+
+TextPainter::FontData TextPainter::ReadFile(const std::filesystem::path& file) {
+    if (auto known = files_.find(file); known != files_.end()) return known->second;
+    std::ifstream in(file, std::ios::binary);
+    auto data = std::make_shared<const std::vector<char>>((std::istreambuf_iterator<char>(in)),
+                                                          std::istreambuf_iterator<char>());
+    if (data->empty()) Log::Error("font unreadable: " + file.string());
+    return files_.emplace(file, std::move(data)).first->second;
+}
+
+int TextPainter::FaceId(const std::string& fontKey, Script script) {
+    std::optional<FontFace> face = locator_.Find(fontKey, script);
     if (!face) return -1;
     auto known = std::find_if(faces_.begin(), faces_.end(), [&](const Face& f) { return f.face == *face; });
-    if (known != faces_.end()) return known->data.empty() ? -1 : static_cast<int>(known - faces_.begin());
-    std::ifstream in(face->file, std::ios::binary);
-    std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (data.empty()) Log::Error("font unreadable: " + face->file.string());
-    faces_.push_back({*face, std::move(data)});
-    return faces_.back().data.empty() ? -1 : static_cast<int>(faces_.size() - 1);
+    if (known == faces_.end()) known = faces_.insert(faces_.end(), {*face, ReadFile(face->file)});
+    return known->data->empty() ? -1 : static_cast<int>(known - faces_.begin());
 }
 
 TTF_Font* TextPainter::Font(const FontKey& key) {
     if (FontPtr* open = fonts_.Find(key)) return open->get();
-    const Face& face = faces_[key.face];
-    SDL_RWops* data = SDL_RWFromConstMem(face.data.data(), static_cast<int>(face.data.size()));
+    const Face& face = faces_[static_cast<std::size_t>(key.face)];
+    SDL_RWops* data = SDL_RWFromConstMem(face.data->data(), static_cast<int>(face.data->size()));
     FontPtr font(TTF_OpenFontIndexRW(data, 1, key.pixels, face.face.index));
     if (!font) {
         Log::Error("font could not be opened: " + face.face.file.string() + ": " + TTF_GetError());
@@ -75,7 +94,17 @@ TTF_Font* TextPainter::Font(const FontKey& key) {
     }
     if (face.face.embolden) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
     TTF_SetFontOutline(font.get(), key.outline);
+    // Without the script HarfBuzz places Devanagari vowel signs and conjuncts
+    // wrongly. Arabic arrives shaped already and is drawn as it comes.
+    if (key.script == Script::Devanagari || key.script == Script::Thai) {
+        TTF_SetFontScriptName(font.get(), ScriptTag(key.script));
+    }
     return fonts_.Insert(key, std::move(font), 1).get();
+}
+
+const std::string& TextPainter::Shaped(const std::string& text) {
+    if (const std::string* known = shaped_.Find(text)) return *known;
+    return shaped_.Insert(text, ShapeArabic(text), 1);
 }
 
 const TextPainter::TextTexture* TextPainter::Render(const TextKey& key) {
@@ -99,8 +128,6 @@ const TextPainter::TextTexture* TextPainter::Render(const TextKey& key) {
 
 void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
     if (text.runs.empty()) return;
-    int face = FaceId(text.font);
-    if (face < 0) return;
     Vec2 centre = placement.ToTarget(text.box.center);
     Vec2 size = text.box.size * placement.scale;
     Vec2 topLeft = centre - size * 0.5f;
@@ -109,25 +136,51 @@ void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
                       ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * pixelScale)))
                       : 0;
 
+    // Each style run is split by script and by what the script's font has;
+    // the layout sees the stretches as runs.
+    std::vector<TextRun> runs;
+    std::vector<Script> scripts;
     std::vector<FontKey> keys;
     std::vector<TTF_Font*> fonts;
+    std::string plain;
+    auto fontFor = [&](Script script, float runSize) -> std::pair<FontKey, TTF_Font*> {
+        int pixels = std::clamp(static_cast<int>(std::lround(runSize * pixelScale)), 1, kMaxPixels);
+        FontKey key{FaceId(text.font, script), pixels, 0, script};
+        return {key, key.face < 0 ? nullptr : Font(key)};
+    };
     for (const TextRun& run : text.runs) {
-        int pixels = std::clamp(static_cast<int>(std::lround(run.size * pixelScale)), 1, kMaxPixels);
-        keys.push_back({face, pixels, 0});
-        fonts.push_back(Font(keys.back()));
-        if (!fonts.back()) return;
+        plain += run.text;
+        for (const ScriptRun& stretch : SplitScripts(run.text)) {
+            TTF_Font* scriptFont = fontFor(stretch.script, run.size).second;
+            if (!scriptFont) return;
+            auto provided = [&](char32_t c) { return TTF_GlyphIsProvided32(scriptFont, c) != 0; };
+            for (ScriptRun& piece : SplitByCoverage(stretch, provided)) {
+                auto [key, font] = fontFor(piece.script, run.size);
+                if (!font) return;
+                runs.push_back({std::move(piece.text), run.color, run.size});
+                scripts.push_back(piece.script);
+                keys.push_back(key);
+                fonts.push_back(font);
+            }
+        }
     }
-    TtfMeasurer measurer(fonts);
-    TextLayout layout =
-        LayOutText(text.runs, {size, text.wrap, text.hAlign, text.vAlign, text.lineSpacing}, measurer);
+    if (runs.empty()) return;
+    const bool rightToLeft = StartsRightToLeft(plain);
+    DrawnText drawn = [&](std::size_t run, const std::string& piece) -> const std::string& {
+        return IsRightToLeft(scripts[run]) ? Shaped(piece) : piece;
+    };
+    TtfMeasurer measurer(fonts, drawn);
+    TextLayout layout = LayOutText(
+        runs, {size, text.wrap, text.hAlign, text.vAlign, text.lineSpacing, rightToLeft}, measurer);
 
     auto rendered = [&](Color color) { return bakeColours_ ? Rgb(color) : kWhite; };
     for (TextPiece& piece : layout.pieces) {
         if (IsBlank(piece.text)) continue;
-        const TextRun& run = text.runs[piece.run];
+        const TextRun& run = runs[piece.run];
         Vec2 at = topLeft + piece.topLeft;
         FontKey fill = keys[piece.run];
-        TextKey key{{fill.face, fill.pixels, outline}, rendered(text.outline), std::move(piece.text)};
+        TextKey key{{fill.face, fill.pixels, outline, fill.script}, rendered(text.outline),
+                    drawn(piece.run, piece.text)};
         if (outline > 0) {
             Color color = text.outline;
             color.a = static_cast<std::uint8_t>((color.a * run.color.a + 127) / 255);

@@ -1,5 +1,10 @@
-// Draws TextDraw commands with SDL_ttf: fonts found through the FontLocator,
-// opened once per (face, pixel size, outline) from font data read once, and
+// Draws TextDraw commands with SDL_ttf. Each run is split into stretches of one
+// script, each drawn in its script's face (found through the FontLocator) with
+// HarfBuzz told the script; right-to-left stretches go through the Arabic
+// shaper, and the stretches of a right-to-left paragraph are placed from the
+// right. Fonts are opened once per (face, pixel size, outline, script) from font
+// data read once per file, when a text first needs them (the CJK collection is
+// 19 MB), and
 // rendered texts kept in an LRU cache, so a score that changes every frame
 // costs one small texture per frame and no growth. As with sprites, a software
 // renderer gets the colour rendered into the text (modulating is slow there);
@@ -8,6 +13,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +23,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/LruCache.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/text/Script.h"
 
 namespace engine {
 
@@ -28,12 +36,14 @@ public:
     std::size_t Count() const { return textures_.Size(); }
     std::size_t Bytes() const { return textures_.Bytes(); }
     std::size_t Fonts() const { return fonts_.Size(); }
+    std::size_t FontFileBytes() const;
 
 private:
     struct FontKey {
         int face;
         int pixels;
         int outline;
+        Script script;  // what HarfBuzz shapes the text as
         bool operator==(const FontKey&) const = default;
     };
     struct TextKey {
@@ -44,8 +54,9 @@ private:
     };
     struct KeyHash {
         std::size_t operator()(const FontKey& k) const {
-            return (static_cast<std::size_t>(k.face) * 1000003u ^ static_cast<std::size_t>(k.pixels)) * 8191u ^
-                   static_cast<std::size_t>(k.outline);
+            return ((static_cast<std::size_t>(k.face) * 1000003u ^ static_cast<std::size_t>(k.pixels)) * 8191u ^
+                    static_cast<std::size_t>(k.outline)) * 31u ^
+                   static_cast<std::size_t>(k.script);
         }
         std::size_t operator()(const TextKey& k) const {
             return ((*this)(k.font) * 31u ^ k.colour) ^ std::hash<std::string>{}(k.text);
@@ -56,12 +67,15 @@ private:
         int w = 0;
         int h = 0;
     };
+    using FontData = std::shared_ptr<const std::vector<char>>;
     struct Face {
         FontFace face;
-        std::vector<char> data;  // fonts are opened from memory, so the file is read once
+        FontData data;  // fonts are opened from memory; the faces of a collection share it
     };
 
-    int FaceId(const std::string& fontKey);
+    int FaceId(const std::string& fontKey, Script script);
+    FontData ReadFile(const std::filesystem::path& file);
+    const std::string& Shaped(const std::string& text);
     TTF_Font* Font(const FontKey& key);
     const TextTexture* Render(const TextKey& key);
     void Paint(const TextTexture& piece, Vec2 at, Color color, const TextDraw& text, Vec2 centre);
@@ -70,8 +84,10 @@ private:
     bool bakeColours_;
     FontLocator locator_;
     std::vector<Face> faces_;
+    std::map<std::filesystem::path, FontData> files_;
     LruCache<FontKey, FontPtr, KeyHash> fonts_;
     LruCache<TextKey, TextTexture, KeyHash> textures_;
+    LruCache<std::string, std::string> shaped_;  // right-to-left texts, logical to shaped
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/text/ArabicShaper.h"
 #include "engine/ui/RichText.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ const std::vector<TextRun>& Text::Runs() const {
 }
 
 std::string Text::PlainText() const { return engine::PlainText(Runs()); }
+
+std::string Text::DisplayedText() const { return engine::DisplayedText(PlainText()); }
 
 bool Text::Draw(const Placement& at, DrawCommand& slot) const {
     const auto& runs = Runs();

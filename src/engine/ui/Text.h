@@ -32,6 +32,9 @@ public:
     const std::vector<TextRun>& Runs() const;
     // What the text displays, tags removed.
     std::string PlainText() const;
+    // The plain text as drawn, left to right: right-to-left stretches shaped
+    // and in visual order (see ArabicShaper.h).
+    std::string DisplayedText() const;
 
     bool Draw(const Placement& at, DrawCommand& slot) const override;
 

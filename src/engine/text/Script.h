@@ -1,0 +1,54 @@
+// The writing systems texts are drawn in, told apart by code point, so each
+// stretch of a text gets a font that has its letters (SDL_ttf has no fallback
+// between fonts). Digits, spaces and punctuation belong to no script: they stay
+// with the stretch around them, so "第3关" and "الرصيد 250" are one stretch each.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Latin covers the scripts the Latin fonts also draw (Cyrillic, Greek). Chinese,
+// Japanese and Korean share their Han characters, so one CJK stretch takes the
+// face of the language its kana or hangul show (Chinese when there are none).
+enum class Script { Latin, Arabic, Devanagari, Thai, Japanese, Korean, Chinese };
+
+// The ISO 15924 tag: "Latn", "Arab", "Deva", "Thai", "Jpan", "Kore", "Hans".
+const char* ScriptTag(Script script);
+
+bool IsRightToLeft(Script script);
+
+struct ScriptRun {
+    Script script;
+    std::string text;
+};
+
+// Splits UTF-8 text into stretches of one script, in logical order. Text made
+// only of neutral characters is one Latin stretch; malformed bytes stay where
+// they are, in the stretch around them.
+std::vector<ScriptRun> SplitScripts(std::string_view text);
+
+// A script's font may lack some neutral characters (Noto Sans Thai has no full
+// stop): those move to Latin stretches of their own, to be drawn in the Latin
+// face. Right-to-left stretches stay whole, since their order is resolved as one.
+std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run, const std::function<bool(char32_t)>& provided);
+
+// One code point from UTF-8 at `at`, which advances; a malformed byte is one
+// character, U+FFFD.
+char32_t NextCodepoint(std::string_view text, std::size_t& at);
+
+// The bytes from `at` of one character together with what sits on it or
+// joins it: combining marks (Thai vowels and tone marks, Devanagari vowel
+// signs, Arabic harakat), joiners, the consonant after a Devanagari virama
+// (a conjunct) or after a Thai leading vowel. A text broken inside such a cluster shows
+// marks on dotted circles.
+std::size_t ClusterLength(std::string_view text, std::size_t at);
+
+// Whether a paragraph reads right to left: its first letter is right to left.
+bool StartsRightToLeft(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/text/Script.h"
+
+namespace {
+
+using engine::Script;
+
+TEST(Script, SplitsTextIntoStretchesOfOneScriptWithNeutralsKeptInPlace) {
+    struct Case { const char* text; std::vector<std::pair<Script, std::string>> runs; };
+    const Case cases[] = {
+        {"Level 3 / 第3关", {{Script::Latin, "Level 3 / "}, {Script::Chinese, "第3关"}}},
+        {"読み込み中...", {{Script::Japanese, "読み込み中..."}}},  // kana make the Han Japanese
+        {"中 ひ", {{Script::Japanese, "中 ひ"}}},
+        {"로딩 중...", {{Script::Korean, "로딩 중..."}}},
+        {"加载中...", {{Script::Chinese, "加载中..."}}},
+        {"लोड हो रहा है...", {{Script::Devanagari, "लोड हो रहा है..."}}},
+        {"3 กำลังโหลด", {{Script::Thai, "3 กำลังโหลด"}}},  // a leading digit joins the first letter
+        {"Загрузка... Ação", {{Script::Latin, "Загрузка... Ação"}}},
+        {"الرصيد 250 Rp", {{Script::Arabic, "الرصيد 250 "}, {Script::Latin, "Rp"}}},
+        {"12.5%", {{Script::Latin, "12.5%"}}},
+        {"a\xFF" "b", {{Script::Latin, "a\xFF" "b"}}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<Script, std::string>> runs;
+        for (const auto& run : engine::SplitScripts(c.text)) runs.emplace_back(run.script, run.text);
+        EXPECT_EQ(runs, c.runs) << c.text;
+    }
+}
+
+TEST(Script, ParagraphDirectionFollowsTheFirstLetter) {
+    EXPECT_TRUE(engine::StartsRightToLeft("250 الرصيد"));
+    EXPECT_FALSE(engine::StartsRightToLeft("Rp الرصيد"));
+    EXPECT_FALSE(engine::StartsRightToLeft("250"));
+}
+
+}  // namespace
