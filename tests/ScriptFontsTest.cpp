@@ -27,14 +27,7 @@ const Uint32* Row(const SDL_Surface& image, int y) {
 
 std::u32string Decode(const std::string& utf8) {
     std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t c = n == 1 ? lead : lead & (0x7F >> n);
-        for (std::size_t k = 1; k < n; ++k) c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out += c;
-        i += n;
-    }
+    for (std::size_t at = 0; at < utf8.size();) out += engine::NextCodepoint(utf8, at);
     return out;
 }
 
