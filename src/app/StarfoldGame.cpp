@@ -17,6 +17,7 @@
 #include "engine/ui/UiComponents.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
+#include "host/CrashLog.h"
 #include "host/HostCallbacks.h"
 #include "host/GetLanguage.h"
 #include "host/HostComponents.h"
@@ -45,6 +46,7 @@ StarfoldGame::StarfoldGame(Config config) {
     input_ = std::make_unique<engine::PointerInput>(scene_->Root());
     host_ = std::make_unique<RecordingBridge>(config.host ? std::move(config.host) : std::make_unique<ScriptedHost>());
     callbacks_ = std::make_unique<HostCallbacks>();
+    crashLog_ = std::make_unique<CrashLog>();
     // The game's global state belongs to the run.
     T::ResetToInitial();
     AndroidCallBack::ResetToInitial();
@@ -82,6 +84,7 @@ void StarfoldGame::Frame(engine::Micros delta) {
     if (!begun_) Begin();
     scene_->BeginFrame(delta);
     callbacks_->DeliverPending();  // host callbacks arrive between frames
+    crashLog_->DeliverPending();   // and crash reports leave between frames
     scene_->RunFrame();
 }
 

@@ -25,6 +25,7 @@ class SoundBackend;
 class SoundPlayer;
 struct DrawList;
 }
+class CrashLog;
 class HostBridge;
 class HostCallbacks;
 
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<engine::PointerInput> input_;
     std::unique_ptr<RecordingBridge> host_;
     std::unique_ptr<HostCallbacks> callbacks_;
+    std::unique_ptr<CrashLog> crashLog_;
     bool begun_ = false;
     std::string sceneName_;
     bool quitRequested_ = false;
