@@ -14,6 +14,7 @@
 
 namespace engine {
 class AssetStore;
+class HttpClient;
 class ComponentRegistry;
 class LayoutLoader;
 class PointerInput;
@@ -37,6 +38,8 @@ public:
         std::unique_ptr<engine::SoundBackend> sound;  // null: silent
         std::unique_ptr<HostBridge> host;             // null: a scripted host that answers nothing; a
                                                       // DesktopHost is attached to the scene
+        std::string serverTimeUrl;                    // empty: the desktop host app's own service (none
+                                                      // with another host)
     };
 
     explicit StarfoldGame(Config config);
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<engine::SoundPlayer> sound_;
     std::unique_ptr<engine::Random> random_;
     std::unique_ptr<engine::Services> services_;
+    std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::PointerInput> input_;
     std::unique_ptr<RecordingBridge> host_;

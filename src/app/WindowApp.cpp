@@ -43,6 +43,7 @@ int RunWindowApp(const Options& options) {
     config.seed = options.seed.value_or(engine::Random::SeedFromEntropy());
     config.sound = engine::MakeMixerBackend();
     config.host = MakeHost(options, config.dataDir);
+    config.serverTimeUrl = options.timeServer;
     StarfoldGame game(std::move(config));
     auto renderer = engine::SdlRenderer::CreateForWindow(*window, game.GetServices().Assets());
     if (!renderer) return -1;
