@@ -16,15 +16,18 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/net/HttpClient.h"
 
-// Answers GET on every path with the status and body set last.
+// Answers GET on every path with the status and body set last, and
+// remembers the paths asked.
 class AnsweringServer {
 public:
     AnsweringServer() {
-        server_.Get(".*", [this](const httplib::Request&, httplib::Response& response) {
+        server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex_);
+            paths_.push_back(request.path);
             response.status = status_;
             response.set_content(body_, "application/json");
         });
@@ -44,6 +47,10 @@ public:
         body_ = std::move(body);
         status_ = status;
     }
+    std::vector<std::string> Paths() {
+        std::lock_guard lock(mutex_);
+        return paths_;
+    }
     std::string Url(const std::string& path = "/api/getSysTime.do") const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
@@ -54,6 +61,7 @@ private:
     std::atomic<bool> ended_{false};
     std::mutex mutex_;
     std::string body_;
+    std::vector<std::string> paths_;
     int status_ = 200;
     int port_ = 0;
 };

@@ -16,6 +16,7 @@ struct Options {
     double fillRate = 0.9;               // the desktop host app's chance of having an ad ready
     std::string locale = "en_US";        // the desktop host app's locale answer
     std::string timeServer;              // the server-time endpoint; empty = the desktop host app's own
+    std::string configHost;              // the remote configuration's host; empty = none
     bool help = false;
 };
 

@@ -22,6 +22,7 @@
 #include "host/HostCallbacks.h"
 #include "host/GetLanguage.h"
 #include "host/HostComponents.h"
+#include "host/RemoteConfig.h"
 #include "host/ServerTime.h"
 #include "host/T.h"
 #include "host/TavikUtility.h"
@@ -65,6 +66,7 @@ StarfoldGame::StarfoldGame(Config config) {
     std::string serverTimeUrl = config.serverTimeUrl;
     if (serverTimeUrl.empty() && desktop) serverTimeUrl = desktop->ServerTimeUrl();
     ServerTime::Configure(http_.get(), serverTimeUrl);
+    Connet::Configure(http_.get(), config.configHost, config.dataDir);
 }
 
 StarfoldGame::~StarfoldGame() {
@@ -74,7 +76,10 @@ StarfoldGame::~StarfoldGame() {
     if (AdUtility::Bridge() == host_.get()) AdUtility::SetBridge(nullptr);
     if (HostCallbacks::Instance() == callbacks_.get()) HostCallbacks::SetInstance(nullptr);
     AndroidCallBack::routes.quit = nullptr;
-    if (ServerTime::Client() == http_.get()) ServerTime::Configure(nullptr, "");
+    if (ServerTime::Client() == http_.get()) {
+        ServerTime::Configure(nullptr, "");
+        Connet::Configure(nullptr, "", {});
+    }
     // Its open connections would keep the desktop host's server waiting.
     http_.reset();
 }

@@ -40,6 +40,7 @@ public:
                                                       // DesktopHost is attached to the scene
         std::string serverTimeUrl;                    // empty: the desktop host app's own service (none
                                                       // with another host)
+        std::string configHost;                       // the remote configuration's host; empty: none
     };
 
     explicit StarfoldGame(Config config);

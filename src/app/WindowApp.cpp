@@ -44,6 +44,7 @@ int RunWindowApp(const Options& options) {
     config.sound = engine::MakeMixerBackend();
     config.host = MakeHost(options, config.dataDir);
     config.serverTimeUrl = options.timeServer;
+    config.configHost = options.configHost;
     StarfoldGame game(std::move(config));
     auto renderer = engine::SdlRenderer::CreateForWindow(*window, game.GetServices().Assets());
     if (!renderer) return -1;
