@@ -69,6 +69,8 @@ Driver::Driver(const Options& options, std::ostream& out) : out_(out) {
     config.dataDir = options.dataDir.empty() ? StarfoldGame::DefaultDataDir() : std::filesystem::path(options.dataDir);
     config.seed = options.seed.value_or(engine::Random::SeedFromEntropy());
     config.host = MakeHost(options, config.dataDir);
+    config.serverTimeUrl = options.timeServer;
+    config.configHost = options.configHost;
     scripted_ = dynamic_cast<ScriptedHost*>(config.host.get());
     game_ = std::make_unique<StarfoldGame>(std::move(config));
 }

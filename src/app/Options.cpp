@@ -55,6 +55,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value("--locale");
             if (!v) return std::nullopt;
             opts.locale = *v;
+        } else if (arg == "--time-server") {
+            auto v = value("--time-server");
+            if (!v) return std::nullopt;
+            opts.timeServer = *v;
+        } else if (arg == "--config-host") {
+            auto v = value("--config-host");
+            if (!v) return std::nullopt;
+            opts.configHost = *v;
         } else if (arg == "--cash" || arg == "--plain") {
             opts.cash = arg == "--cash";
         } else if (arg == "--help" || arg == "-h") {
@@ -69,7 +77,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string UsageText() {
     return "usage: starfold [--headless] [--seed N] [--data DIR] [--script FILE|-] [--host sim|script] [--cash|--plain]\n"
-           "                [--fill RATE] [--locale LOCALE]\n"
+           "                [--fill RATE] [--locale LOCALE] [--time-server URL]\n"
+           "                [--config-host URL]\n"
            "  (no options)     play in a window\n"
            "  --headless       run on a virtual clock, reading driver commands\n"
            "  --seed N         make every random draw repeatable\n"
@@ -79,5 +88,8 @@ std::string UsageText() {
            "  --host script    a scripted host that answers what the driver's `answer` sets\n"
            "  --cash, --plain  the desktop host app runs the game in cash mode (the default) or plain mode\n"
            "  --fill RATE      the desktop host app's chance (0 to 1) of having an ad ready; default 0.9\n"
-           "  --locale LOCALE  the desktop host app's locale answer; default en_US\n";
+           "  --locale LOCALE  the desktop host app's locale answer; default en_US\n"
+           "  --time-server URL  the server-time endpoint (GET, JSON with sysTime2); default: the\n"
+           "                   desktop host app's own on 127.0.0.1\n"
+           "  --config-host URL  the host of the remote configuration file; default none\n";
 }

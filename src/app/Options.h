@@ -15,6 +15,8 @@ struct Options {
     bool cash = true;                    // the desktop host app answers cash mode
     double fillRate = 0.9;               // the desktop host app's chance of having an ad ready
     std::string locale = "en_US";        // the desktop host app's locale answer
+    std::string timeServer;              // the server-time endpoint; empty = the desktop host app's own
+    std::string configHost;              // the remote configuration's host; empty = none
     bool help = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/net/HttpClient.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
@@ -17,9 +18,12 @@
 #include "engine/ui/UiComponents.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
+#include "host/CrashLog.h"
 #include "host/HostCallbacks.h"
 #include "host/GetLanguage.h"
 #include "host/HostComponents.h"
+#include "host/RemoteConfig.h"
+#include "host/ServerTime.h"
 #include "host/T.h"
 #include "host/TavikUtility.h"
 #include "hostapp/DesktopHost.h"
@@ -45,6 +49,7 @@ StarfoldGame::StarfoldGame(Config config) {
     input_ = std::make_unique<engine::PointerInput>(scene_->Root());
     host_ = std::make_unique<RecordingBridge>(config.host ? std::move(config.host) : std::make_unique<ScriptedHost>());
     callbacks_ = std::make_unique<HostCallbacks>();
+    crashLog_ = std::make_unique<CrashLog>();
     // The game's global state belongs to the run.
     T::ResetToInitial();
     AndroidCallBack::ResetToInitial();
@@ -55,7 +60,13 @@ StarfoldGame::StarfoldGame(Config config) {
     AdUtility::SetBridge(host_.get());
     HostCallbacks::SetInstance(callbacks_.get());
     // The desktop host app draws its ads over the game and answers through the dispatcher.
-    if (auto* desktop = dynamic_cast<DesktopHost*>(&host_->Host())) desktop->Attach(*scene_, *callbacks_);
+    auto* desktop = dynamic_cast<DesktopHost*>(&host_->Host());
+    if (desktop) desktop->Attach(*scene_, *callbacks_);
+    http_ = std::make_unique<engine::HttpClient>();
+    std::string serverTimeUrl = config.serverTimeUrl;
+    if (serverTimeUrl.empty() && desktop) serverTimeUrl = desktop->ServerTimeUrl();
+    ServerTime::Configure(http_.get(), serverTimeUrl);
+    Connet::Configure(http_.get(), config.configHost, config.dataDir);
 }
 
 StarfoldGame::~StarfoldGame() {
@@ -65,6 +76,12 @@ StarfoldGame::~StarfoldGame() {
     if (AdUtility::Bridge() == host_.get()) AdUtility::SetBridge(nullptr);
     if (HostCallbacks::Instance() == callbacks_.get()) HostCallbacks::SetInstance(nullptr);
     AndroidCallBack::routes.quit = nullptr;
+    if (ServerTime::Client() == http_.get()) {
+        ServerTime::Configure(nullptr, "");
+        Connet::Configure(nullptr, "", {});
+    }
+    // Its open connections would keep the desktop host's server waiting.
+    http_.reset();
 }
 
 void StarfoldGame::Begin() {
@@ -82,6 +99,8 @@ void StarfoldGame::Frame(engine::Micros delta) {
     if (!begun_) Begin();
     scene_->BeginFrame(delta);
     callbacks_->DeliverPending();  // host callbacks arrive between frames
+    crashLog_->DeliverPending();   // and crash reports leave between frames
+    http_->Poll();                 // finished web requests answer between frames too
     scene_->RunFrame();
 }
 

@@ -14,6 +14,7 @@
 
 namespace engine {
 class AssetStore;
+class HttpClient;
 class ComponentRegistry;
 class LayoutLoader;
 class PointerInput;
@@ -25,6 +26,7 @@ class SoundBackend;
 class SoundPlayer;
 struct DrawList;
 }
+class CrashLog;
 class HostBridge;
 class HostCallbacks;
 
@@ -36,6 +38,9 @@ public:
         std::unique_ptr<engine::SoundBackend> sound;  // null: silent
         std::unique_ptr<HostBridge> host;             // null: a scripted host that answers nothing; a
                                                       // DesktopHost is attached to the scene
+        std::string serverTimeUrl;                    // empty: the desktop host app's own service (none
+                                                      // with another host)
+        std::string configHost;                       // the remote configuration's host; empty: none
     };
 
     explicit StarfoldGame(Config config);
@@ -78,10 +83,12 @@ private:
     std::unique_ptr<engine::SoundPlayer> sound_;
     std::unique_ptr<engine::Random> random_;
     std::unique_ptr<engine::Services> services_;
+    std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::PointerInput> input_;
     std::unique_ptr<RecordingBridge> host_;
     std::unique_ptr<HostCallbacks> callbacks_;
+    std::unique_ptr<CrashLog> crashLog_;
     bool begun_ = false;
     std::string sceneName_;
     bool quitRequested_ = false;

@@ -43,6 +43,8 @@ int RunWindowApp(const Options& options) {
     config.seed = options.seed.value_or(engine::Random::SeedFromEntropy());
     config.sound = engine::MakeMixerBackend();
     config.host = MakeHost(options, config.dataDir);
+    config.serverTimeUrl = options.timeServer;
+    config.configHost = options.configHost;
     StarfoldGame game(std::move(config));
     auto renderer = engine::SdlRenderer::CreateForWindow(*window, game.GetServices().Assets());
     if (!renderer) return -1;

@@ -1,7 +1,12 @@
 // A few more host-side helpers of the game.
 #pragma once
 
+#include <functional>
 #include <string>
+
+namespace engine {
+class PrefStore;
+}
 
 class TavikUtility {
 public:
@@ -9,6 +14,9 @@ public:
     static inline bool isAd = false;
     // The currency symbol the host reports.
     static std::string GetFIl();
+    // The new-day test of ServerTime::IsNewDay: `done` gets true on the first
+    // answer of each server day for `name`, false otherwise, in a later frame.
+    static void GetServerTime(engine::PrefStore& prefs, const std::string& name, std::function<void(bool)> done);
     // The vibration request of a popped piece; the host has no vibration call.
     static void SendShakeEvent(const std::string&) {}
 };

@@ -243,3 +243,8 @@ HostResult DesktopHost::ShowRewardDialog(const HostArgs& args) {
     }
     return {};
 }
+
+const std::string& DesktopHost::ServerTimeUrl() {
+    if (!timeServer_) timeServer_ = std::make_unique<TimeServer>();
+    return timeServer_->Url();
+}

@@ -29,6 +29,7 @@
 #include "hostapp/AdInventory.h"
 #include "hostapp/HostAccount.h"
 #include "hostapp/HostReports.h"
+#include "hostapp/TimeServer.h"
 
 namespace engine {
 class Scene;
@@ -67,6 +68,9 @@ public:
     HostAccount& Account() { return account_; }
     const Settings& GetSettings() const { return settings_; }
     const std::filesystem::path& ReportsFile() const { return reports_.File(); }
+    // The address of the host's own server-time service on the loopback
+    // interface, started on first ask; empty when it cannot listen.
+    const std::string& ServerTimeUrl();
 
 private:
     using Method = std::function<HostResult(const HostArgs&)>;
@@ -88,4 +92,5 @@ private:
     HostCallbacks* callbacks_ = nullptr;
     engine::NodeRef stage_;
     bool doubleNext_ = false;
+    std::unique_ptr<TimeServer> timeServer_;
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <optional>
+#include <thread>
 
 #include "../TestAssets.h"
 #include "../app/DriverFixture.h"
@@ -12,6 +15,8 @@
 #include "host/AndroidCallBack.h"
 #include "host/HostCallbacks.h"
 #include "host/T.h"
+#include "host/ServerTime.h"
+#include "host/TavikUtility.h"
 #include "hostapp/DesktopHost.h"
 
 namespace {
@@ -300,4 +305,45 @@ TEST(DesktopHost, TheStandInsDrawAboveTheGame) {
     engine::Node* hit = run.driver.Game().Input().HitTest({540, 960});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->Path().rfind("HostApp/VideoAd", 0), 0u) << hit->Path();
+}
+
+TEST(DesktopHost, DailyFeaturesAskTheHostsOwnServerDayBetweenFrames) {
+    DriverRun run;
+    StarfoldGame& game = run.driver.Game();
+    EXPECT_EQ(ServerTime::Endpoint(), Desktop(run).ServerTimeUrl());
+    std::optional<bool> first;
+    std::optional<bool> second;
+    TavikUtility::GetServerTime(game.Prefs(), "Now", [&](bool newDay) {
+        first = newDay;
+        TavikUtility::GetServerTime(game.Prefs(), "Now", [&](bool again) { second = again; });
+    });
+    // Frames run on the virtual clock; the real wait is for the loopback network only.
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!second && std::chrono::steady_clock::now() < limit) {
+        game.Frame(16667);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(first, true);
+    EXPECT_EQ(second, false);
+}
+
+TEST(DesktopHost, ErrorsLoggedOnAnyThreadReachTheHostAsCrashReportsAfterAFrame) {
+    DriverRun run;
+    StarfoldGame& game = run.driver.Game();
+    game.Frame(16667);
+    game.Host().TakeCalls();
+    engine::Log::SetEcho(false, false);
+    std::thread([] { engine::Log::Error("worker failed"); }).join();
+    engine::Log::Warning("only a warning");
+    engine::Log::SetEcho(true, false);
+    auto crashes = [&] {
+        std::vector<std::string> out;
+        for (const auto& call : game.Host().TakeCalls()) {
+            if (call.method == "reportCrash") out.push_back(std::get<std::string>(call.args.at(2)));
+        }
+        return out;
+    };
+    EXPECT_TRUE(crashes().empty());
+    game.Frame(16667);
+    EXPECT_EQ(crashes(), std::vector<std::string>{"worker failed"});
 }

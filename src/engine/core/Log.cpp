@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <cxxabi.h>
 #include <execinfo.h>
 
 #include <atomic>
@@ -80,13 +81,32 @@ void Write(LogType type, std::string_view message) {
     for (auto& listener : copy) listener(msg);
 }
 
+namespace {
+
+// "binary(_ZN3Foo3BarEv+0x1c) [0x55d1]" -> "binary(Foo::Bar()+0x1c) [0x55d1]";
+// lines without a mangled name stay as they are.
+std::string DemangledFrame(std::string_view frame) {
+    std::size_t open = frame.find('(');
+    std::size_t plus = frame.find('+', open == std::string_view::npos ? 0 : open);
+    if (open == std::string_view::npos || plus == std::string_view::npos || plus == open + 1) return std::string(frame);
+    std::string mangled(frame.substr(open + 1, plus - open - 1));
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+    if (status != 0 || !readable) return std::string(frame);
+    std::string out = std::string(frame.substr(0, open + 1)) + readable + std::string(frame.substr(plus));
+    std::free(readable);
+    return out;
+}
+
+}  // namespace
+
 std::string CaptureStackTrace(int skipFrames) {
     void* frames[48];
     int count = backtrace(frames, 48);
     char** symbols = backtrace_symbols(frames, count);
     std::string out;
     for (int i = skipFrames; i < count; ++i) {
-        out += symbols ? symbols[i] : "?";
+        out += symbols ? DemangledFrame(symbols[i]) : "?";
         out += '\n';
     }
     std::free(symbols);

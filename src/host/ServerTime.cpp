@@ -1,0 +1,77 @@
+#include "host/ServerTime.h"
+
+#include <cctype>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/prefs/PrefStore.h"
+#include "host/CallbackText.h"
+
+namespace {
+
+engine::HttpClient* g_http = nullptr;
+std::string g_endpoint;
+std::chrono::milliseconds g_timeout = ServerTime::kDefaultTimeout;
+
+bool IsDate(std::string_view text) {
+    if (text.size() != 10) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool dash = i == 4 || i == 7;
+        if (dash ? text[i] != '-' : !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ServerDateFromAnswer(std::string_view body) {
+    auto answer = nlohmann::json::parse(body, nullptr, false);
+    if (!answer.is_object()) return std::nullopt;
+    auto field = answer.find("sysTime2");
+    if (field == answer.end() || !field->is_string()) return std::nullopt;
+    const std::string& time = field->get_ref<const std::string&>();
+    std::string date = time.substr(0, time.find(' '));
+    // An empty or garbled date would count as a new day on every request.
+    if (!IsDate(date)) return std::nullopt;
+    return date;
+}
+
+void ServerTime::Configure(engine::HttpClient* http, std::string endpoint, std::chrono::milliseconds timeout) {
+    g_http = http;
+    g_endpoint = std::move(endpoint);
+    g_timeout = timeout;
+}
+
+engine::HttpClient* ServerTime::Client() { return g_http; }
+const std::string& ServerTime::Endpoint() { return g_endpoint; }
+
+void ServerTime::RequestDate(std::function<void(std::optional<std::string>)> done) {
+    if (!g_http || g_endpoint.empty()) {
+        engine::Log::Warning("server time asked with no server-time endpoint set");
+        done(std::nullopt);
+        return;
+    }
+    g_http->Get(g_endpoint, g_timeout, [done = std::move(done)](const engine::HttpResult& result) {
+        if (!result.ok) {
+            engine::Log::Warning("server time request failed: " + result.error);
+            done(std::nullopt);
+            return;
+        }
+        auto date = ServerDateFromAnswer(result.body);
+        if (!date) engine::Log::Warning("server time answer is not valid: '" + ShortenedForLog(result.body) + "'");
+        done(date);
+    });
+}
+
+void ServerTime::IsNewDay(engine::PrefStore& prefs, const std::string& name, std::function<void(bool)> done) {
+    RequestDate([&prefs, key = "ServerTime" + name, done = std::move(done)](std::optional<std::string> date) {
+        if (!date) return done(false);
+        std::string seen = prefs.GetString(key);
+        if (!seen.empty() && seen == *date) return done(false);
+        prefs.SetString(key, *date);
+        done(true);
+    });
+}
