@@ -71,7 +71,8 @@ TEST(GameOver, ContinueSaysWhyWhenNoVideoCanBePlayedAndLocksFor3Seconds) {
     run.Run("wait 2.1\n");
     EXPECT_EQ(GameOverView::Instance->isthreeOk, true) << "the lock ends 3 s after the press";
     EXPECT_EQ(FloatingTips(run), 1) << "each tip goes 3 s after it came";
-    for (const auto& c : run.One("calls\n")["calls"]) EXPECT_NE(c["method"], "playRewardedVideo");
+    const auto calls = run.One("calls\n")["calls"];
+    for (const auto& c : calls) EXPECT_NE(c["method"], "playRewardedVideo");
 }
 
 TEST(GameOver, VideoResultsRetryTheLevelOrSayWhyNot) {
