@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TestAssets.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlSystem.h"
 #include "engine/render/SdlRenderer.h"
@@ -80,17 +81,13 @@ bool Near(Color a, Color b, int tolerance = 2) {
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("starfold_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = temp_.Path();  // its own folder, so parallel runs never share a file
         std::filesystem::create_directories(dir_ / "Image/test");
         std::ofstream(dir_ / "Image/test/quads.svg") << kQuadrantsSvg;
         renderer_ = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
         ASSERT_TRUE(renderer_);
     }
-    void TearDown() override {
-        renderer_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { renderer_.reset(); }
 
     Image Draw(const DrawList& list, const std::string& name = "frame.png") {
         renderer_->Render(list);
@@ -114,6 +111,7 @@ protected:
     }
 
     engine::SdlSystem sdl_;  // no video: offscreen rendering needs no display
+    TempDir temp_;
     std::filesystem::path dir_;
     std::unique_ptr<engine::SdlRenderer> renderer_;
 };

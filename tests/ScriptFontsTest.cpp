@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ScriptSamples.h"
+#include "TestAssets.h"
 #include "engine/platform/SdlSystem.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/SdlRenderer.h"
@@ -40,9 +41,8 @@ protected:
 
     // The frame as saved, in ARGB8888.
     static SurfacePtr Rendered(const engine::DrawList& list) {
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / ("starfold_" + name);
-        std::filesystem::create_directories(dir);
+        TempDir temp;  // its own folder, so parallel runs never share a file
+        const std::filesystem::path& dir = temp.Path();
         SurfacePtr image(nullptr, &SDL_FreeSurface);
         if (auto renderer = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir))) {
             renderer->Render(list);
@@ -51,7 +51,6 @@ protected:
             SurfacePtr loaded(renderer->SavePng(png) ? IMG_Load(png.c_str()) : nullptr, &SDL_FreeSurface);
             if (loaded) image.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         }
-        std::filesystem::remove_all(dir);
         return image;
     }
 

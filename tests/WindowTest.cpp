@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "TestAssets.h"
 #include "engine/platform/SdlSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/render/SdlRenderer.h"
@@ -104,13 +105,13 @@ TEST_F(WindowTest, ScreenshotsOfAWindowAreTheCanvasAtFullSize) {
     list.commands.push_back(box);
     renderer->Render(list);
     renderer->Render(list);  // unchanged: not drawn again, still what a screenshot shows
-    std::string path = (std::filesystem::temp_directory_path() / "starfold_window_shot.png").string();
+    TempDir temp;
+    std::string path = (temp.Path() / "shot.png").string();
     ASSERT_TRUE(renderer->SavePng(path));
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(path.c_str()), &SDL_FreeSurface);
     ASSERT_TRUE(loaded);
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
         SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
-    std::filesystem::remove(path);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->w, 1080);
     EXPECT_EQ(shot->h, 1920);
