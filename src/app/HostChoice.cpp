@@ -10,7 +10,7 @@ std::unique_ptr<HostBridge> MakeHost(const Options& options, const std::filesyst
     settings.dataDir = dataDir;
     settings.cash = options.cash;
     settings.fillRate = options.fillRate;
-    settings.locale = options.locale;
+    settings.locale = options.locale.empty() ? kDefaultLocale : options.locale;
     // Its own stream of draws, repeatable under --seed.
     settings.seed = options.seed ? *options.seed ^ 0x9e3779b97f4a7c15ULL : engine::Random::SeedFromEntropy();
     return std::make_unique<DesktopHost>(std::move(settings));

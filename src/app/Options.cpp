@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdlib>
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options opts;
@@ -88,8 +89,23 @@ std::string UsageText() {
            "  --host script    a scripted host that answers what the driver's `answer` sets\n"
            "  --cash, --plain  the desktop host app runs the game in cash mode (the default) or plain mode\n"
            "  --fill RATE      the desktop host app's chance (0 to 1) of having an ad ready; default 0.9\n"
-           "  --locale LOCALE  the desktop host app's locale answer; default en_US\n"
+           "  --locale LOCALE  the desktop host app's locale answer; default the system's in a window, en_US headless\n"
            "  --time-server URL  the server-time endpoint (GET, JSON with sysTime2); default: the\n"
            "                   desktop host app's own on 127.0.0.1\n"
            "  --config-host URL  the host of the remote configuration file; default none\n";
+}
+
+std::string LocaleFromEnvironment(const char* value) {
+    std::string text = value ? value : "";
+    text = text.substr(0, text.find_first_of(".@"));
+    if (text.empty() || text == "C" || text == "POSIX") return kDefaultLocale;
+    return text;
+}
+
+std::string SystemLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return LocaleFromEnvironment(value);
+    }
+    return kDefaultLocale;
 }

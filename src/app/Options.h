@@ -14,7 +14,7 @@ struct Options {
     std::string host = "sim";            // "sim": the desktop host app; "script": the scripted host
     bool cash = true;                    // the desktop host app answers cash mode
     double fillRate = 0.9;               // the desktop host app's chance of having an ad ready
-    std::string locale = "en_US";        // the desktop host app's locale answer
+    std::string locale;                  // the desktop host app's locale answer; empty = the default
     std::string timeServer;              // the server-time endpoint; empty = the desktop host app's own
     std::string configHost;              // the remote configuration's host; empty = none
     bool help = false;
@@ -24,3 +24,10 @@ struct Options {
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 
 std::string UsageText();
+
+// The locale the headless driver uses unless told otherwise.
+inline constexpr const char* kDefaultLocale = "en_US";
+// The locale text ("pt_BR") of a locale environment value ("pt_BR.UTF-8@euro"); the default for "C", "POSIX" or none.
+std::string LocaleFromEnvironment(const char* value);
+// The system's locale for the window app, from LC_ALL, LC_MESSAGES or LANG.
+std::string SystemLocale();

@@ -42,7 +42,9 @@ int RunWindowApp(const Options& options) {
     config.dataDir = options.dataDir.empty() ? StarfoldGame::DefaultDataDir() : std::filesystem::path(options.dataDir);
     config.seed = options.seed.value_or(engine::Random::SeedFromEntropy());
     config.sound = engine::MakeMixerBackend();
-    config.host = MakeHost(options, config.dataDir);
+    Options withLocale = options;
+    if (withLocale.locale.empty()) withLocale.locale = SystemLocale();
+    config.host = MakeHost(withLocale, config.dataDir);
     config.serverTimeUrl = options.timeServer;
     config.configHost = options.configHost;
     StarfoldGame game(std::move(config));

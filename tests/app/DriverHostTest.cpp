@@ -56,3 +56,11 @@ TEST(DriverHost, HostOptionsAreCheckedWhenParsed) {
     EXPECT_EQ(options->locale, "pt_BR");
     EXPECT_FALSE(options->cash);
 }
+
+TEST(Options, TheWindowTakesTheSystemLocaleWithoutItsEncoding) {
+    struct Case { const char* environment; const char* locale; };
+    for (Case c : {Case{"pt_BR.UTF-8", "pt_BR"}, {"ar_EG.UTF-8@calendar", "ar_EG"}, {"in_ID", "in_ID"}, {"C", "en_US"},
+                   {"POSIX", "en_US"}, {"C.UTF-8", "en_US"}, {"", "en_US"}, {nullptr, "en_US"}}) {
+        EXPECT_EQ(LocaleFromEnvironment(c.environment), c.locale) << (c.environment ? c.environment : "(unset)");
+    }
+}
