@@ -16,7 +16,7 @@ constexpr const char* kDemoScript =
     "wait 1\n"
     "state\n"
     "tap 0 0\n"
-    "wait 0.5\n"
+    "wait 1.5\n"
     "state\n";
 
 int RunHeadless(const Options& options) {
