@@ -71,6 +71,7 @@ Driver::Driver(const Options& options, std::ostream& out) : out_(out) {
     config.host = MakeHost(options, config.dataDir);
     config.serverTimeUrl = options.timeServer;
     config.configHost = options.configHost;
+    config.splash = options.splash;
     scripted_ = dynamic_cast<ScriptedHost*>(config.host.get());
     game_ = std::make_unique<StarfoldGame>(std::move(config));
 }

@@ -11,6 +11,8 @@ std::unique_ptr<HostBridge> MakeHost(const Options& options, const std::filesyst
     settings.cash = options.cash;
     settings.fillRate = options.fillRate;
     settings.locale = options.locale.empty() ? kDefaultLocale : options.locale;
+    // The login callback is for the splash; a run that starts at the board has none to answer it.
+    if (options.headless && !options.splash) settings.loginSeconds = -1.0;
     // Its own stream of draws, repeatable under --seed.
     settings.seed = options.seed ? *options.seed ^ 0x9e3779b97f4a7c15ULL : engine::Random::SeedFromEntropy();
     return std::make_unique<DesktopHost>(std::move(settings));

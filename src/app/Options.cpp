@@ -64,6 +64,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value("--config-host");
             if (!v) return std::nullopt;
             opts.configHost = *v;
+        } else if (arg == "--splash") {
+            opts.splash = true;
         } else if (arg == "--cash" || arg == "--plain") {
             opts.cash = arg == "--cash";
         } else if (arg == "--help" || arg == "-h") {
@@ -78,7 +80,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string UsageText() {
     return "usage: starfold [--headless] [--seed N] [--data DIR] [--script FILE|-] [--host sim|script] [--cash|--plain]\n"
-           "                [--fill RATE] [--locale LOCALE] [--time-server URL]\n"
+           "                [--splash] [--fill RATE] [--locale LOCALE] [--time-server URL]\n"
            "                [--config-host URL]\n"
            "  (no options)     play in a window\n"
            "  --headless       run on a virtual clock, reading driver commands\n"
@@ -87,6 +89,7 @@ std::string UsageText() {
            "  --script FILE    driver commands from FILE ('-' for standard input; the default)\n"
            "  --host sim       the desktop stand-in for the host app (the default)\n"
            "  --host script    a scripted host that answers what the driver's `answer` sets\n"
+           "  --splash         headless: start at the splash, as the window app does (default: the board at once)\n"
            "  --cash, --plain  the desktop host app runs the game in cash mode (the default) or plain mode\n"
            "  --fill RATE      the desktop host app's chance (0 to 1) of having an ad ready; default 0.9\n"
            "  --locale LOCALE  the desktop host app's locale answer; default the system's in a window, en_US headless\n"

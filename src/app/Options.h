@@ -17,6 +17,7 @@ struct Options {
     std::string locale;                  // the desktop host app's locale answer; empty = the default
     std::string timeServer;              // the server-time endpoint; empty = the desktop host app's own
     std::string configHost;              // the remote configuration's host; empty = none
+    bool splash = false;                 // headless: start at the splash (the window app always does)
     bool help = false;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/CanvasDraw.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UiComponents.h"
@@ -29,10 +30,7 @@
 #include "hostapp/DesktopHost.h"
 #include "hostapp/ScriptedHost.h"
 #include "screens/GameComponents.h"
-
-namespace {
-constexpr const char* kGameScene = "Scene/Game";
-}
+#include "screens/GameScenes.h"
 
 StarfoldGame::StarfoldGame(Config config) {
     assets_ = std::make_unique<engine::AssetStore>(engine::AssetStore::DefaultRoot());
@@ -46,6 +44,9 @@ StarfoldGame::StarfoldGame(Config config) {
     random_ = std::make_unique<engine::Random>(config.seed);
     services_ = std::make_unique<engine::Services>(*assets_, *layouts_, *prefs_, *sound_, *random_);
     scene_ = std::make_unique<engine::Scene>(services_.get());
+    scenes_ = std::make_unique<engine::SceneLoader>(*scene_, *layouts_);
+    services_->SetScenes(scenes_.get());
+    splash_ = config.splash;
     input_ = std::make_unique<engine::PointerInput>(scene_->Root());
     host_ = std::make_unique<RecordingBridge>(config.host ? std::move(config.host) : std::make_unique<ScriptedHost>());
     callbacks_ = std::make_unique<HostCallbacks>();
@@ -72,6 +73,8 @@ StarfoldGame::StarfoldGame(Config config) {
 StarfoldGame::~StarfoldGame() {
     // The scene's components use the services: it goes first.
     input_.reset();
+    services_->SetScenes(nullptr);
+    scenes_.reset();
     scene_.reset();
     if (AdUtility::Bridge() == host_.get()) AdUtility::SetBridge(nullptr);
     if (HostCallbacks::Instance() == callbacks_.get()) HostCallbacks::SetInstance(nullptr);
@@ -88,15 +91,18 @@ void StarfoldGame::Begin() {
     if (begun_) return;
     begun_ = true;
     GetLanguage::Start(*prefs_);
-    if (layouts_->Instantiate(kGameScene, scene_->Root())) {
-        sceneName_ = kGameScene;
-    } else {
-        engine::Log::Error(std::string("the game scene '") + kGameScene + "' cannot be loaded");
-    }
+    const std::string first = splash_ ? GameScenes::kSplash : GameScenes::ForLanguage(GetLanguage::language);
+    scenes_->Load(GameScenes::LayoutPath(first));
+}
+
+std::string StarfoldGame::SceneName() const {
+    const std::string& path = scenes_->Current();
+    return path.substr(path.rfind('/') + 1);
 }
 
 void StarfoldGame::Frame(engine::Micros delta) {
     if (!begun_) Begin();
+    scenes_->ApplyPending();  // a scene asked for during the last frame loads between frames
     scene_->BeginFrame(delta);
     callbacks_->DeliverPending();  // host callbacks arrive between frames
     crashLog_->DeliverPending();   // and crash reports leave between frames

@@ -21,6 +21,7 @@ class PointerInput;
 class PrefStore;
 class Random;
 class Scene;
+class SceneLoader;
 class Services;
 class SoundBackend;
 class SoundPlayer;
@@ -41,6 +42,8 @@ public:
         std::string serverTimeUrl;                    // empty: the desktop host app's own service (none
                                                       // with another host)
         std::string configHost;                       // the remote configuration's host; empty: none
+        bool splash = false;                          // start at the splash (the window app); otherwise at
+                                                      // the game scene of the language at once
     };
 
     explicit StarfoldGame(Config config);
@@ -48,11 +51,11 @@ public:
     StarfoldGame(const StarfoldGame&) = delete;
     StarfoldGame& operator=(const StarfoldGame&) = delete;
 
-    // Loads the game scene; the first frame after it wakes the game up.
+    // Decides the language and loads the first scene; the first frame after it wakes the game up.
     void Begin();
     bool Begun() const { return begun_; }
-    // The game scene loaded by Begin; empty before it or when it failed to load.
-    const std::string& SceneName() const { return sceneName_; }
+    // The name of the scene loaded last ("Splash", "Game_Arab"); empty before Begin or when none loaded.
+    std::string SceneName() const;
 
     // One frame of `delta` real time; pointer events go in between frames.
     void Frame(engine::Micros delta);
@@ -85,11 +88,12 @@ private:
     std::unique_ptr<engine::Services> services_;
     std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<engine::SceneLoader> scenes_;
     std::unique_ptr<engine::PointerInput> input_;
     std::unique_ptr<RecordingBridge> host_;
     std::unique_ptr<HostCallbacks> callbacks_;
     std::unique_ptr<CrashLog> crashLog_;
     bool begun_ = false;
-    std::string sceneName_;
+    bool splash_ = false;
     bool quitRequested_ = false;
 };

@@ -47,6 +47,7 @@ int RunWindowApp(const Options& options) {
     config.host = MakeHost(withLocale, config.dataDir);
     config.serverTimeUrl = options.timeServer;
     config.configHost = options.configHost;
+    config.splash = true;
     StarfoldGame game(std::move(config));
     auto renderer = engine::SdlRenderer::CreateForWindow(*window, game.GetServices().Assets());
     if (!renderer) return -1;

@@ -21,17 +21,10 @@
 #include "screens/StarMainMenuView.h"
 
 using engine::LayoutField::String;
+using engine::LayoutField::Strings;
 
 namespace {
 constexpr int kBurstsPerColour = 10;
-
-std::vector<std::string> Strings(const nlohmann::json& f, const char* key) {
-    std::vector<std::string> out;
-    auto it = f.find(key);
-    if (it == f.end() || !it->is_array()) return out;
-    for (const auto& item : *it) out.push_back(item.is_string() ? item.get<std::string>() : std::string());
-    return out;
-}
 }
 
 StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json& f) {

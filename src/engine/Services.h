@@ -1,5 +1,6 @@
 // The services a running game reaches through its scene: assets, layouts,
-// preferences, sound and the seeded random source. One set per run.
+// preferences, sound, the seeded random source and, in a running game, the
+// scene loader. One set per run.
 #pragma once
 
 namespace engine {
@@ -8,6 +9,7 @@ class AssetStore;
 class LayoutLoader;
 class PrefStore;
 class Random;
+class SceneLoader;
 class SoundPlayer;
 
 class Services {
@@ -20,6 +22,9 @@ public:
     PrefStore& Prefs() const { return prefs_; }
     SoundPlayer& Sound() const { return sound_; }
     Random& Rng() const { return random_; }
+    // Null where nothing loads scenes (tests of single screens).
+    SceneLoader* Scenes() const { return scenes_; }
+    void SetScenes(SceneLoader* scenes) { scenes_ = scenes; }
 
 private:
     const AssetStore& assets_;
@@ -27,6 +32,7 @@ private:
     PrefStore& prefs_;
     SoundPlayer& sound_;
     Random& random_;
+    SceneLoader* scenes_ = nullptr;
 };
 
 }  // namespace engine

@@ -105,9 +105,7 @@ void AndroidCallBack::Awake() {
 
     engine::Node& self = GetNode();
     auto find = [&](const std::string& path) {
-        engine::Node* node = engine::FindFrom(self, path);
-        if (!node) engine::Log::Warning("the host-callback receiver has no node '" + path + "'");
-        return engine::NodeRef(node);
+        return engine::NodeRef(engine::FindFromOrWarn(self, path, "the host-callback receiver"));
     };
     loadingPanel_ = find(settings_.loadingPanel);
     loadingLabel_ = find(settings_.loadingLabel);

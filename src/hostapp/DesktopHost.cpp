@@ -7,9 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
 #include "host/AndroidCallBack.h"
 #include "host/HostCallbacks.h"
 #include "hostapp/HostStage.h"
+#include "hostapp/LocaleCurrency.h"
 
 namespace {
 
@@ -64,6 +66,10 @@ DesktopHost::DesktopHost(Settings settings)
 
 DesktopHost::~DesktopHost() = default;
 
+std::string DesktopHost::MoneyUnit() const {
+    return settings_.moneyUnit.empty() ? MoneyUnitOfLocale(settings_.locale) : settings_.moneyUnit;
+}
+
 void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
     callbacks_ = &callbacks;
     if (!scene.HasServices()) {
@@ -77,8 +83,16 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
         return;
     }
     stage->SetName(kStageNode);
-    stage->AddComponent<HostStage>();
+    auto& hostStage = stage->AddComponent<HostStage>();
     stage_ = stage->Ref();
+    // The host's layer outlives the game's scenes, as the host app outlives them.
+    if (engine::SceneLoader* scenes = scene.GetServices().Scenes()) scenes->KeepAcrossLoads(*stage);
+    // A real host logs the user in while the splash shows, then tells the game.
+    if (settings_.loginSeconds >= 0.0) {
+        hostStage.After(settings_.loginSeconds, [this] {
+            if (callbacks_) callbacks_->Post("SplashPanel", "GoogleLoginCallback", {MoneyUnit()});
+        });
+    }
 }
 
 HostStage* DesktopHost::Stage() const {
@@ -128,7 +142,7 @@ void DesktopHost::AddMethods() {
     methods_["isIBU"] = value([this] { return settings_.cash; });
     methods_["getLanguage"] = value([this] { return settings_.locale; });
     methods_["getUserId"] = value([this] { return account_.UserId(); });
-    methods_["getMoneyUnit"] = value([this] { return settings_.moneyUnit; });
+    methods_["getMoneyUnit"] = value([this] { return MoneyUnit(); });
     methods_["getNumberOfDigits"] = value([this] { return settings_.numberOfDigits; });
     methods_["forceArChannel"] = none([this](const HostArgs&) { settings_.locale = "ar_AE"; });
     methods_["forceIdChannel"] = none([this](const HostArgs&) { settings_.locale = "in_ID"; });
@@ -149,7 +163,7 @@ void DesktopHost::AddMethods() {
     methods_["showRewardDialog"] = [this](const HostArgs& args) { return ShowRewardDialog(args); };
     methods_["launchCash"] = none([this](const HostArgs&) {
         if (HostStage* stage = Stage()) {
-            stage->ShowPage("Withdraw", "Balance: " + settings_.moneyUnit + account_.CashText() + " (" +
+            stage->ShowPage("Withdraw", "Balance: " + MoneyUnit() + account_.CashText() + " (" +
                                             std::to_string(account_.Coins()) +
                                             " coins)\nThe desktop host app pays nothing out: this page only shows "
                                             "your balance.");
@@ -233,7 +247,7 @@ HostResult DesktopHost::ShowRewardDialog(const HostArgs& args) {
     int added = kind == 0 ? RewardCoins(20, 60) : kind == 1 ? RewardCoins(50, 150) : RewardCoins(100, 300);
     int total = account_.Credit(added);
     if (HostStage* stage = Stage()) {
-        stage->Toast("+" + std::to_string(added) + " coins   balance " + settings_.moneyUnit + account_.CashText());
+        stage->Toast("+" + std::to_string(added) + " coins   balance " + MoneyUnit() + account_.CashText());
     }
     if (kind == 0) {
         Answer(AndroidCallBack::kObjectName, "OnReward", {std::to_string(added) + "," + std::to_string(total)});

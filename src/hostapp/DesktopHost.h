@@ -45,7 +45,8 @@ public:
         double fillRate = 0.9;             // chance that an ad is ready when asked
         std::uint64_t seed = 0;
         std::string locale = "en_US";      // the answer to "getLanguage"
-        std::string moneyUnit = "$";
+        std::string moneyUnit;             // empty: the unit of the locale
+        double loginSeconds = 0.5;         // the login callback this long after start; negative: never
         std::string numberOfDigits = "0.00";
         double rate = 1000.0;              // coins per unit of cash
         int videoSeconds = 5;
@@ -81,6 +82,8 @@ private:
     // Coins for a reward, doubled once after "setRewardAmount".
     int RewardCoins(int low, int high);
     HostStage* Stage() const;
+
+    std::string MoneyUnit() const;
 
     Settings settings_;
     engine::Random rng_;

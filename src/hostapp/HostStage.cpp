@@ -145,6 +145,15 @@ engine::Task HostStage::HideToastLater() {
     if (engine::Node* toast = StageNode("Toast")) toast->SetActive(false);
 }
 
+void HostStage::After(double seconds, std::function<void()> action) {
+    StartCoroutine(RunAfter(seconds, std::move(action)));
+}
+
+engine::Task HostStage::RunAfter(double seconds, std::function<void()> action) {
+    co_await engine::WaitSeconds(seconds, true);
+    action();
+}
+
 void HostStage::ShowPage(const std::string& title, const std::string& body) {
     engine::Node* page = StageNode("Page");
     if (!page) return;

@@ -29,6 +29,8 @@ public:
     void HideNative();
     void Toast(const std::string& text);
     void ShowPage(const std::string& title, const std::string& body);
+    // Runs `action` after `seconds` of real time.
+    void After(double seconds, std::function<void()> action);
 
 protected:
     void Awake() override;
@@ -37,6 +39,7 @@ private:
     engine::Task VideoCountdown(int seconds);
     engine::Task InterstitialCountdown(int seconds);
     engine::Task HideToastLater();
+    engine::Task RunAfter(double seconds, std::function<void()> action);
     void CloseVideo();
     engine::Node* StageNode(const char* path) const;
     void SetText(const char* path, const std::string& text) const;

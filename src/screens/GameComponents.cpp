@@ -11,6 +11,7 @@
 #include "screens/ContinueGameView.h"
 #include "screens/GameOverView.h"
 #include "screens/GameRoot.h"
+#include "screens/SplashPanel.h"
 #include "screens/StarMainMenuView.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -26,6 +27,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register("StarMainMenuView", [](const nlohmann::json& fields) {
         return std::make_unique<StarMainMenuView>(
             engine::LayoutField::String(fields, "ContineuePanel", "View/Dialog/ContinueGameView"));
+    });
+    registry.Register("SplashPanel", [](const nlohmann::json& fields) {
+        return std::make_unique<SplashPanel>(SplashPanel::Setup::FromLayout(fields));
     });
     registry.Register("GameOverView", [](const nlohmann::json& fields) {
         return std::make_unique<GameOverView>(GameOverView::Setup::FromLayout(fields));

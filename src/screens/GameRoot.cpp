@@ -2,8 +2,10 @@
 
 #include "board/LevelRecords.h"
 #include "engine/Services.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Node.h"
+#include "host/AdUtility.h"
 #include "host/TavikUtility.h"
 #include "screens/ContextManager.h"
 #include "screens/Singleton.h"
@@ -16,17 +18,20 @@ GameRoot::~GameRoot() {
 void GameRoot::Awake() {
     Instance = this;
     TavikUtility::isAd = true;  // the game scene shows ads
+    // Asked once here; the overlay asks again when it shows the value.
+    AdUtility::GetString("getFakeMoney");
 }
 
 void GameRoot::Start() {
+    footballEffCanvas = GetServices().Layouts().Instantiate(kFootballLayer, GetNode());
+    UIManager& views = Singleton<UIManager>::Create(GetNode(), GetServices().Layouts());
+    Singleton<ContextManager>::Create(views);
     engine::PrefStore& prefs = GetServices().Prefs();
     // Built once: a later change of the cup levels leaves an existing record alone.
     if (prefs.GetString("CupJson").empty()) {
         prefs.SetString("CupJsonData", ToJson(NewCupRecord(cupLevel)));
         prefs.SetString("CupJson", "true");
     }
-    UIManager& views = Singleton<UIManager>::Create(GetNode(), GetServices().Layouts());
-    Singleton<ContextManager>::Create(views);
 }
 
 void GameRoot::OnDestroy() {

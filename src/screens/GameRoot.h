@@ -1,11 +1,16 @@
-// The game scene's root. When it starts it makes the view cache and the view
-// stack, which enters the main menu; it takes them down when it goes. It also
-// keeps the cup counter with its cup levels and the one-second click guard.
+// The game scene's root. When it starts it makes the football effect layer,
+// the view cache and the view stack, which enters the main menu, and writes
+// the first cup record; it takes the views down when it goes. It also keeps
+// the cup counter with its cup levels and the one-second click guard.
 #pragma once
 
 #include <vector>
 
 #include "engine/scene/Component.h"
+
+namespace engine {
+class Node;
+}
 
 class GameRoot : public engine::Component {
 public:
@@ -13,6 +18,9 @@ public:
     explicit GameRoot(std::vector<int> cupLevels = {}) : cupLevel(std::move(cupLevels)) {}
     ~GameRoot() override;
 
+    static constexpr const char* kFootballLayer = "FootBallCanvas";
+    // The layer football effects fly in, made when the scene starts.
+    engine::Node* footballEffCanvas = nullptr;
     // The levels whose pass awards a cup (from the layout).
     std::vector<int> cupLevel;
     // The click guard: set for one second after OnclickWait.

@@ -8,7 +8,7 @@ TEST(DriverHost, TheScriptedHostAnswersWhatTheScriptSetsAndCallsListWhatWasAsked
     auto answers = run.Run("answer isIBU true\nwait 0.1\ncalls\ncalls\n");
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0], nlohmann::json::parse(R"({"calls": [
-        {"method": "getLanguage", "args": []}, {"method": "isIBU", "args": []}, {"method": "callUpdateBalance", "args": []},
+        {"method": "getLanguage", "args": []}, {"method": "getFakeMoney", "args": []}, {"method": "isIBU", "args": []}, {"method": "callUpdateBalance", "args": []},
         {"method": "report", "args": ["splash_complete"]}, {"method": "audioSwitch", "args": [true]}]})"));
     EXPECT_EQ(answers[1], nlohmann::json::parse(R"({"calls": []})")) << "only the calls since the last";
 }

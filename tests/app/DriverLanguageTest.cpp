@@ -10,20 +10,22 @@ DriverRun WithLocale(const std::string& locale) {
 
 }  // namespace
 
-TEST(DriverLanguage, StateNamesTheLanguageDetectedFromTheLocaleAndTheScene) {
+TEST(DriverLanguage, TheLocaleDecidesTheLanguageAndTheGameSceneOfIt) {
     struct Case {
         const char* locale;
         const char* language;
+        const char* scene;
     };
-    for (const Case& c : {Case{"en_US", "English"}, Case{"in_id", "Indonesian"}, Case{"in_ID", "English"},
-                          Case{"ar_EG", "Arabic"}, Case{"pt_PT", "Portuguese"}, Case{"ms_MY", "Malayan"},
-                          Case{"ru_RU", "Russia"}, Case{"zh_TW", "Chinese"}}) {
+    for (const Case& c : {Case{"en_US", "English", "Game_English"}, Case{"in_id", "Indonesian", "Game_Indonesia"},
+                          Case{"in_ID", "English", "Game_English"}, Case{"ar_EG", "Arabic", "Game_Arab"},
+                          Case{"pt_PT", "Portuguese", "Game_Portuguese"}, Case{"ms_MY", "Malayan", "Game_Malayan"},
+                          Case{"ru_RU", "Russia", "Game_Russia"}, Case{"zh_TW", "Chinese", "Game_Chinese"},
+                          Case{"de_DE", "English", "Game_English"}}) {
         SCOPED_TRACE(c.locale);
         DriverRun run = WithLocale(c.locale);
         auto state = run.Run("wait 0.1\nstate\n").back();
         EXPECT_EQ(state["language"], c.language);
-        EXPECT_EQ(state["scene"], "Scene/Game");
-        EXPECT_EQ(state["view"], "StarGameMainView_English") << "the existing keys stay";
+        EXPECT_EQ(state["scene"], c.scene);
     }
 }
 

@@ -119,7 +119,7 @@ TEST(DesktopHost, TheCoinAccountKeepsItsBalanceInItsOwnStore) {
 }
 
 TEST(DesktopHost, TheGameScenesRateMatchesTheHostsSoCashAgrees) {
-    std::ifstream in(std::string(STARFOLD_ASSET_DIR) + "/Scene/Game.json");
+    std::ifstream in(std::string(STARFOLD_ASSET_DIR) + "/Scene/Base/Game.json");
     auto scene = nlohmann::json::parse(in);
     double rate = 0.0;
     for (const auto& child : scene["children"]) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <span>
+#include <regex>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -74,6 +75,20 @@ std::optional<std::string> AssetStore::ReadText(AssetKind kind, std::string_view
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+std::optional<Vec2> AssetStore::SpriteSize(std::string_view resourcePath) const {
+    auto file = Resolve(AssetKind::Sprite, resourcePath);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    // The root element's own width and height: enough for the art made for this game.
+    static const std::regex root(R"(<svg\b[^>]*?\bwidth\s*=\s*["']([0-9.]+)(px)?["'][^>]*?\bheight\s*=\s*["']([0-9.]+)(px)?["'])");
+    std::smatch m;
+    if (!std::regex_search(head, m, root)) return std::nullopt;
+    return Vec2{std::stof(m[1].str()), std::stof(m[3].str())};
 }
 
 }  // namespace engine

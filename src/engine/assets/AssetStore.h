@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 enum class AssetKind { Sprite, Sound, Text, Layout };
@@ -28,6 +30,10 @@ public:
 
     // The content of a text asset or layout; nullopt (and a log line) when missing.
     std::optional<std::string> ReadText(AssetKind kind, std::string_view resourcePath) const;
+
+    // A sprite's own size in canvas units (an SVG's width and height); nullopt
+    // when it has none or cannot be read.
+    std::optional<Vec2> SpriteSize(std::string_view resourcePath) const;
 
     // "Resources://Music/pop" -> "Music/pop".
     static std::string_view StripScheme(std::string_view resourcePath);

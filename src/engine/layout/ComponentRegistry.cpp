@@ -56,6 +56,15 @@ std::string String(const nlohmann::json& j, const char* key, const std::string& 
     return it->get<std::string>();
 }
 
+std::vector<std::string> Strings(const nlohmann::json& j, const char* key) {
+    std::vector<std::string> out;
+    auto it = j.find(key);
+    if (it == j.end()) return out;
+    if (!it->is_array()) { WrongType(key, *it); return out; }
+    for (const auto& item : *it) out.push_back(item.is_string() ? item.get<std::string>() : std::string());
+    return out;
+}
+
 Vec2 Vector(const nlohmann::json& j, const char* key, Vec2 def) {
     auto it = j.find(key);
     if (it == j.end()) return def;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +37,8 @@ float Float(const nlohmann::json& j, const char* key, float def);
 int Int(const nlohmann::json& j, const char* key, int def);
 bool Bool(const nlohmann::json& j, const char* key, bool def);
 std::string String(const nlohmann::json& j, const char* key, const std::string& def = {});
+// A list of texts; an entry that is not a text reads as empty, so positions keep their meaning.
+std::vector<std::string> Strings(const nlohmann::json& j, const char* key);
 Vec2 Vector(const nlohmann::json& j, const char* key, Vec2 def);
 Color ColorValue(const nlohmann::json& j, const char* key, Color def);
 }  // namespace LayoutField

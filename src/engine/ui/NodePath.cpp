@@ -1,5 +1,8 @@
 #include "engine/ui/NodePath.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -13,6 +16,12 @@ Node* FindFrom(Node& from, std::string_view path) {
         path.remove_prefix(path.size() > 2 ? 3 : 2);
     }
     return at->Find(path);
+}
+
+Node* FindFromOrWarn(Node& from, std::string_view path, std::string_view owner) {
+    Node* node = FindFrom(from, path);
+    if (!node) Log::Warning(std::string(owner) + " has no node '" + std::string(path) + "'");
+    return node;
 }
 
 }  // namespace engine

@@ -1,0 +1,49 @@
+// Loading scenes: a scene is a layout ("Scene/Game_English") built under the
+// scene root. Loading one replaces what the root holds, except the nodes kept
+// across loads (the host app's layer, the music holder). A load asked for
+// during a frame happens between frames, so no running component is torn
+// down under its own feet.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class LayoutLoader;
+class Scene;
+
+class SceneLoader {
+public:
+    SceneLoader(Scene& scene, LayoutLoader& layouts);
+
+    // Replaces the scene's content with the layout now; false (logged, the
+    // old content kept) when the layout cannot be built.
+    bool Load(std::string_view layoutPath);
+    // Asks for a load before the next frame; a later request replaces it.
+    void LoadAsync(std::string layoutPath);
+    // Runs the requested load, if any (between frames).
+    void ApplyPending();
+    bool HasPending() const { return pending_.has_value(); }
+
+    // The node moves to the scene root and survives every later load.
+    void KeepAcrossLoads(Node& node);
+
+    // The layout path of the scene loaded last; empty before the first load.
+    const std::string& Current() const { return current_; }
+
+private:
+    bool IsKept(const Node& node) const;
+
+    Scene& scene_;
+    LayoutLoader& layouts_;
+    std::vector<NodeRef> kept_;
+    std::optional<std::string> pending_;
+    std::string current_;
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "screens/SplashPanel.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Services.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/NodePath.h"
+#include "engine/ui/Text.h"
+#include "host/AdUtility.h"
+#include "host/GetLanguage.h"
+#include "host/HostCallbacks.h"
+#include "screens/GameScenes.h"
+
+namespace {
+
+constexpr const char* kOwner = "the splash panel";
+
+// The first `sp` entry of a language's (splash, loading) pair; -1 keeps the template's.
+int PicturesOf(const std::string& language) {
+    static const std::array<std::pair<const char*, int>, 11> table = {{
+        {"Arabic", 0}, {"English", 2}, {"Japanese", 4}, {"Korean", 6}, {"Hindi", 8}, {"Portuguese", 10},
+        {"Filipino", 12}, {"Chinese", 14}, {"Thai", 16}, {"Malayan", 18}, {"Russia", 20},
+    }};
+    for (const auto& [name, first] : table) {
+        if (language == name) return first;
+    }
+    return -1;
+}
+
+// A step that lands within rounding of the end is the end: 50 steps of 0.02 fill the bar.
+float Step(float fill, float by) {
+    float next = fill + by;
+    return next > 1.0f - 1e-4f && next < 1.0f + 1e-4f ? 1.0f : next;
+}
+
+}  // namespace
+
+SplashPanel::Setup SplashPanel::Setup::FromLayout(const nlohmann::json& f) {
+    using engine::LayoutField::String;
+    Setup s;
+    s.slider = String(f, "slider", s.slider);
+    s.progressGroup = String(f, "progressGroup", s.progressGroup);
+    s.contentImg = String(f, "contentImg", s.contentImg);
+    s.contentGroup = String(f, "contentGroup", s.contentGroup);
+    s.loadImg = String(f, "loadImg", s.loadImg);
+    s.loadText = String(f, "loadText", s.loadText);
+    s.loginBtn = String(f, "loginBtn", s.loginBtn);
+    s.sp = engine::LayoutField::Strings(f, "sp");
+    s.isEnter = engine::LayoutField::Bool(f, "isEnter", s.isEnter);
+    if (auto it = f.find("loadingTexts"); it != f.end() && it->is_object()) {
+        for (const auto& [language, text] : it->items()) {
+            if (text.is_string()) s.loadingTexts[language] = text.get<std::string>();
+        }
+    }
+    return s;
+}
+
+SplashPanel::~SplashPanel() = default;
+
+void SplashPanel::Awake() {
+    engine::Node& self = GetNode();
+    auto image = [&](const std::string& path) {
+        engine::Node* node = engine::FindFromOrWarn(self, path, kOwner);
+        return node ? node->GetComponent<engine::Image>() : nullptr;
+    };
+    slider = image(setup_.slider);
+    contentImg = image(setup_.contentImg);
+    loadImg = image(setup_.loadImg);
+    loginBtn = engine::FindFromOrWarn(self, setup_.loginBtn, kOwner);
+    if (loginBtn) {
+        if (auto* button = loginBtn->GetComponent<engine::Button>()) button->onClick = [] {};
+    }
+    if (slider) slider->fillAmount = 0.0f;
+    // The host addresses the panel by its name as soon as it exists.
+    if (HostCallbacks* callbacks = HostCallbacks::Instance()) {
+        callbacks->Register(self.Name(), "GoogleLoginCallback",
+                            [this](const HostCallbacks::Args& args) { GoogleLoginCallback(args[0]); });
+        registered_ = true;
+    }
+    const std::string& language = GetLanguage::language;
+    if (language != "Indonesian") ShowLanguagePictures(PicturesOf(language));
+    if (auto it = setup_.loadingTexts.find(language); it != setup_.loadingTexts.end()) {
+        if (engine::Node* node = engine::FindFromOrWarn(self, setup_.loadText, kOwner)) {
+            if (auto* text = node->GetComponent<engine::Text>()) text->text = it->second;
+        }
+    }
+}
+
+void SplashPanel::OnDestroy() {
+    if (!registered_) return;
+    if (HostCallbacks* callbacks = HostCallbacks::Instance()) callbacks->Unregister(GetNode().Name());
+}
+
+void SplashPanel::ShowLanguagePictures(int first) {
+    if (first < 0 || static_cast<std::size_t>(first) + 1 >= setup_.sp.size()) return;
+    const engine::AssetStore& assets = GetServices().Assets();
+    auto show = [&](engine::Image* image, const std::string& sprite) {
+        if (!image || sprite.empty()) return;
+        image->SetSprite(sprite);
+        if (auto size = assets.SpriteSize(sprite)) image->GetNode().rect.sizeDelta = *size;
+    };
+    show(contentImg, setup_.sp[static_cast<std::size_t>(first)]);
+    show(loadImg, setup_.sp[static_cast<std::size_t>(first) + 1]);
+}
+
+void SplashPanel::GoogleLoginCallback(const std::string& moneyType) {
+    engine::Node& self = GetNode();
+    AdUtility::Report("game_splash_load");
+    GetLanguage::moneyType = moneyType;
+    GetLanguage::numCount = AdUtility::GetString("getNumberOfDigits");
+    engine::Node* progress = engine::FindFromOrWarn(self, setup_.progressGroup, kOwner);
+    if (progress) progress->SetActive(true);
+    if (AdUtility::GetBool("isIBU")) {
+        if (engine::Node* content = engine::FindFromOrWarn(self, setup_.contentGroup, kOwner)) content->SetActive(true);
+    }
+    AdUtility::Report("user_language", "language", GetLanguage::myLanguage);
+    const std::string& language = GetLanguage::language;
+    if (language == "Arabic" || language == "English") ShowLanguagePictures(PicturesOf(language));
+    if (loginBtn) loginBtn->SetActive(false);
+    if (progress) progress->SetActive(true);
+    isStartTime = true;
+}
+
+float SplashPanel::Progress() const { return slider ? slider->fillAmount : 0.0f; }
+
+void SplashPanel::Update(float dt) {
+    if (!isStartTime || !slider || loading_) return;
+    float& f = slider->fillAmount;
+    if (!setup_.isEnter && f < 0.7f) {
+        time += dt;
+        f = Step(f, 0.005f);
+    } else if (!setup_.isEnter && f > 0.7f && f <= 0.9f) {
+        f = Step(f, 0.0005f);
+    } else if (f >= 1.0f && setup_.isEnter) {
+        isStartTime = false;
+        loading_ = true;
+        GameScenes::LoadAsync(GetServices(), GameScenes::ForLanguage(GetLanguage::language));
+    } else if (f < 1.0f && setup_.isEnter) {
+        f = Step(f, 0.02f);
+    }
+}
