@@ -13,7 +13,7 @@ struct ScriptSample {
 inline constexpr std::array<ScriptSample, 12> kScriptSamples{{
     {"English", "Level 3 / Balance: 1,234.50"},
     {"Indonesian", "Memuat... Saldo: Rp 1.234,5"},
-    {"Arabic", "الرصيد 250 ، يرجى المحاولة مرة أخرى لاحقًا"},
+    {"Arabic", "الرصيد 250 ، يرجى المحاولة مرة أخرى لاحقًا…"},
     {"Japanese", "読み込み中... 第3ステージ"},
     {"Korean", "로딩 중... 레벨 3"},
     {"Hindi", "लोड हो रहा है... पुरस्कार शेष 3"},

@@ -33,8 +33,10 @@ struct ScriptRun {
 std::vector<ScriptRun> SplitScripts(std::string_view text);
 
 // A script's font may lack some neutral characters (Noto Sans Thai has no full
-// stop): those move to Latin stretches of their own, to be drawn in the Latin
-// face. Right-to-left stretches stay whole, since their order is resolved as one.
+// stop, Noto Sans Arabic no ellipsis): those move to Latin stretches of their
+// own, to be drawn in the Latin face. Letters never lack a glyph, so a split
+// never falls inside a joined Arabic word, and a right-to-left paragraph
+// places the stretches from the right as usual.
 std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run, const std::function<bool(char32_t)>& provided);
 
 // One code point from UTF-8 at `at`, which advances; a malformed byte is one
