@@ -7,6 +7,7 @@
 
 #include "app/HostChoice.h"
 #include "app/StarfoldGame.h"
+#include "app/StartupTimer.h"
 #include "engine/Services.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,7 @@ int RunWindowApp(const Options& options) {
     if (!renderer) return -1;
 
     engine::DrawList list;
+    StartupTimer startup;
     auto last = std::chrono::steady_clock::now();
     for (bool running = true; running;) {
         for (const engine::InputEvent& e : window->PollEvents()) {
@@ -71,6 +73,7 @@ int RunWindowApp(const Options& options) {
         if (game.QuitRequested()) running = false;
         game.Draw(list);
         renderer->Render(list);
+        startup.AfterFrame(game);
         window->WaitFrame();
     }
     return 0;

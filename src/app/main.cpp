@@ -13,7 +13,7 @@ namespace {
 
 // What the play command shows on a machine without a display.
 constexpr const char* kDemoScript =
-    "wait 1\n"
+    "wait 2.5\n"
     "state\n"
     "tap 0 0\n"
     "wait 1.5\n"
@@ -33,7 +33,9 @@ int RunHeadless(const Options& options) {
 int RunDemo(const Options& options) {
     std::printf("starfold: no display found, so no window can open. Running a short headless demo instead\n"
                 "(see README.md for the driver); set DISPLAY or run under Xvfb to play.\n");
-    Driver driver(options, std::cout);
+    Options demo = options;
+    demo.splash = true;  // the start a player sees
+    Driver driver(demo, std::cout);
     std::istringstream script(kDemoScript);
     return driver.Run(script);
 }
