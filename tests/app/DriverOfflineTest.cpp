@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "DriverFixture.h"
+#include "app/StarfoldGame.h"
+#include "host/ServerTime.h"
+
+// No network: the server time and the remote configuration point at a port
+// where nothing listens. The game starts at the splash and plays as usual.
+TEST(Offline, TheGameStartsAndPlaysWithoutNetworkAndNoDayIsNew) {
+    DriverRun run(1, [](Options& o) {
+        o.splash = true;
+        o.timeServer = "http://127.0.0.1:9/api/getSysTime.do";
+        o.configHost = "http://127.0.0.1:9/";
+    });
+    auto state = run.Run("wait 2.5\nstate\n").back();
+    EXPECT_EQ(state["scene"], "Game_English");
+    ASSERT_EQ(state["taps"], true);
+    run.Run("board .......... .......... .......... .......... .......... .......... .......... .......... "
+            "1......... 00........\n");
+    state = run.Run("tap 0 9\nwait 1.5\nstate\n").back();
+    EXPECT_EQ(state["score"], 20);
+
+    std::optional<bool> newDay;
+    ServerTime::IsNewDay(run.driver.Game().Prefs(), "SignIn", [&](bool isNew) { newDay = isNew; });
+    for (int i = 0; i < 120 && !newDay; ++i) run.Run("frames 1\n");
+    ASSERT_TRUE(newDay.has_value()) << "a refused connection answers at once";
+    EXPECT_FALSE(*newDay);
+}
