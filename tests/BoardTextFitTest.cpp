@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardLanguages.h"
 #include "board/BonusTexts.h"
 #include "board/NoviceGuidance.h"
 #include "board/StarGameMainView.h"
@@ -27,9 +28,6 @@
 namespace {
 
 using json = nlohmann::json;
-
-const std::vector<std::string> kBoardLanguages = {"Arab",     "Indonesian", "English", "Japanese", "Korean", "Hindi",
-                                                  "Portuguese", "Filipino", "Chinese", "Thai",   "Malayan", "Russia"};
 
 constexpr float kSlack = 1.0f;  // pixels of rounding
 
@@ -67,11 +65,7 @@ protected:
         return tree;
     }
     const json& Fields(const std::string& path, const std::string& type) {
-        for (const json& c : (*layouts_.Describe(path))["components"]) {
-            if (c.value("type", "") == type) return c;
-        }
-        static const json none = json::object();
-        return none;
+        return ComponentFields(*layouts_.Describe(path), type);
     }
 
     std::vector<std::string> problems_;

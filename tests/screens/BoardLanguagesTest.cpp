@@ -9,22 +9,31 @@
 #include <utility>
 #include <vector>
 
+#include "../BoardLanguages.h"
+#include "../app/DriverFixture.h"
+#include "../board/BoardScript.h"
+#include "app/StarfoldGame.h"
+#include "board/StarGameMainView.h"
+#include "engine/Services.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "host/AndroidCallBack.h"
+#include "screens/ContextManager.h"
+#include "screens/Contexts.h"
 #include "screens/GameComponents.h"
+#include "screens/Singleton.h"
+#include "screens/UIManager.h"
 #include "screens/UIType.h"
 
 namespace {
 
 using json = nlohmann::json;
-
-const std::vector<std::string> kBoardLanguages = {"Arab",     "Indonesian", "English", "Japanese", "Korean", "Hindi",
-                                                  "Portuguese", "Filipino", "Chinese", "Thai",   "Malayan", "Russia"};
 
 // The board's own texts, and those of its game-over dialog.
 const std::vector<std::string> kBoardTexts = {"Level/Label", "Target/Label", "Score/Label", "GXGG_", "WMGG/Text",
@@ -51,20 +60,14 @@ struct BoardLayouts : ::testing::Test {
         RegisterGameComponents(registry);
     }
     ~BoardLayouts() override { engine::Log::RemoveListener(listener); }
-
-    static const json& Component(const json& node, const std::string& type) {
-        for (const json& c : node["components"]) {
-            if (c.value("type", "") == type) return c;
-        }
-        static const json none = json::object();
-        return none;
-    }
-    static std::string TextAt(engine::Node& root, const std::string& path) {
-        engine::Node* node = root.Find(path);
-        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<no text at " + path + ">";
-    }
 };
+
+// What the text at `path` shows.
+std::string Shown(engine::Node& root, const std::string& path) {
+    engine::Node* node = root.Find(path);
+    auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+    return text ? text->DisplayedText() : "<no text at " + path + ">";
+}
 
 }  // namespace
 
@@ -72,7 +75,7 @@ TEST_F(BoardLayouts, EveryBoardLanguageBuildsItsBoardAndGameOverDialogInItsOwnWo
     auto english = layouts.Build(UIType::StarGameMain_English.Path);
     auto englishDialog = layouts.Build("View/Dialog/GameOverView");
     ASSERT_TRUE(english && englishDialog);
-    const json& englishFields = Component(*layouts.Describe(UIType::StarGameMain_English.Path), "StarGameMainView");
+    const json& englishFields = ComponentFields(*layouts.Describe(UIType::StarGameMain_English.Path), "StarGameMainView");
     for (const std::string& language : kBoardLanguages) {
         SCOPED_TRACE(language);
         const UIType& board = UIType::BoardFor(language);
@@ -81,7 +84,7 @@ TEST_F(BoardLayouts, EveryBoardLanguageBuildsItsBoardAndGameOverDialogInItsOwnWo
         }
         auto tree = layouts.Build(board.Path);
         ASSERT_TRUE(tree) << board.Path;
-        const json& fields = Component(*layouts.Describe(board.Path), "StarGameMainView");
+        const json& fields = ComponentFields(*layouts.Describe(board.Path), "StarGameMainView");
         ASSERT_TRUE(fields["panelList"].is_array());
         EXPECT_EQ(fields["panelList"].size(), 15u) << "a variant changes entries, the list keeps its length";
         const std::string dialogPath = fields["panelList"][5];
@@ -96,10 +99,10 @@ TEST_F(BoardLayouts, EveryBoardLanguageBuildsItsBoardAndGameOverDialogInItsOwnWo
         EXPECT_NE(dialogPath, "View/Dialog/GameOverView");
         for (const std::string& path : kBoardTexts) {
             if (kSameAsEnglish.count({language, path})) continue;
-            EXPECT_NE(TextAt(*tree, path), TextAt(*english, path)) << path;
+            EXPECT_NE(Shown(*tree, path), Shown(*english, path)) << path;
         }
-        for (const std::string& path : kDialogTexts) EXPECT_NE(TextAt(*dialog, path), TextAt(*englishDialog, path)) << path;
-        const json& dialogFields = Component(*layouts.Describe(dialogPath), "GameOverView");
+        for (const std::string& path : kDialogTexts) EXPECT_NE(Shown(*dialog, path), Shown(*englishDialog, path)) << path;
+        const json& dialogFields = ComponentFields(*layouts.Describe(dialogPath), "GameOverView");
         EXPECT_TRUE(dialogFields.contains("waitTip") && dialogFields.contains("noVideoTip")) << "floating tips translated";
         for (std::size_t i = 0; i < 4; ++i) EXPECT_NE(fields["praiseWords"][i], englishFields["praiseWords"][i]) << i;
     }
@@ -127,4 +130,58 @@ TEST_F(BoardLayouts, TheArabicBoardMirrorsItsDisplaysButNotTheGrid) {
     EXPECT_EQ(arab->Find("Progress/Fill")->GetComponent<engine::Image>()->fillOrigin, 1);
     EXPECT_EQ(english->Find("Progress/Fill")->GetComponent<engine::Image>()->fillOrigin, 0);
     EXPECT_FLOAT_EQ(arab->Find("Progress/Star1")->rect.anchorMin.x, 1.0f - 0.33f);
+}
+
+namespace {
+
+// Replaces the scene's board by the board of `language`, as the scene of that
+// language would bring it up.
+engine::Node& ShowBoardOf(DriverRun& run, const std::string& language) {
+    ContextManager* stack = Singleton<ContextManager>::Instance();
+    stack->Pop();
+    Singleton<UIManager>::Instance()->DestroySingleUI(UIType::StarGameMain_English);
+    AndroidCallBack::language = language;
+    stack->Push(std::make_shared<StarGameMainContext>());
+    run.Run("wait 1\n");
+    return StarGameMainView::Instance->GetNode();
+}
+
+}  // namespace
+
+TEST(BoardLanguages, EachBoardCountsLevelTargetAndScoreAndLosesIntoItsOwnDialog) {
+    struct Restore {
+        ~Restore() { AndroidCallBack::language = "English"; }
+    } restore;
+    for (const std::string& language : kBoardLanguages) {
+        SCOPED_TRACE(language);
+        DriverRun run(1, "script");
+        run.Run("wait 1\n");
+        engine::Node& board = ShowBoardOf(run, language);
+        const UIType& type = UIType::BoardFor(language);
+        json state = run.One("state\n");
+        EXPECT_EQ(state["view"], type.Name);
+        EXPECT_EQ(board.Name(), type.Name);
+        EXPECT_EQ(state["level"], 1);
+        EXPECT_EQ(state["target"], 1000);
+        EXPECT_EQ(Shown(board, "Level/Value"), "1");
+        EXPECT_EQ(Shown(board, "Target/Value"), "1000");
+        EXPECT_EQ(Shown(board, "Score/Value"), std::to_string(state["score"].get<int>()));
+        // A group of five earns the first praise, in the board's words; a pair is left to lose with.
+        const auto setup = StarGameMainView::Setup::FromLayout(
+            ComponentFields(*run.driver.Game().GetServices().Layouts().Describe(type.Path), "StarGameMainView"));
+        run.Run(BoardLine({"00000...11"}) + "tap 0 9\nframes 1\n");
+        engine::Node* banner = board.Find("greatImg");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->Find("Word")->GetComponent<engine::Text>()->text, setup.praiseWords.at(0));
+        run.Run("wait 3\n");
+        state = run.One("state\n");
+        EXPECT_EQ(state["score"], 125);
+        EXPECT_EQ(Shown(board, "Score/Value"), "125");
+        run.Run("tap 0 9\nwait 3\n");  // the pair has closed up to the left
+        ASSERT_EQ(run.One("visible\n")["visible"], json::array({"GameOverView"}));
+        auto dialog = run.driver.Game().GetServices().Layouts().Build(setup.panelList.at(5));
+        engine::Node* shown = run.driver.Game().GetScene().Root().Find("GameRoot/Canvas/GameOverView");
+        ASSERT_TRUE(dialog && shown);
+        EXPECT_EQ(Shown(*shown, "Panel/Title"), Shown(*dialog, "Panel/Title")) << "the dialog of the board's language";
+    }
 }
