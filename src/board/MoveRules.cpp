@@ -27,11 +27,6 @@ std::string PraiseSound(int praiseIndex) {
     return std::string("Resources://Music/") + sounds[static_cast<std::size_t>(std::clamp(praiseIndex, 0, 3))];
 }
 
-std::string PraiseWord(int praiseIndex) {
-    static const std::array<const char*, 4> words = {"Great!", "Amazing!", "Unbelievable!", "Excellent!"};
-    return words[static_cast<std::size_t>(std::clamp(praiseIndex, 0, 3))];
-}
-
 engine::Color ScoreOutline(int color) {
     static const std::array<engine::Color, 5> outlines = {
         engine::Color{243, 150, 158, 255}, engine::Color{255, 202, 17, 255}, engine::Color{255, 78, 42, 255},

@@ -16,8 +16,6 @@ double RemovalInterval(int groupSize);
 std::optional<int> PraiseIndex(int groupSize);
 // "Resources://Music/great" ... for banner 0..3.
 std::string PraiseSound(int praiseIndex);
-// The word on banner 0..3.
-std::string PraiseWord(int praiseIndex);
 
 // Outline of a floating score by piece colour; white for an unknown colour.
 engine::Color ScoreOutline(int color);

@@ -58,6 +58,7 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.ImgBgorigin = String(f, "ImgBgorigin");
     s.Txtbg = String(f, "Txtbg");
     s.txtImg = Strings(f, "txtImg");
+    s.praiseWords = Strings(f, "praiseWords");
     s.WMGG = String(f, "WMGG");
     s.dixiao = String(f, "dixiao");
     s.jiangli = String(f, "jiangli");

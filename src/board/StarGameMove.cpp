@@ -205,8 +205,8 @@ void StarGameMainView::MoveText(int index) {
     if (greatImgorigin) copy->SetWorldPosition(greatImgorigin->WorldPosition());
     const auto i = static_cast<std::size_t>(index);
     if (auto* image = copy->GetComponent<engine::Image>(); image && i < setup_.txtImg.size()) image->SetSprite(setup_.txtImg[i]);
-    if (engine::Node* word = copy->Find("Word")) {
-        if (auto* text = word->GetComponent<engine::Text>()) text->text = MoveRules::PraiseWord(index);
+    if (engine::Node* word = copy->Find("Word"); word && i < setup_.praiseWords.size()) {
+        if (auto* text = word->GetComponent<engine::Text>()) text->text = setup_.praiseWords[i];
     }
     FloatBanner(*copy);
 }

@@ -30,6 +30,8 @@ GameOverView::Setup GameOverView::Setup::FromLayout(const nlohmann::json& f) {
     s.JXYXBtn = String(f, "JXYXBtn", s.JXYXBtn);
     s.lightBg = String(f, "lightBg", s.lightBg);
     s.Adtip = String(f, "Adtip", s.Adtip);
+    s.waitTip = String(f, "waitTip", s.waitTip);
+    s.noVideoTip = String(f, "noVideoTip", s.noVideoTip);
     return s;
 }
 
@@ -98,7 +100,7 @@ void GameOverView::CXKSVoid() {
 void GameOverView::JXYXVoid() {
     T::ButtonSound(GetServices().Sound());
     if (!isthreeOk) {
-        ShowFloatingTip(kWaitTip);
+        ShowFloatingTip(setup_.waitTip);
         return;
     }
     bool requested = false;
@@ -106,7 +108,7 @@ void GameOverView::JXYXVoid() {
         if (GameRoot::Instance) GameRoot::Instance->OnclickWait();
         requested = T::JudgeGG(GetNode().Name()) == "true";
     }
-    if (!requested) ShowFloatingTip(kNoVideoTip);
+    if (!requested) ShowFloatingTip(setup_.noVideoTip);
     isthreeOk = false;
 }
 

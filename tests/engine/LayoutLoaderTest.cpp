@@ -117,3 +117,20 @@ TEST_F(Layouts, UnknownComponentsAndWrongFieldTypesDegrade) {
     EXPECT_EQ(tree->ComponentCount(), 1u) << "the unknown type is skipped";
     EXPECT_EQ(errors, 1);
 }
+
+TEST_F(Layouts, AVariantEditsSingleEntriesOfAListField) {
+    int warnings = 0;
+    int counting = Log::AddListener([&](const LogMessage& m) { warnings += m.type == LogType::Warning; });
+    dir.Write("View/Base/Board.json", R"({"name": "Board", "components": [
+      {"type": "Board", "panelList": ["", "View/Continue", "", "View/GameOver", ""], "words": ["a", "b"]}]})");
+    dir.Write("View/Board_Thai.json", R"({"extends": "View/Base/Board", "overrides": {"": {"Board": {
+      "panelList": {"3": "View/GameOver_Thai", "9": "View/Nowhere"}, "words": ["ก", "ข", "ค"]}}}})");
+    const nlohmann::json* board = loader.Describe("View/Board_Thai");
+    ASSERT_NE(board, nullptr);
+    const nlohmann::json& fields = (*board)["components"][0];
+    EXPECT_EQ(fields["panelList"], nlohmann::json::parse(R"(["", "View/Continue", "", "View/GameOver_Thai", ""])"))
+        << "the other entries stay as the base has them";
+    EXPECT_EQ(fields["words"], nlohmann::json::parse(R"(["ก", "ข", "ค"])")) << "a whole list replaces the base's";
+    EXPECT_EQ(warnings, 1) << "an entry past the end is reported and skipped";
+    Log::RemoveListener(counting);
+}

@@ -1,6 +1,7 @@
 #include "engine/layout/LayoutLoader.h"
 
 #include <cctype>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -34,13 +35,51 @@ json* FindNode(json& root, std::string_view path) {
     return current;
 }
 
+// An object patch whose keys are all array indices ("5": ...) edits those
+// entries of an array field, so a variant changes one entry of a list without
+// restating the rest.
+bool IsIndexPatch(const json& patch) {
+    if (!patch.is_object() || patch.empty()) return false;
+    for (auto it = patch.begin(); it != patch.end(); ++it) {
+        const std::string& key = it.key();
+        if (key.empty() || key.size() > 9 || key.find_first_not_of("0123456789") != std::string::npos) return false;
+    }
+    return true;
+}
+
+// A JSON merge patch (objects merge, null removes, anything else replaces),
+// with index patches for arrays.
+void MergeInto(json& target, const json& patch, const std::string& path) {
+    if (target.is_array() && IsIndexPatch(patch)) {
+        for (auto it = patch.begin(); it != patch.end(); ++it) {
+            std::size_t index = std::stoul(it.key());
+            if (index >= target.size()) {
+                Log::Warning("layout override at '" + path + "' names entry " + it.key() + " of a list of " +
+                             std::to_string(target.size()));
+                continue;
+            }
+            MergeInto(target[index], it.value(), path);
+        }
+        return;
+    }
+    if (!patch.is_object()) {
+        target = patch;
+        return;
+    }
+    if (!target.is_object()) target = json::object();
+    for (auto it = patch.begin(); it != patch.end(); ++it) {
+        if (it.value().is_null()) target.erase(it.key());
+        else MergeInto(target[it.key()], it.value(), path);
+    }
+}
+
 void ApplyOverride(json& node, const json& patch, const std::string& path) {
     for (auto it = patch.begin(); it != patch.end(); ++it) {
         bool matchedComponent = false;
         if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
             for (auto& comp : *comps) {
                 if (comp.is_object() && comp.value("type", "") == it.key()) {
-                    comp.merge_patch(it.value());
+                    MergeInto(comp, it.value(), path);
                     matchedComponent = true;
                     break;
                 }

@@ -14,8 +14,10 @@
 //     "overrides": { "Top/Level/Label": { "Text": { "text": "..." }, "active": false } } }
 //
 // Overrides merge into the node at a path: plain keys into the node, a
-// component type name into that component's fields. `mirror` flips the tree
-// left to right for right-to-left languages (nodes with "keepSide" stay).
+// component type name into that component's fields (a JSON merge patch; an
+// object of indices, {"5": "..."}, edits those entries of a list field).
+// `mirror` flips the tree left to right for right-to-left languages (nodes
+// with "keepSide" stay).
 #pragma once
 
 #include <map>

@@ -11,7 +11,6 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/render/TextLayout.h"
 #include "engine/text/ArabicShaper.h"
 
 namespace engine {
@@ -126,21 +125,13 @@ const TextPainter::TextTexture* TextPainter::Render(const TextKey& key) {
     return &textures_.Insert(key, std::move(made), bytes);
 }
 
-void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
-    if (text.runs.empty()) return;
-    Vec2 centre = placement.ToTarget(text.box.center);
-    Vec2 size = text.box.size * placement.scale;
-    Vec2 topLeft = centre - size * 0.5f;
-    float pixelScale = text.scale * placement.scale;
-    int outline = text.outline.a > 0 && text.outlineWidth > 0.0f
-                      ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * pixelScale)))
-                      : 0;
+const std::string& TextPainter::Drawn(const Laid& laid, std::size_t run, const std::string& text) {
+    return IsRightToLeft(laid.scripts[run]) ? Shaped(text) : text;
+}
 
+bool TextPainter::Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& out) {
     // Each style run is split by script and by what the script's font has;
     // the layout sees the stretches as runs.
-    std::vector<TextRun> runs;
-    std::vector<Script> scripts;
-    std::vector<FontKey> keys;
     std::vector<TTF_Font*> fonts;
     std::string plain;
     auto fontFor = [&](Script script, float runSize) -> std::pair<FontKey, TTF_Font*> {
@@ -152,35 +143,52 @@ void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
         plain += run.text;
         for (const ScriptRun& stretch : SplitScripts(run.text)) {
             TTF_Font* scriptFont = fontFor(stretch.script, run.size).second;
-            if (!scriptFont) return;
+            if (!scriptFont) return false;
             auto provided = [&](char32_t c) { return TTF_GlyphIsProvided32(scriptFont, c) != 0; };
             for (ScriptRun& piece : SplitByCoverage(stretch, provided)) {
                 auto [key, font] = fontFor(piece.script, run.size);
-                if (!font) return;
-                runs.push_back({std::move(piece.text), run.color, run.size});
-                scripts.push_back(piece.script);
-                keys.push_back(key);
+                if (!font) return false;
+                out.runs.push_back({std::move(piece.text), run.color, run.size});
+                out.scripts.push_back(piece.script);
+                out.keys.push_back(key);
                 fonts.push_back(font);
             }
         }
     }
-    if (runs.empty()) return;
-    const bool rightToLeft = StartsRightToLeft(plain);
-    DrawnText drawn = [&](std::size_t run, const std::string& piece) -> const std::string& {
-        return IsRightToLeft(scripts[run]) ? Shaped(piece) : piece;
-    };
+    if (out.runs.empty()) return false;
+    DrawnText drawn = [&](std::size_t run, const std::string& piece) -> const std::string& { return Drawn(out, run, piece); };
     TtfMeasurer measurer(fonts, drawn);
-    TextLayout layout = LayOutText(
-        runs, {size, text.wrap, text.hAlign, text.vAlign, text.lineSpacing, rightToLeft}, measurer);
+    out.layout = LayOutText(out.runs, {size, text.wrap, text.hAlign, text.vAlign, text.lineSpacing, StartsRightToLeft(plain)},
+                            measurer);
+    return true;
+}
+
+TextLayout TextPainter::Measure(const TextDraw& text) {
+    Laid laid;
+    if (!Lay(text, text.scale, text.box.size, laid)) return {};
+    return laid.layout;
+}
+
+void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
+    if (text.runs.empty()) return;
+    Vec2 centre = placement.ToTarget(text.box.center);
+    Vec2 size = text.box.size * placement.scale;
+    Vec2 topLeft = centre - size * 0.5f;
+    float pixelScale = text.scale * placement.scale;
+    int outline = text.outline.a > 0 && text.outlineWidth > 0.0f
+                      ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * pixelScale)))
+                      : 0;
+    Laid laid;
+    if (!Lay(text, pixelScale, size, laid)) return;
 
     auto rendered = [&](Color color) { return bakeColours_ ? Rgb(color) : kWhite; };
-    for (TextPiece& piece : layout.pieces) {
+    for (TextPiece& piece : laid.layout.pieces) {
         if (IsBlank(piece.text)) continue;
-        const TextRun& run = runs[piece.run];
+        const TextRun& run = laid.runs[piece.run];
         Vec2 at = topLeft + piece.topLeft;
-        FontKey fill = keys[piece.run];
+        FontKey fill = laid.keys[piece.run];
         TextKey key{{fill.face, fill.pixels, outline, fill.script}, rendered(text.outline),
-                    drawn(piece.run, piece.text)};
+                    Drawn(laid, piece.run, piece.text)};
         if (outline > 0) {
             Color color = text.outline;
             color.a = static_cast<std::uint8_t>((color.a * run.color.a + 127) / 255);

@@ -23,6 +23,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/LruCache.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/TextLayout.h"
 #include "engine/text/Script.h"
 
 namespace engine {
@@ -32,6 +33,9 @@ public:
     TextPainter(SDL_Renderer* renderer, bool bakeColours, std::size_t maxTextures, std::size_t maxBytes);
 
     void Draw(const TextDraw& text, const Letterbox& placement);
+    // Where the text's lines land in its box at canvas size, as Draw places
+    // them; for checks that a text fits. Empty when no font draws it.
+    TextLayout Measure(const TextDraw& text);
 
     std::size_t Count() const { return textures_.Size(); }
     std::size_t Bytes() const { return textures_.Bytes(); }
@@ -72,6 +76,17 @@ private:
         FontFace face;
         FontData data;  // fonts are opened from memory; the faces of a collection share it
     };
+
+    // A text split into stretches of one script and font, laid out in its box.
+    struct Laid {
+        std::vector<TextRun> runs;
+        std::vector<Script> scripts;
+        std::vector<FontKey> keys;
+        TextLayout layout;
+    };
+    // False when a stretch has no font.
+    bool Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& out);
+    const std::string& Drawn(const Laid& laid, std::size_t run, const std::string& text);
 
     int FaceId(const std::string& fontKey, Script script);
     FontData ReadFile(const std::filesystem::path& file);

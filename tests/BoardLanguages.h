@@ -1,0 +1,23 @@
+// The language names that choose a board of their own (the host-callback
+// receiver's `language`), English included.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+inline const std::vector<std::string> kBoardLanguages = {"Arab",       "Indonesian", "English", "Japanese",
+                                                         "Korean",     "Hindi",      "Portuguese", "Filipino",
+                                                         "Chinese",    "Thai",       "Malayan", "Russia"};
+
+// The fields of the component of `type` in a layout description; empty when it has none.
+inline const nlohmann::json& ComponentFields(const nlohmann::json& node, const std::string& type) {
+    static const nlohmann::json none = nlohmann::json::object();
+    auto components = node.find("components");
+    if (components == node.end() || !components->is_array()) return none;
+    for (const nlohmann::json& c : *components) {
+        if (c.is_object() && c.value("type", "") == type) return c;
+    }
+    return none;
+}
