@@ -46,6 +46,7 @@ bool StarGameMainView::CheckGameOver() {
 void StarGameMainView::GameOver() {
     isFinishXiaLuo = false;
     isGameOver = true;
+    T::isnowGuoGuan = true;  // the settings stay shut until the level is decided
     ischeckok = false;
     WriteNextBoardSave();
     endList.clear();
@@ -169,6 +170,7 @@ void StarGameMainView::ShowGameOverTips() {
     }
     isOneStar = false;
     currentLevelNumber = 0;
+    T::isnowGuoGuan = false;
 }
 
 void StarGameMainView::WMGGVOid() {
