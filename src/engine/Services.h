@@ -1,5 +1,6 @@
 // The services a running game reaches through its scene: assets, layouts,
-// preferences, sound and the seeded random source. One set per run.
+// preferences, sound, the seeded random source and, when the app gives one,
+// the browser. One set per run.
 #pragma once
 
 namespace engine {
@@ -9,6 +10,7 @@ class LayoutLoader;
 class PrefStore;
 class Random;
 class SoundPlayer;
+class UrlOpener;
 
 class Services {
 public:
@@ -20,6 +22,9 @@ public:
     PrefStore& Prefs() const { return prefs_; }
     SoundPlayer& Sound() const { return sound_; }
     Random& Rng() const { return random_; }
+    // Null when the run has no way to show web pages.
+    UrlOpener* Urls() const { return urls_; }
+    void SetUrlOpener(UrlOpener* urls) { urls_ = urls; }
 
 private:
     const AssetStore& assets_;
@@ -27,6 +32,7 @@ private:
     PrefStore& prefs_;
     SoundPlayer& sound_;
     Random& random_;
+    UrlOpener* urls_ = nullptr;
 };
 
 }  // namespace engine
