@@ -240,12 +240,12 @@ void StarGameMainView::OpenGameOverView() {
 
 engine::Node* StarGameMainView::LoadGameView(int index) {
     const auto i = static_cast<std::size_t>(index);
-    if (index < 0 || i >= setup_.panelList.size() || setup_.panelList[i].empty()) {
+    if (index < 0 || DialogTemplate(i).empty()) {
         engine::Log::Error("the board has no dialog template at index " + std::to_string(index));
         return nullptr;
     }
     engine::Node* parent = GetNode().Parent();
-    engine::Node* dialog = parent ? Svc().Layouts().Instantiate(setup_.panelList[i], *parent) : nullptr;
+    engine::Node* dialog = parent ? Svc().Layouts().Instantiate(DialogTemplate(i), *parent) : nullptr;
     if (!dialog) return nullptr;
     if (i < std::size(kDialogNames)) dialog->SetName(kDialogNames[i]);
     return dialog;
