@@ -17,6 +17,8 @@ struct Options {
     std::string locale;                  // the desktop host app's locale answer; empty = the default
     std::string timeServer;              // the server-time endpoint; empty = the desktop host app's own
     std::string configHost;              // the remote configuration's host; empty = none
+    std::string privacyUrl;              // the settings' privacy-policy page; empty = the shipped one
+    std::string termsUrl;                // the settings' terms-of-use page; empty = the shipped one
     bool help = false;
 };
 
