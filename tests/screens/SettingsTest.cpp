@@ -11,6 +11,7 @@
 #include "engine/Services.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "host/AndroidCallBack.h"
@@ -347,6 +348,30 @@ TEST(MainMenu, ReadsTheSavedScoreAndKnowsTheConfigurationCopy) {
     ASSERT_NE(StarMainMenuView::Instance, nullptr);
     EXPECT_EQ(StarMainMenuView::Instance->_txtPath, (run.data.Path() / "StarData.txt").string());
     EXPECT_EQ(T::score, 1234);
+}
+
+// Presses reach the gear and the hidden controls through the real input path: nothing lies over them.
+TEST(Settings, RealPressesReachTheGearAndTheHiddenControls) {
+    DriverRun run(1, "script");
+    run.Run("wait 1\n");
+    auto press = [&](const std::string& path) {
+        engine::Vec2 at = engine::WorldToCanvas(At(run, path)->WorldPosition());
+        run.driver.Game().PointerDown(at);
+        run.driver.Game().PointerUp(at);
+    };
+    press(kGear);
+    run.Run("wait 0.5\n");
+    ASSERT_EQ(run.One("visible\n")["visible"], json::array({"StarSettingView"}));
+    for (int i = 0; i < StarSettingView::kHiddenPresses; ++i) press(kMain + "/Corner");
+    EXPECT_TRUE(LanguageButtonsShown(run));
+    for (int i = 0; i < 6; ++i) {
+        press(kMain + "/Title");
+        press(kMain + "/Badge");
+    }
+    EXPECT_TRUE(StarSettingView::Instance->isClick);
+    press(kMain + "/Close");
+    run.Run("wait 0.5\n");
+    EXPECT_EQ(run.One("visible\n")["visible"], json::array());
 }
 
 TEST(Settings, EveryLanguageLayoutHasEveryControlAndItsOwnTexts) {
