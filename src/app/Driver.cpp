@@ -19,9 +19,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Text.h"
-#include "screens/BaseView.h"
 #include "screens/ContextManager.h"
 #include "screens/Singleton.h"
+#include "screens/UIManager.h"
 #include "app/HostChoice.h"
 #include "host/GetLanguage.h"
 #include "host/HostCallbacks.h"
@@ -72,6 +72,8 @@ Driver::Driver(const Options& options, std::ostream& out) : out_(out) {
     config.serverTimeUrl = options.timeServer;
     config.configHost = options.configHost;
     config.splash = options.splash;
+    config.privacyUrl = options.privacyUrl;
+    config.termsUrl = options.termsUrl;
     scripted_ = dynamic_cast<ScriptedHost*>(config.host.get());
     game_ = std::make_unique<StarfoldGame>(std::move(config));
 }
@@ -107,7 +109,7 @@ bool Driver::Execute(const std::string& line) {
         {"click", &Driver::Click},     {"board", &Driver::Board},     {"setpref", &Driver::SetPref},
         {"pref", &Driver::Pref},       {"state", &Driver::State},     {"sounds", &Driver::Sounds},
         {"visible", &Driver::Visible}, {"text", &Driver::TextAt},      {"screenshot", &Driver::Screenshot},
-        {"answer", &Driver::AnswerCommand}, {"calls", &Driver::Calls},
+        {"answer", &Driver::AnswerCommand}, {"calls", &Driver::Calls},   {"urls", &Driver::Urls},
     };
     Answer answer = Error("unknown command '" + command + "'");
     for (const auto& [name, handler] : table) {
@@ -244,11 +246,12 @@ Driver::Answer Driver::Sounds(const Args&) { return json{{"sounds", game_->Sound
 
 Driver::Answer Driver::Visible(const Args&) {
     json names = json::array();
+    const UIManager* views = Singleton<UIManager>::Instance();
     if (engine::Node* canvas = game_->GetScene().Root().Find("GameRoot/Canvas")) {
         for (std::size_t i = 0; i < canvas->ChildCount(); ++i) {
             engine::Node* child = canvas->Child(i);
-            // Stacked views are screens; every other shown child is a dialog or panel.
-            if (child->ActiveInHierarchy() && !child->IsDestroying() && !child->GetComponent<BaseView>()) {
+            // The stack's views are screens; every other shown child is a dialog or panel.
+            if (child->ActiveInHierarchy() && !child->IsDestroying() && !(views && views->IsCachedView(*child))) {
                 names.push_back(child->Name());
             }
         }
@@ -321,3 +324,5 @@ Driver::Answer Driver::Calls(const Args&) {
     for (const auto& call : game_->Host().TakeCalls()) calls.push_back(json(ToJson(call)));
     return json{{"calls", calls}};
 }
+
+Driver::Answer Driver::Urls(const Args&) { return json{{"urls", game_->TakeOpenedUrls()}}; }

@@ -52,6 +52,7 @@ private:
     Answer Host(const std::string& rest);
     Answer AnswerCommand(const Args& args);
     Answer Calls(const Args& args);
+    Answer Urls(const Args& args);
 
     std::ostream& out_;
     std::unique_ptr<StarfoldGame> game_;

@@ -66,6 +66,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             opts.configHost = *v;
         } else if (arg == "--splash") {
             opts.splash = true;
+        } else if (arg == "--privacy-url") {
+            auto v = value("--privacy-url");
+            if (!v) return std::nullopt;
+            opts.privacyUrl = *v;
+        } else if (arg == "--terms-url") {
+            auto v = value("--terms-url");
+            if (!v) return std::nullopt;
+            opts.termsUrl = *v;
         } else if (arg == "--cash" || arg == "--plain") {
             opts.cash = arg == "--cash";
         } else if (arg == "--help" || arg == "-h") {
@@ -82,6 +90,8 @@ std::string UsageText() {
     return "usage: starfold [--headless] [--seed N] [--data DIR] [--script FILE|-] [--host sim|script] [--cash|--plain]\n"
            "                [--splash] [--fill RATE] [--locale LOCALE] [--time-server URL]\n"
            "                [--config-host URL]\n"
+           "                [--fill RATE] [--locale LOCALE] [--time-server URL]\n"
+           "                [--config-host URL] [--privacy-url URL] [--terms-url URL]\n"
            "  (no options)     play in a window\n"
            "  --headless       run on a virtual clock, reading driver commands\n"
            "  --seed N         make every random draw repeatable\n"
@@ -95,7 +105,9 @@ std::string UsageText() {
            "  --locale LOCALE  the desktop host app's locale answer; default the system's in a window, en_US headless\n"
            "  --time-server URL  the server-time endpoint (GET, JSON with sysTime2); default: the\n"
            "                   desktop host app's own on 127.0.0.1\n"
-           "  --config-host URL  the host of the remote configuration file; default none\n";
+           "  --config-host URL  the host of the remote configuration file; default none\n"
+           "  --privacy-url URL, --terms-url URL  the pages the settings link to; default the ones\n"
+           "                   shipped in assets/Legal (headless runs only note them, see `urls`)\n";
 }
 
 std::string LocaleFromEnvironment(const char* value) {

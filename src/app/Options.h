@@ -18,6 +18,8 @@ struct Options {
     std::string timeServer;              // the server-time endpoint; empty = the desktop host app's own
     std::string configHost;              // the remote configuration's host; empty = none
     bool splash = false;                 // headless: start at the splash (the window app always does)
+    std::string privacyUrl;              // the settings' privacy-policy page; empty = the shipped one
+    std::string termsUrl;                // the settings' terms-of-use page; empty = the shipped one
     bool help = false;
 };
 

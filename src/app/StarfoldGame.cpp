@@ -10,6 +10,7 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
@@ -31,6 +32,15 @@
 #include "hostapp/ScriptedHost.h"
 #include "screens/GameComponents.h"
 #include "screens/GameScenes.h"
+#include "screens/StarSettingView.h"
+
+namespace {
+// A configured address, or the page shipped with the game.
+std::string PageUrl(const std::string& configured, const engine::AssetStore& assets, const char* shipped) {
+    if (!configured.empty()) return configured;
+    return engine::FileUrl(std::filesystem::absolute(assets.Root() / shipped).lexically_normal().string());
+}
+}
 
 StarfoldGame::StarfoldGame(Config config) {
     assets_ = std::make_unique<engine::AssetStore>(engine::AssetStore::DefaultRoot());
@@ -43,6 +53,10 @@ StarfoldGame::StarfoldGame(Config config) {
     sound_ = std::make_unique<engine::SoundPlayer>(*assets_, std::move(config.sound));
     random_ = std::make_unique<engine::Random>(config.seed);
     services_ = std::make_unique<engine::Services>(*assets_, *layouts_, *prefs_, *sound_, *random_);
+    urls_ = config.urls ? std::move(config.urls) : std::make_unique<engine::RecordingUrlOpener>();
+    services_->SetUrlOpener(urls_.get());
+    StarSettingView::ConfigureLinks(PageUrl(config.privacyUrl, *assets_, "Legal/privacy.html"),
+                                    PageUrl(config.termsUrl, *assets_, "Legal/terms.html"));
     scene_ = std::make_unique<engine::Scene>(services_.get());
     scenes_ = std::make_unique<engine::SceneLoader>(*scene_, *layouts_);
     services_->SetScenes(scenes_.get());
@@ -108,6 +122,11 @@ void StarfoldGame::Frame(engine::Micros delta) {
     crashLog_->DeliverPending();   // and crash reports leave between frames
     http_->Poll();                 // finished web requests answer between frames too
     scene_->RunFrame();
+}
+
+std::vector<std::string> StarfoldGame::TakeOpenedUrls() {
+    auto* recording = dynamic_cast<engine::RecordingUrlOpener*>(urls_.get());
+    return recording ? recording->TakeOpened() : std::vector<std::string>{};
 }
 
 void StarfoldGame::PointerDown(engine::Vec2 canvasPos) { input_->PointerDown(canvasPos); }

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "hostapp/RecordingBridge.h"
 #include "engine/core/Math.h"
+#include "engine/platform/UrlOpener.h"
 
 namespace engine {
 class AssetStore;
@@ -44,6 +46,9 @@ public:
         std::string configHost;                       // the remote configuration's host; empty: none
         bool splash = false;                          // start at the splash (the window app); otherwise at
                                                       // the game scene of the language at once
+        std::unique_ptr<engine::UrlOpener> urls;      // the browser; null: pages are only remembered
+        std::string privacyUrl;                       // the settings' two pages; empty: the ones
+        std::string termsUrl;                         // shipped in assets/Legal
     };
 
     explicit StarfoldGame(Config config);
@@ -74,6 +79,9 @@ public:
     engine::Services& GetServices() { return *services_; }
     RecordingBridge& Host() { return *host_; }
     HostCallbacks& Callbacks() { return *callbacks_; }
+    // The pages the game asked the browser for since the last call, when the
+    // run only remembers them (empty otherwise).
+    std::vector<std::string> TakeOpenedUrls();
 
     // The per-user folder for the window app's data.
     static std::filesystem::path DefaultDataDir();
@@ -87,6 +95,7 @@ private:
     std::unique_ptr<engine::Random> random_;
     std::unique_ptr<engine::Services> services_;
     std::unique_ptr<engine::HttpClient> http_;
+    std::unique_ptr<engine::UrlOpener> urls_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::SceneLoader> scenes_;
     std::unique_ptr<engine::PointerInput> input_;

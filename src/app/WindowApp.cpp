@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/SdlSystem.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlRenderer.h"
@@ -43,12 +44,15 @@ int RunWindowApp(const Options& options) {
     config.dataDir = options.dataDir.empty() ? StarfoldGame::DefaultDataDir() : std::filesystem::path(options.dataDir);
     config.seed = options.seed.value_or(engine::Random::SeedFromEntropy());
     config.sound = engine::MakeMixerBackend();
+    config.urls = engine::MakeSystemUrlOpener();
     Options withLocale = options;
     if (withLocale.locale.empty()) withLocale.locale = SystemLocale();
     config.host = MakeHost(withLocale, config.dataDir);
     config.serverTimeUrl = options.timeServer;
     config.configHost = options.configHost;
     config.splash = true;
+    config.privacyUrl = options.privacyUrl;
+    config.termsUrl = options.termsUrl;
     StarfoldGame game(std::move(config));
     auto renderer = engine::SdlRenderer::CreateForWindow(*window, game.GetServices().Assets());
     if (!renderer) return -1;

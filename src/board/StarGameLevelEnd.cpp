@@ -46,6 +46,7 @@ bool StarGameMainView::CheckGameOver() {
 void StarGameMainView::GameOver() {
     isFinishXiaLuo = false;
     isGameOver = true;
+    T::isnowGuoGuan = true;  // the settings stay shut until the level is decided
     ischeckok = false;
     WriteNextBoardSave();
     endList.clear();
@@ -169,6 +170,7 @@ void StarGameMainView::ShowGameOverTips() {
     }
     isOneStar = false;
     currentLevelNumber = 0;
+    T::isnowGuoGuan = false;
 }
 
 void StarGameMainView::WMGGVOid() {
@@ -238,12 +240,12 @@ void StarGameMainView::OpenGameOverView() {
 
 engine::Node* StarGameMainView::LoadGameView(int index) {
     const auto i = static_cast<std::size_t>(index);
-    if (index < 0 || i >= setup_.panelList.size() || setup_.panelList[i].empty()) {
+    if (index < 0 || DialogTemplate(i).empty()) {
         engine::Log::Error("the board has no dialog template at index " + std::to_string(index));
         return nullptr;
     }
     engine::Node* parent = GetNode().Parent();
-    engine::Node* dialog = parent ? Svc().Layouts().Instantiate(setup_.panelList[i], *parent) : nullptr;
+    engine::Node* dialog = parent ? Svc().Layouts().Instantiate(DialogTemplate(i), *parent) : nullptr;
     if (!dialog) return nullptr;
     if (i < std::size(kDialogNames)) dialog->SetName(kDialogNames[i]);
     return dialog;

@@ -14,6 +14,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "host/AndroidCallBack.h"
@@ -65,6 +66,8 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.jiangliEnd = String(f, "jiangliEnd");
     s.fakeTipPanel = String(f, "fakeTipPanel");
     s.panelList = Strings(f, "panelList");
+    s.settingPanel = String(f, "settingPanel");
+    s.settingBtn = String(f, "settingBtn");
     return s;
 }
 
@@ -110,6 +113,9 @@ void StarGameMainView::Awake() {
     greatImgorigin = node(setup_.greatImgorigin);
     ImgBgorigin = node(setup_.ImgBgorigin);
     if (jiangliEnd) jiangliEndRest = jiangliEnd->GetNode().rect.anchoredPosition;
+    if (engine::Node* gear = node(setup_.settingBtn)) {
+        if (auto* button = gear->GetComponent<engine::Button>()) button->onClick = [this] { OpenSetting(); };
+    }
     if (!allStar || !starRoot) {
         engine::Log::Error("board screen layout has no board holder; the board cannot be shown");
     }

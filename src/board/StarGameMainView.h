@@ -52,8 +52,11 @@ public:
         std::vector<std::string> praiseWords;  // the word on each banner, in the board's language
         // Level end: the pass banner, the bonus texts, the cup toast.
         std::string WMGG, dixiao, jiangli, jiangliEnd, fakeTipPanel;
-        // Dialog templates by index (empty where the board has none).
+        // Dialog templates by index (empty where the board has none); the
+        // settings dialog of languages other than Indonesian and Arab; the settings button.
         std::vector<std::string> panelList;
+        std::string settingPanel;
+        std::string settingBtn;
         static Setup FromLayout(const nlohmann::json& fields);
     };
 
@@ -84,6 +87,7 @@ public:
     bool isLoadNextLevel = false;
     bool isguoguan = false;
     bool isGameOverView = false;
+    bool isSettingPanel = false;  // the settings dialog was loaded
     int emptyLine = 0;
     int judgeDeleteStar = 0;
     int currentLevelNumber = 0;
@@ -129,6 +133,9 @@ public:
 
     // A board dialog from panelList, created under the board's parent and named.
     engine::Node* LoadGameView(int index);
+    // The settings button: opens the settings dialog unless a level is being
+    // finished or the dialog is already open.
+    void OpenSetting();
     // Hands a tip to the host's tip window.
     void ShowTip(const std::string& content);
 
@@ -177,6 +184,8 @@ private:
     engine::Task NextLevel(double waitime, bool isload);
     engine::Task AwardCupIfDue();
     void OpenGameOverView();
+    // The template LoadGameView copies for `index`; the settings dialog's depends on the language.
+    const std::string& DialogTemplate(std::size_t index) const;
     engine::Task ShowHintAfterWait();
     void CancelHintWait();
     void RestoreFrom(const StarColorList& saved);

@@ -1,6 +1,6 @@
 // The services a running game reaches through its scene: assets, layouts,
 // preferences, sound, the seeded random source and, in a running game, the
-// scene loader. One set per run.
+// scene loader and (when the app gives one) the browser. One set per run.
 #pragma once
 
 namespace engine {
@@ -11,6 +11,7 @@ class PrefStore;
 class Random;
 class SceneLoader;
 class SoundPlayer;
+class UrlOpener;
 
 class Services {
 public:
@@ -25,6 +26,9 @@ public:
     // Null where nothing loads scenes (tests of single screens).
     SceneLoader* Scenes() const { return scenes_; }
     void SetScenes(SceneLoader* scenes) { scenes_ = scenes; }
+    // Null when the run has no way to show web pages.
+    UrlOpener* Urls() const { return urls_; }
+    void SetUrlOpener(UrlOpener* urls) { urls_ = urls; }
 
 private:
     const AssetStore& assets_;
@@ -33,6 +37,7 @@ private:
     SoundPlayer& sound_;
     Random& random_;
     SceneLoader* scenes_ = nullptr;
+    UrlOpener* urls_ = nullptr;
 };
 
 }  // namespace engine

@@ -68,7 +68,6 @@ bool ReadRedPackets(const json& section, RemoteRedPacketConfig& out) {
     return true;
 }
 
-std::filesystem::path LocalCopy() { return g_dataDir.empty() ? std::filesystem::path() : g_dataDir / Connet::kLocalCopy; }
 
 }  // namespace
 
@@ -90,6 +89,10 @@ std::optional<Root> ParseRoot(std::string_view text) {
     return root;
 }
 
+std::filesystem::path Connet::LocalCopyPath() {
+    return g_dataDir.empty() ? std::filesystem::path() : g_dataDir / kLocalCopy;
+}
+
 void Connet::Configure(engine::HttpClient* http, std::string host, std::filesystem::path dataDir) {
     g_http = http;
     g_host = std::move(host);
@@ -97,7 +100,7 @@ void Connet::Configure(engine::HttpClient* http, std::string host, std::filesyst
 }
 
 void Connet::Start() {
-    if (auto path = LocalCopy(); !path.empty() && std::filesystem::exists(path)) {
+    if (auto path = LocalCopyPath(); !path.empty() && std::filesystem::exists(path)) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -128,7 +131,7 @@ void Connet::Received(const std::string& body) {
         return;
     }
     root_ = std::move(root);
-    auto path = LocalCopy();
+    auto path = LocalCopyPath();
     if (path.empty()) return;
     // Written aside and renamed, so an interrupted write never leaves half a copy.
     std::filesystem::path fresh = path;

@@ -69,6 +69,8 @@ public:
     // The client, the configuration host ("http://host[:port]", empty: no
     // request) and the folder of the local copy (empty: none). Set by the app.
     static void Configure(engine::HttpClient* http, std::string host, std::filesystem::path dataDir);
+    // The local copy in the data folder; empty when there is no data folder.
+    static std::filesystem::path LocalCopyPath();
 
     void Start() override;
     // The configuration read so far.

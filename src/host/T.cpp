@@ -7,6 +7,7 @@
 #include "host/HostCallbacks.h"
 
 bool T::ReadSwitch(const engine::PrefStore& prefs, const char* key) { return prefs.GetString(key, "True") == "True"; }
+void T::SaveSwitch(engine::PrefStore& prefs, const char* key, bool on) { prefs.SetString(key, on ? "True" : "False"); }
 
 void T::Load(const engine::PrefStore& prefs) {
     changeColor = prefs.GetInt("ChangeColor", changeColor);
@@ -71,5 +72,6 @@ void T::ResetToInitial() {
     score = level = 0;
     isStart = true;
     isDeleteCanvas = isGiveHB = isQPHB = isDJSHB = OpenRedRainPanel = finishLevel = false;
+    isnowGuoGuan = isSettingPanel = false;
     allADShow = 0;
 }

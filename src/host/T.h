@@ -61,6 +61,8 @@ public:
     static inline bool OpenRedRainPanel = false;
     static inline int allADShow = 0;
     static inline bool finishLevel = false;
+    static inline bool isnowGuoGuan = false;   // a level is being finished: the settings stay shut
+    static inline bool isSettingPanel = false;  // the settings dialog is open
 
     // Reads every persistent field from the store (keys and defaults as stored
     // by the screens), then tells the host whether sounds are on.
@@ -85,4 +87,5 @@ public:
 
     // The switches are stored as the texts "True"/"False"; anything else is off.
     static bool ReadSwitch(const engine::PrefStore& prefs, const char* key);
+    static void SaveSwitch(engine::PrefStore& prefs, const char* key, bool on);
 };

@@ -8,11 +8,13 @@
 #include "effects/NumberUpdateEffect.h"
 #include "effects/ObjectPool.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "screens/BGYYManger.h"
 #include "screens/ContinueGameView.h"
 #include "screens/GameOverView.h"
 #include "screens/GameRoot.h"
 #include "screens/SplashPanel.h"
 #include "screens/StarMainMenuView.h"
+#include "screens/StarSettingView.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register("GameRoot", [](const nlohmann::json& fields) {
@@ -34,6 +36,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register("GameOverView", [](const nlohmann::json& fields) {
         return std::make_unique<GameOverView>(GameOverView::Setup::FromLayout(fields));
     });
+    registry.Register("StarSettingView", [](const nlohmann::json& fields) {
+        return std::make_unique<StarSettingView>(StarSettingView::Setup::FromLayout(fields));
+    });
+    registry.Register("BGYYManger", [](const nlohmann::json&) { return std::make_unique<BGYYManger>(); });
     registry.Register("ContinueGameView", [](const nlohmann::json&) { return std::make_unique<ContinueGameView>(); });
     registry.Register("BurstEffect", [](const nlohmann::json&) { return std::make_unique<BurstEffect>(); });
     registry.Register("NoviceGuidance", [](const nlohmann::json& fields) {

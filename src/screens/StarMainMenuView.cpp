@@ -6,6 +6,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Node.h"
 #include "engine/prefs/PrefStore.h"
+#include "host/RemoteConfig.h"
 #include "host/T.h"
 #include "screens/ContextManager.h"
 #include "screens/Singleton.h"
@@ -17,6 +18,7 @@ StarMainMenuView::~StarMainMenuView() {
 void StarMainMenuView::Awake() {
     AnimateView::Awake();
     T::score = GetServices().Prefs().GetInt("Score", 0);
+    _txtPath = Connet::LocalCopyPath().string();
     Instance = this;
 }
 

@@ -15,6 +15,8 @@ public:
 
     // Layout path of the continue dialog.
     const std::string ContineuePanel;
+    // Where the remote configuration keeps its local copy (the data folder's "StarData.txt").
+    std::string _txtPath;
 
     // Creates the continue dialog beside this view when the saved score is above 0.
     void ShowContineuePanel();

@@ -45,3 +45,10 @@ BaseView* UIManager::GetView(const UIType& uiType) {
     engine::Node* node = GetSingleUI(uiType);
     return node ? node->GetComponent<BaseView>() : nullptr;
 }
+
+bool UIManager::IsCachedView(const engine::Node& node) const {
+    for (const auto& [type, ref] : _UIDict) {
+        if (ref.Get() == &node) return true;
+    }
+    return false;
+}

@@ -20,6 +20,8 @@ public:
     void DestroySingleUI(const UIType& uiType);
     // The view component of the object for `uiType`.
     BaseView* GetView(const UIType& uiType);
+    // Whether `node` is one of the cached views (a screen, not a dialog).
+    bool IsCachedView(const engine::Node& node) const;
 
 private:
     std::map<const UIType*, engine::NodeRef> _UIDict;

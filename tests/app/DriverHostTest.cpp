@@ -64,3 +64,17 @@ TEST(Options, TheWindowTakesTheSystemLocaleWithoutItsEncoding) {
         EXPECT_EQ(LocaleFromEnvironment(c.environment), c.locale) << (c.environment ? c.environment : "(unset)");
     }
 }
+
+TEST(Options, TheSettingsPagesAreOptions) {
+    std::string error;
+    auto options = ParseOptions({"--privacy-url", "https://a.example/p", "--terms-url", "https://a.example/t"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->privacyUrl, "https://a.example/p");
+    EXPECT_EQ(options->termsUrl, "https://a.example/t");
+    for (const char* bare : {"--privacy-url", "--terms-url"}) {
+        EXPECT_FALSE(ParseOptions({bare}, error)) << bare;
+        EXPECT_EQ(error, std::string(bare) + " needs a value");
+    }
+    auto defaults = ParseOptions({}, error);
+    EXPECT_TRUE(defaults->privacyUrl.empty() && defaults->termsUrl.empty()) << "empty: the shipped pages";
+}

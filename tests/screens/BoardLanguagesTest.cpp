@@ -92,9 +92,13 @@ TEST_F(BoardLayouts, EveryBoardLanguageBuildsItsBoardAndGameOverDialogInItsOwnWo
         ASSERT_TRUE(dialog) << dialogPath;
         EXPECT_EQ(fields["praiseWords"].size(), 4u);
         // Settings beyond Indonesian and Arabic come from the board's own settings layout.
-        bool ownSettings = language != "Indonesian" && language != "Arab";
-        EXPECT_EQ(fields.value("settingPanel", ""),
-                  ownSettings ? "View/StarSettingView" + board.Path.substr(board.Path.find('_')) : "");
+        if (language == "Indonesian") {
+            EXPECT_EQ(fields["panelList"][9], "View/StarSettingView");
+        } else if (language == "Arab") {
+            EXPECT_EQ(fields["panelList"][10], "View/StarSettingView_Arab");
+        } else {
+            EXPECT_EQ(fields.value("settingPanel", ""), "View/StarSettingView" + board.Path.substr(board.Path.find('_')));
+        }
         if (language == "English") continue;
         EXPECT_NE(dialogPath, "View/Dialog/GameOverView");
         for (const std::string& path : kBoardTexts) {

@@ -29,6 +29,7 @@ public:
     // Runs the requested load, if any (between frames).
     void ApplyPending();
     bool HasPending() const { return pending_.has_value(); }
+    const std::optional<std::string>& Pending() const { return pending_; }
 
     // The node moves to the scene root and survives every later load.
     void KeepAcrossLoads(Node& node);
