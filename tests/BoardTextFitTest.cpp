@@ -1,4 +1,4 @@
-// Every text of the board and its game-over dialog, in every board language,
+// Every text of the board, its game-over dialog, its settings and the splash, in every language,
 // fits its box in the fonts it is drawn with: no line runs past the sides, a
 // text that wraps stays inside its height, and no word is so long that it has
 // to be broken inside. The texts the code writes (bonus, praise, tips, the
@@ -163,6 +163,27 @@ TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
         for (const std::string& word : boardSetup.praiseWords) Check(language + " praise", *banner, "Word", word);
         Check(language + " waitTip", *tip, "Text", dialogSetup.waitTip);
         Check(language + " noVideoTip", *tip, "Text", dialogSetup.noVideoTip);
+    }
+    std::ostringstream all;
+    for (const auto& p : problems_) all << "\n  " << p;
+    EXPECT_TRUE(problems_.empty()) << problems_.size() << " texts do not fit:" << all.str();
+}
+
+TEST_F(BoardTextFit, TheSettingsAndTheSplashFitInEveryLanguage) {
+    for (const std::string& language : kBoardLanguages) {
+        const std::string& boardPath = UIType::BoardFor(language).Path;
+        auto boardSetup = StarGameMainView::Setup::FromLayout(Fields(boardPath, "StarGameMainView"));
+        const std::string& settingsPath = language == "Indonesian" ? boardSetup.panelList.at(9)
+                                          : language == "Arab"     ? boardSetup.panelList.at(10)
+                                                                   : boardSetup.settingPanel;
+        auto settings = Build(settingsPath);
+        ASSERT_TRUE(settings) << language;
+        CheckAll(language + " settings", *settings);
+    }
+    auto splash = Build("Scene/Splash");
+    ASSERT_TRUE(splash);
+    for (const auto& [language, caption] : Fields("Scene/Splash", "SplashPanel")["loadingTexts"].items()) {
+        Check(language + " splash", *splash, "Progress/Loading/Text", caption.get<std::string>());
     }
     std::ostringstream all;
     for (const auto& p : problems_) all << "\n  " << p;

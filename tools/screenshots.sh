@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Renders the splash, the board and the settings dialog in every language to
+# PNG files (1080 x 1920), for looking at: tools/screenshots.sh [OUT_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:-build/screenshots}"
+bin=build/release/starfold
+[ -x "$bin" ] || { cmake --preset release >/dev/null && cmake --build --preset release -j"$(nproc)" --target starfold; }
+mkdir -p "$out"
+declare -A boards=(
+  [en_US]=StarGameMainView_English [in_id]=StarGameMainView [ar_EG]=StarGameMainView_Arab
+  [ja_JP]=StarGameMainView_Japanese [ko_KR]=StarGameMainView_Korean [hi_IN]=StarGameMainView_Hindi
+  [pt_BR]=StarGameMainView_Portuguese [tl_PH]=StarGameMainView_Filipino [zh_CN]=StarGameMainView_Chinese
+  [th_TH]=StarGameMainView_Thai [ms_MY]=StarGameMainView_Malayan [ru_RU]=StarGameMainView_Russia
+)
+for locale in "${!boards[@]}"; do
+  data=$(mktemp -d)
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --splash --seed 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+wait 0.9
+screenshot $out/$locale-splash.png
+wait 1.6
+screenshot $out/$locale-board.png
+click GameRoot/Canvas/${boards[$locale]}/SettingBtn
+wait 0.6
+screenshot $out/$locale-settings.png
+SCRIPT
+  rm -rf "$data"
+done
+echo "screenshots in $out"
