@@ -343,4 +343,35 @@ TEST_F(RenderTest, CachesStayBoundedUnderChangingTextsAndScaleTweens) {
     EXPECT_LE(renderer->Stats().rasterisations, tweened.rasterisations + 2);
 }
 
+TEST_F(RenderTest, APoppingTextOpensAFewFontSizesAndStaysInItsScaledBox) {
+    auto renderer = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
+    for (int frame = 1; frame <= 60; ++frame) {
+        TextDraw pop = Text("Great!", {540, 960}, {600, 160});
+        pop.scale = 1.2f * static_cast<float>(frame) / 60.0f;  // a pop from nothing to 1.2
+        pop.box.size = pop.box.size * pop.scale;
+        renderer->Render(ListOf({pop}));
+    }
+    EXPECT_LE(renderer->Stats().fonts, 4u) << "not a font per frame";
+
+    // At half its size the text still sits inside its half-size box.
+    TextDraw half = Text("WWWW", {540, 960}, {300, 80}, 64.0f);
+    half.scale = 0.5f;
+    renderer->Render(ListOf({half}));
+    const std::string png = (dir_ / "half.png").string();
+    ASSERT_TRUE(renderer->SavePng(png));
+    Image image{LoadArgb(png)};
+    ASSERT_TRUE(image.surface);
+    int inside = 0;
+    int outside = 0;
+    for (int y = 850; y < 1070; ++y) {
+        for (int x = 300; x < 780; ++x) {
+            if (!Near(image.At(x, y), kWhite, 60)) continue;
+            bool inBox = x >= 390 && x < 690 && y >= 920 && y < 1000;
+            (inBox ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+}
+
 }  // namespace

@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -61,16 +59,14 @@ TextPainter::TextPainter(SDL_Renderer* renderer, bool bakeColours, std::size_t m
 
 std::size_t TextPainter::FontFileBytes() const {
     std::size_t bytes = 0;
-    for (const auto& [file, data] : files_) bytes += data->size();
+    for (const auto& [file, data] : files_) bytes += data ? data->size() : 0;
     return bytes;
 }
 
 TextPainter::FontData TextPainter::ReadFile(const std::filesystem::path& file) {
     if (auto known = files_.find(file); known != files_.end()) return known->second;
-    std::ifstream in(file, std::ios::binary);
-    auto data = std::make_shared<const std::vector<char>>((std::istreambuf_iterator<char>(in)),
-                                                          std::istreambuf_iterator<char>());
-    if (data->empty()) Log::Error("font unreadable: " + file.string());
+    FontData data = MappedFile::Open(file);
+    if (!data) Log::Error("font unreadable: " + file.string());
     return files_.emplace(file, std::move(data)).first->second;
 }
 
@@ -79,7 +75,7 @@ int TextPainter::FaceId(const std::string& fontKey, Script script) {
     if (!face) return -1;
     auto known = std::find_if(faces_.begin(), faces_.end(), [&](const Face& f) { return f.face == *face; });
     if (known == faces_.end()) known = faces_.insert(faces_.end(), {*face, ReadFile(face->file)});
-    return known->data->empty() ? -1 : static_cast<int>(known - faces_.begin());
+    return known->data ? static_cast<int>(known - faces_.begin()) : -1;
 }
 
 TTF_Font* TextPainter::Font(const FontKey& key) {
@@ -171,10 +167,16 @@ TextLayout TextPainter::Measure(const TextDraw& text) {
 
 void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
     if (text.runs.empty()) return;
+    // Fonts come in half-octave steps of the node's scale, from half size up;
+    // the rest of the scale stretches the rendered pieces. A text that pops
+    // from 0 to 1.2 then opens four font sizes instead of one per frame (a CJK
+    // face costs megabytes).
+    const float fontScale = SnappedScale(text.scale);
+    const float stretch = fontScale > 0.0f ? text.scale / fontScale : 1.0f;
     Vec2 centre = placement.ToTarget(text.box.center);
-    Vec2 size = text.box.size * placement.scale;
-    Vec2 topLeft = centre - size * 0.5f;
-    float pixelScale = text.scale * placement.scale;
+    Vec2 size = text.box.size * (placement.scale / stretch);  // the box in the font's pixels
+    Vec2 topLeft = size * -0.5f;
+    float pixelScale = fontScale * placement.scale;
     int outline = text.outline.a > 0 && text.outlineWidth > 0.0f
                       ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * pixelScale)))
                       : 0;
@@ -182,6 +184,7 @@ void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
     if (!Lay(text, pixelScale, size, laid)) return;
 
     auto rendered = [&](Color color) { return bakeColours_ ? Rgb(color) : kWhite; };
+    auto place = [&](Vec2 at) { return centre + at * stretch; };
     for (TextPiece& piece : laid.layout.pieces) {
         if (IsBlank(piece.text)) continue;
         const TextRun& run = laid.runs[piece.run];
@@ -192,27 +195,39 @@ void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
         if (outline > 0) {
             Color color = text.outline;
             color.a = static_cast<std::uint8_t>((color.a * run.color.a + 127) / 255);
-            Paint(*Render(key), at - Vec2{static_cast<float>(outline), static_cast<float>(outline)}, color, text,
-                  centre);
+            Paint(*Render(key), place(at - Vec2{static_cast<float>(outline), static_cast<float>(outline)}), stretch,
+                  color, text, centre);
         }
         key.font.outline = 0;
         key.colour = rendered(run.color);
-        Paint(*Render(key), at, run.color, text, centre);
+        Paint(*Render(key), place(at), stretch, run.color, text, centre);
     }
 }
 
-void TextPainter::Paint(const TextTexture& piece, Vec2 at, Color color, const TextDraw& text, Vec2 centre) {
+float TextPainter::SnappedScale(float scale) {
+    if (!(scale > 0.0f)) return 0.0f;
+    if (scale == 1.0f) return 1.0f;
+    // Smaller texts only pass by (a pop from nothing) and shrink the half-size font.
+    return std::max(0.5f, std::exp2(std::round(std::log2(scale) * 2.0f) / 2.0f));
+}
+
+void TextPainter::Paint(const TextTexture& piece, Vec2 at, float stretch, Color color, const TextDraw& text,
+                        Vec2 centre) {
     if (!piece.texture) return;
     if (bakeColours_) color = {255, 255, 255, color.a};
     SDL_SetTextureColorMod(piece.texture.get(), color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(piece.texture.get(), color.a);
-    SDL_Rect dst{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), piece.w, piece.h};
-    if (text.box.angle == 0.0f) {
+    if (text.box.angle == 0.0f && stretch == 1.0f) {
+        // Unstretched and upright: whole pixels, so the glyphs stay sharp.
+        SDL_Rect dst{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), piece.w, piece.h};
         SDL_RenderCopy(renderer_, piece.texture.get(), nullptr, &dst);
         return;
     }
-    SDL_FRect fdst{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
-                   static_cast<float>(dst.h)};
+    SDL_FRect fdst{at.x, at.y, static_cast<float>(piece.w) * stretch, static_cast<float>(piece.h) * stretch};
+    if (text.box.angle == 0.0f) {
+        SDL_RenderCopyF(renderer_, piece.texture.get(), nullptr, &fdst);
+        return;
+    }
     SDL_FPoint pivot{centre.x - fdst.x, centre.y - fdst.y};
     SDL_RenderCopyExF(renderer_, piece.texture.get(), nullptr, &fdst, text.box.angle, &pivot, SDL_FLIP_NONE);
 }

@@ -20,6 +20,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLocator.h"
+#include "engine/render/MappedFile.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/LruCache.h"
 #include "engine/render/SdlHandles.h"
@@ -71,10 +72,10 @@ private:
         int w = 0;
         int h = 0;
     };
-    using FontData = std::shared_ptr<const std::vector<char>>;
+    using FontData = std::shared_ptr<const MappedFile>;
     struct Face {
         FontFace face;
-        FontData data;  // fonts are opened from memory; the faces of a collection share it
+        FontData data;  // fonts are opened from their file's mapping; the faces of a collection share it
     };
 
     // A text split into stretches of one script and font, laid out in its box.
@@ -93,7 +94,9 @@ private:
     const std::string& Shaped(const std::string& text);
     TTF_Font* Font(const FontKey& key);
     const TextTexture* Render(const TextKey& key);
-    void Paint(const TextTexture& piece, Vec2 at, Color color, const TextDraw& text, Vec2 centre);
+    void Paint(const TextTexture& piece, Vec2 at, float stretch, Color color, const TextDraw& text, Vec2 centre);
+    // The scale fonts are opened at for a node scale: the nearest half-octave step, at least 0.5, 1 exactly at 1.
+    static float SnappedScale(float scale);
 
     SDL_Renderer* renderer_;
     bool bakeColours_;
