@@ -78,7 +78,11 @@ void SplashPanel::Awake() {
     if (loginBtn) {
         if (auto* button = loginBtn->GetComponent<engine::Button>()) button->onClick = [] {};
     }
-    if (slider) slider->fillAmount = 0.0f;
+    if (slider) {
+        slider->fillAmount = 0.0f;
+        // One splash serves every language: a right-to-left reader's bar fills from the right.
+        if (GetLanguage::language == "Arabic") slider->fillOrigin = 1;
+    }
     // The host addresses the panel by its name as soon as it exists.
     if (HostCallbacks* callbacks = HostCallbacks::Instance()) {
         callbacks->Register(self.Name(), "GoogleLoginCallback",

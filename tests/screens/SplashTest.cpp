@@ -85,6 +85,16 @@ TEST(Splash, TheDesktopHostLogsInByItselfSoTheGameStartsWithItsCurrency) {
     EXPECT_EQ(run.One("pref CupJson\n")["value"], "true") << "the game scene's root has started";
 }
 
+TEST(Splash, AnArabicReadersBarFillsFromTheRight) {
+    for (auto [locale, origin] : {std::pair{"ar_EG", 1}, {"en_US", 0}, {"ja_JP", 0}}) {
+        DriverRun run = AtTheSplash("sim", locale);
+        run.Run("frames 1\n");
+        engine::Node* fill = run.driver.Game().GetScene().Root().Find("SplashPanel/Progress/Bar/Fill");
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->GetComponent<engine::Image>()->fillOrigin, origin) << locale;
+    }
+}
+
 TEST(GameScenes, EachLanguageLoadsItsOwnSceneAndAnyOtherTheEnglishOne) {
     for (auto [language, scene] : {std::pair{"Arabic", "Game_Arab"}, {"English", "Game_English"},
                                    {"Japanese", "Game_Japanese"}, {"Korean", "Game_Korean"}, {"Hindi", "Game_Hindi"},
