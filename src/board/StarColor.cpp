@@ -1,6 +1,9 @@
 #include "board/StarColor.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -10,25 +13,50 @@ std::string StarSpritePath(int color) {
     return std::string("Image/star/") + names[static_cast<std::size_t>(color)];
 }
 
+namespace {
+// Written by hand, not through a JSON tree: the board is saved after every
+// move, and the tree's hundreds of small allocations cost more than the rest
+// of the move. The text is exactly what the tree would dump.
+constexpr std::size_t kFieldMax = 24;  // "color":-2147483648
+
+char* Field(char* at, std::string_view key, int value) {
+    *at++ = '"';
+    at = std::copy(key.begin(), key.end(), at);
+    *at++ = '"';
+    *at++ = ':';
+    return std::to_chars(at, at + 11, value).ptr;
+}
+}  // namespace
+
 std::string ToJson(const StarColorList& list) {
-    nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+    std::string out = "{\"colorList\":[";
+    out.reserve(out.size() + list.colorList.size() * 28 + 2);
     for (const StarColor& c : list.colorList) {
-        nlohmann::ordered_json cell;
-        cell["x"] = c.x;
-        cell["y"] = c.y;
-        cell["color"] = c.color;
-        cells.push_back(std::move(cell));
+        char cell[3 * kFieldMax + 8];
+        char* at = cell;
+        if (&c != list.colorList.data()) *at++ = ',';
+        *at++ = '{';
+        at = Field(at, "x", c.x);
+        *at++ = ',';
+        at = Field(at, "y", c.y);
+        *at++ = ',';
+        at = Field(at, "color", c.color);
+        *at++ = '}';
+        out.append(cell, at);
     }
-    nlohmann::ordered_json doc;
-    doc["colorList"] = std::move(cells);
-    return doc.dump();
+    out += "]}";
+    return out;
 }
 
 std::string ToJson(const BoxColor& box) {
-    nlohmann::ordered_json doc;
-    doc["x"] = box.x;
-    doc["y"] = box.y;
-    return doc.dump();
+    char text[2 * kFieldMax + 4];
+    char* at = text;
+    *at++ = '{';
+    at = Field(at, "x", box.x);
+    *at++ = ',';
+    at = Field(at, "y", box.y);
+    *at++ = '}';
+    return std::string(text, at);
 }
 
 namespace {
