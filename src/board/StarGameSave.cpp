@@ -12,6 +12,7 @@
 void StarGameMainView::SaveAllStarDate() {
     starColorList.colorList.clear();
     engine::PrefStore& prefs = Svc().Prefs();
+    engine::PrefStore::Batch batch(prefs);
     for (int row = 0; row < hight; ++row) {
         for (int column = 0; column < width; ++column) {
             Star* piece = starsArr[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
@@ -34,6 +35,7 @@ void StarGameMainView::ReadBoxJson() {
         engine::Log::Warning("saved chest position is unreadable: " + text);
         return;
     }
+    engine::PrefStore::Batch batch(prefs);
     prefs.SetInt("BoxX", box->x);
     prefs.SetInt("BoxY", box->y);
 }
@@ -52,6 +54,7 @@ void StarGameMainView::ReadJsonStarColor() {
 }
 
 void StarGameMainView::RestoreFrom(const StarColorList& saved) {
+    engine::PrefStore::Batch batch(Svc().Prefs());  // the level, the score and the board save in one commit
     StartMusicIfOn();
     const bool chestPanel = isshowhbPanle;  // the restore keeps it, unlike the builders
     ResetLevelState();
