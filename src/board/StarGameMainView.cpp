@@ -229,6 +229,7 @@ void StarGameMainView::StartMusicIfOn() {
 
 void StarGameMainView::ResetLevelState() {
     scoresInFlight = 0;
+    moveWrites.reset();
     isGameOver = false;
     isTarget = false;
     iscanOnclickDJ = true;

@@ -18,6 +18,7 @@
 #include "board/StarColor.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "engine/prefs/PrefStore.h"
 #include "screens/BaseView.h"
 
 namespace engine {
@@ -162,6 +163,8 @@ private:
     void SelectEffect(const Star& piece);
     void DeleteStarScore(int index, const Star& piece);
     void LandScore(int points);
+    // Commits the move's writes once its board is saved and its last score landed.
+    void EndMoveWritesWhenOver();
     void FillProgressBar();
     engine::Task Check(double waitetime);
     void MoveTextBG();
@@ -233,6 +236,11 @@ private:
     engine::Micros levelStartTime = 0;
     engine::CoroutineId pendingBonus = 0;  // a bonus still to land; a new game drops it
     int scoresInFlight = 0;                // floating scores not yet added
+    // A tapped move's own keys, held back from its press until it is over: one
+    // commit per move instead of two per piece. A kill mid-move loses the whole
+    // move, never half of it.
+    std::optional<engine::PrefStore::Batch> moveWrites;
+    bool moveSettled = false;  // the settle sequence of the move has ended
     engine::CoroutineId hintWait = 0;      // the 2 s before a hint shows
     bool poolReady = false;
 };

@@ -41,6 +41,9 @@ void StarGameMainView::OnClickStar(Star& piece) {
     for (Star* hinted : tipList) hinted->ShowStarTip(false);
     tipList.clear();
     engine::PrefStore& prefs = Svc().Prefs();
+    moveWrites.reset();  // the move before is over now, whatever is still in flight
+    moveWrites.emplace(prefs, std::vector<std::string>{"JudgeDeleteStar", "Score", "StarColorDate", "BoxSaveDate", "BoxExist"});
+    moveSettled = false;
     for (Star* p : removed) {
         if (p->GetNode().Find("Box1")) {
             isshowhbPanle = true;
@@ -139,6 +142,11 @@ void StarGameMainView::LandScore(int points) {
     Svc().Prefs().SetInt("Score", T::score);
     if (txtCurScore) NumberUpdateEffect::ShowEffect(*txtCurScore, m_context->score, 0.8f);
     iscanOnclickDJ = true;
+    EndMoveWritesWhenOver();
+}
+
+void StarGameMainView::EndMoveWritesWhenOver() {
+    if (moveSettled && scoresInFlight == 0) moveWrites.reset();
 }
 
 void StarGameMainView::FinishTargetScoreEvent() {
@@ -179,6 +187,8 @@ engine::Task StarGameMainView::Check(double waitetime) {
     UpAndDownCheck();
     LeftAndRightCheck();
     if (CheckGameOver()) {
+        moveSettled = true;
+        EndMoveWritesWhenOver();
         GameOver();
         co_return;
     }
@@ -189,6 +199,8 @@ engine::Task StarGameMainView::Check(double waitetime) {
     }
     isCanClick = true;
     SaveAllStarDate();
+    moveSettled = true;
+    EndMoveWritesWhenOver();
 }
 
 void StarGameMainView::MoveTextBG() {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../app/DriverFixture.h"
 #include "BoardScript.h"
 #include "app/StarfoldGame.h"
 #include "board/Star.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -187,4 +191,42 @@ TEST(Move, APressOnASingleOrDuringAMoveChangesNothing) {
     auto state = run.One("state\n");
     EXPECT_EQ(state["score"], 275) << "only the group of eight scored";
     EXPECT_EQ(state["grid"][9], "1233......") << "the pair pressed during the move is still there, moved left";
+}
+
+TEST(Move, AKilledGameKeepsAWholeMoveOrNoneOfIt) {
+    // A pair of 0 at the bottom left; its pieces pop at 0 and 0.03 s, the board
+    // is saved at 0.51 s and the last score lands at 0.53 s.
+    const std::string setup = "wait 1\n" + BoardLine({"11........", "0022......"}) + "tap 0 9\n";
+    auto saved = [](const engine::PrefStore& prefs) {
+        return std::vector<std::string>{std::to_string(prefs.GetInt("Score")),
+                                        std::to_string(prefs.GetInt("JudgeDeleteStar")), prefs.GetString("StarColorDate")};
+    };
+    std::vector<std::string> before, after;
+    {
+        DriverRun reference;
+        reference.Run(setup.substr(0, setup.rfind("tap")));
+        before = saved(reference.driver.Game().Prefs());
+        reference.Run("tap 0 9\nframes 36\n");
+        after = saved(reference.driver.Game().Prefs());
+    }
+    ASSERT_NE(before[0], after[0]);
+    ASSERT_NE(before[1], after[1]);
+    ASSERT_NE(before[2], after[2]);
+    const std::pair<int, const std::vector<std::string>*> kills[] = {
+        {1, &before},   // the first piece popped
+        {31, &before},  // the first score landed and the board saved, the last score still in flight
+        {36, &after},   // the move is over
+    };
+    for (const auto& [frames, expected] : kills) {
+        SCOPED_TRACE(frames);
+        TempDir data;
+        EXPECT_EXIT(
+            {
+                DriverRun run(1, [&](Options& o) { o.dataDir = data.Path().string(); });
+                run.Run(setup + "frames " + std::to_string(frames) + "\n");
+                std::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(saved(*engine::PrefStore::Open(data.Path() / "prefs.db")), *expected);
+    }
 }
