@@ -440,3 +440,23 @@ TEST_F(PrefStoreTest, WritingTheCurrentValueAgainWritesNothing) {
     EXPECT_EQ(fs::file_size(wal), before);
     EXPECT_TRUE(errors_.empty());
 }
+
+TEST_F(PrefStoreTest, AFileInUseByAnotherStoreGivesAStoreInMemoryAndIsLeftAlone) {
+    auto first = PrefStore::Open(File());
+    first->SetInt("level", 3);
+    auto second = PrefStore::Open(File());
+    EXPECT_FALSE(errors_.empty()) << "the second store says it keeps nothing";
+    EXPECT_FALSE(second->HasKey("level"));
+    second->SetInt("level", 9);
+    EXPECT_EQ(second->GetInt("level"), 9);
+    second.reset();
+
+    first->SetInt("coins", 5);
+    first.reset();
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.db.corrupt-")) << "not damaged, only busy";
+    }
+    auto again = PrefStore::Open(File());
+    EXPECT_EQ(again->GetInt("level"), 3);
+    EXPECT_EQ(again->GetInt("coins"), 5);
+}

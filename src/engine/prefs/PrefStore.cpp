@@ -150,6 +150,11 @@ struct PrefStore::Database {
         int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         database->connection.reset(raw);
         Check(raw, code, "open");
+        // The game is the file's only user: holding its lock for the whole run
+        // spares two file locks per commit, and keeps the log's index in memory
+        // (set before the log is first used). Another process cannot open the
+        // file meanwhile; it gets a store in memory.
+        Exec(raw, "PRAGMA locking_mode = EXCLUSIVE");
         // A commit is in the write-ahead log before it returns, so a killed
         // process loses nothing. NORMAL skips the sync per commit: a power cut
         // may lose the newest commits, but never damages the file.
