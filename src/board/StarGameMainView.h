@@ -148,8 +148,9 @@ public:
 
     // The grid as ten strings of '0'..'4' and '.', row 0 first.
     std::array<std::string, 10> GridRows() const;
-    // Replaces the board's pieces with the given rows (a test aid); false on bad rows.
-    bool ReplacePieces(const std::array<std::string, 10>& rows);
+    // Replaces the board's pieces with the given rows (a test aid); false on bad
+    // rows. With `keepMatching` a piece already of the wanted colour stays.
+    bool ReplacePieces(const std::array<std::string, 10>& rows, bool keepMatching = false);
 
 protected:
     void Awake() override;

@@ -97,15 +97,17 @@ std::array<std::string, 10> StarGameMainView::GridRows() const {
     return rows;
 }
 
-bool StarGameMainView::ReplacePieces(const std::array<std::string, 10>& rows) {
+bool StarGameMainView::ReplacePieces(const std::array<std::string, 10>& rows, bool keepMatching) {
     for (const std::string& r : rows) {
         if (r.size() != 10 || r.find_first_not_of("01234.") != std::string::npos) return false;
     }
-    for (int row = 0; row < hight; ++row) {
-        for (int column = 0; column < width; ++column) {
-            ClearCell(column, row);
-            char ch = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            if (ch != '.') CreatePiece(column, row, ch - '0');
+    const auto now = GridRows();
+    for (std::size_t row = 0; row < 10; ++row) {
+        for (std::size_t column = 0; column < 10; ++column) {
+            const char ch = rows[row][column];
+            if (keepMatching && now[row][column] == ch) continue;
+            ClearCell(static_cast<int>(column), static_cast<int>(row));
+            if (ch != '.') CreatePiece(static_cast<int>(column), static_cast<int>(row), ch - '0');
         }
     }
     return true;
