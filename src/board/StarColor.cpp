@@ -18,43 +18,44 @@ namespace {
 // move, and the tree's hundreds of small allocations cost more than the rest
 // of the move. The text is exactly what the tree would dump.
 constexpr std::size_t kFieldMax = 24;  // "color":-2147483648
+constexpr std::size_t kCellMax = 3 * kFieldMax + 5;
 
-char* Field(char* at, std::string_view key, int value) {
-    *at++ = '"';
-    at = std::copy(key.begin(), key.end(), at);
-    *at++ = '"';
-    *at++ = ':';
+template <std::size_t N>
+char* Put(char* at, const char (&text)[N]) {
+    return std::copy_n(text, N - 1, at);
+}
+
+template <std::size_t N>
+char* Field(char* at, const char (&key)[N], int value) {
+    at = Put(at, key);
+    if (value >= 0 && value <= 9) {  // every cell and colour of a board
+        *at = static_cast<char>('0' + value);
+        return at + 1;
+    }
     return std::to_chars(at, at + 11, value).ptr;
 }
 }  // namespace
 
 std::string ToJson(const StarColorList& list) {
-    std::string out = "{\"colorList\":[";
-    out.reserve(out.size() + list.colorList.size() * 28 + 2);
+    static constexpr char head[] = "{\"colorList\":[";
+    std::string out(sizeof head + list.colorList.size() * kCellMax + 2, '\0');
+    char* at = Put(out.data(), head);
     for (const StarColor& c : list.colorList) {
-        char cell[3 * kFieldMax + 8];
-        char* at = cell;
         if (&c != list.colorList.data()) *at++ = ',';
-        *at++ = '{';
-        at = Field(at, "x", c.x);
-        *at++ = ',';
-        at = Field(at, "y", c.y);
-        *at++ = ',';
-        at = Field(at, "color", c.color);
+        at = Field(at, "{\"x\":", c.x);
+        at = Field(at, ",\"y\":", c.y);
+        at = Field(at, ",\"color\":", c.color);
         *at++ = '}';
-        out.append(cell, at);
     }
-    out += "]}";
+    at = Put(at, "]}");
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return out;
 }
 
 std::string ToJson(const BoxColor& box) {
-    char text[2 * kFieldMax + 4];
-    char* at = text;
-    *at++ = '{';
-    at = Field(at, "x", box.x);
-    *at++ = ',';
-    at = Field(at, "y", box.y);
+    char text[2 * kFieldMax + 3];
+    char* at = Field(text, "{\"x\":", box.x);
+    at = Field(at, ",\"y\":", box.y);
     *at++ = '}';
     return std::string(text, at);
 }
