@@ -163,6 +163,8 @@ private:
     engine::Task DelayDestoryStar(double delay, int index, engine::NodeRef piece, bool nowGame);
     void SelectEffect(const Star& piece);
     void DeleteStarScore(int index, const Star& piece);
+    engine::Node* TakeScoreCopy();
+    void PutScoreCopy(engine::Node& copy, engine::Text* text, engine::Color shown);
     void LandScore(int points);
     // Commits the move's writes once its board is saved and its last score landed.
     void EndMoveWritesWhenOver();
@@ -237,6 +239,8 @@ private:
     engine::Micros levelStartTime = 0;
     engine::CoroutineId pendingBonus = 0;  // a bonus still to land; a new game drops it
     int scoresInFlight = 0;                // floating scores not yet added
+    static constexpr std::size_t kSpareScores = 10;
+    std::vector<engine::NodeRef> spareScores;  // landed floating scores, hidden, for the next pieces
     // A tapped move's own keys, held back from its press until it is over: one
     // commit per move instead of two per piece. A kill mid-move loses the whole
     // move, never half of it.

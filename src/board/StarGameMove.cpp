@@ -102,7 +102,7 @@ void StarGameMainView::DeleteStarScore(int index, const Star& piece) {
     const int points = GameNumerical::GetStarScore(index + 1);
     currentLevelNumber += points;
     ++scoresInFlight;
-    engine::Node* copy = starRoot ? Svc().Layouts().Instantiate(setup_.numberItem, *starRoot) : nullptr;
+    engine::Node* copy = TakeScoreCopy();
     if (!copy) {
         LandScore(points);  // no floating number to show, but the points still count
         return;
@@ -111,20 +111,45 @@ void StarGameMainView::DeleteStarScore(int index, const Star& piece) {
     copy->rect.anchoredPosition = {static_cast<float>(piece.m_x * blockWidth), static_cast<float>(-piece.m_y * blockWidth)};
     copy->scale = {0.0f, 0.0f};
     engine::Text* text = copy->GetComponent<engine::Text>();
+    const engine::Color shown = text ? text->color : engine::Color{};
     if (text) {
         text->text = std::to_string(points);
         text->outlineColor = MoveRules::ScoreOutline(piece.m_color);
     }
     engine::NodeRef ref = copy->Ref();
-    engine::DoScale(*copy, 1.2f, 0.3).OnComplete([this, ref, text, points] {
+    engine::DoScale(*copy, 1.2f, 0.3).OnComplete([this, ref, text, shown, points] {
         engine::Node* number = ref.Get();
         if (!number) return;
         if (text) engine::DoFade(*text, 0.0f, 0.2);
-        engine::DoScale(*number, 0.8f, 0.2).OnComplete([this, ref, points] {
+        engine::DoScale(*number, 0.8f, 0.2).OnComplete([this, ref, text, shown, points] {
             LandScore(points);
-            if (engine::Node* done = ref.Get()) GetScene().Destroy(*done);
+            if (engine::Node* done = ref.Get()) PutScoreCopy(*done, text, shown);
         });
     });
+}
+
+// Landed floating scores wait hidden for the next pieces instead of being
+// destroyed and built again from their layout.
+engine::Node* StarGameMainView::TakeScoreCopy() {
+    while (!spareScores.empty()) {
+        engine::Node* copy = spareScores.back().Get();
+        spareScores.pop_back();
+        if (!copy || copy->IsDestroying()) continue;
+        copy->SetAsLastSibling();  // drawn over everything before it, as a new copy would be
+        copy->SetActive(true);
+        return copy;
+    }
+    return starRoot ? Svc().Layouts().Instantiate(setup_.numberItem, *starRoot) : nullptr;
+}
+
+void StarGameMainView::PutScoreCopy(engine::Node& copy, engine::Text* text, engine::Color shown) {
+    if (spareScores.size() >= kSpareScores) {
+        GetScene().Destroy(copy);
+        return;
+    }
+    copy.SetActive(false);
+    if (text) text->color = shown;  // faded out; opaque again for its next piece
+    spareScores.push_back(copy.Ref());
 }
 
 void StarGameMainView::LandScore(int points) {

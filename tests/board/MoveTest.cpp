@@ -12,6 +12,7 @@
 #include "board/Star.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/prefs/PrefStore.h"
+#include "board/MoveRules.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -228,5 +229,51 @@ TEST(Move, AKilledGameKeepsAWholeMoveOrNoneOfIt) {
             },
             ::testing::KilledBySignal(SIGKILL), "");
         EXPECT_EQ(saved(*engine::PrefStore::Open(data.Path() / "prefs.db")), *expected);
+    }
+}
+
+TEST(Move, FloatingScoresRiseAtTheirCellAndAreReusedAsNew) {
+    TimedGame run;
+    StarGameMainView& board = *StarGameMainView::Instance;
+    std::array<std::string, 10> rows;
+    rows.fill("..........");
+    rows[8] = "22........";
+    rows[9] = "0011......";
+    ASSERT_TRUE(board.ReplacePieces(rows));
+    engine::Node* root = board.starsArr[9][0]->GetNode().Parent();
+    // The copies of one move, by name: shown ones only.
+    auto shown = [&](const std::string& name) {
+        std::vector<engine::Node*> found;
+        for (std::size_t i = 0; i < root->ChildCount(); ++i) {
+            engine::Node* child = root->Child(i);
+            if (child->Name() == name && child->ActiveInHierarchy() && !child->IsDestroying()) found.push_back(child);
+        }
+        return found;
+    };
+    auto copies = [&] {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < root->ChildCount(); ++i) n += root->Child(i)->GetComponent<engine::Text>() != nullptr;
+        return n;
+    };
+    for (int move = 0; move < 3; ++move) {
+        SCOPED_TRACE(move);
+        const int colour = board.starsArr[9][0]->m_color;
+        board.OnClickStar(*board.starsArr[9][0]);
+        run.Frames(1);
+        auto first = shown("5");
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_EQ(first[0]->rect.anchoredPosition, (engine::Vec2{0.0f, -9.0f * 102.0f}));
+        EXPECT_EQ(root->Child(root->ChildCount() - 1), first[0]) << "drawn over all before it";
+        const auto* text = first[0]->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, "5");
+        EXPECT_EQ(text->color, engine::Color::White()) << "opaque, as in its layout";
+        EXPECT_EQ(text->outlineColor, MoveRules::ScoreOutline(colour));
+        run.Frames(40);
+        EXPECT_TRUE(shown("5").empty());
+        EXPECT_TRUE(shown("15").empty());
+        EXPECT_EQ(copies(), 2u) << "the landed copies wait for the next move";
+        rows[9] = move == 0 ? "1122......" : "0011......";  // the next pair in another colour
+        ASSERT_TRUE(board.ReplacePieces(rows, true));
     }
 }
