@@ -36,19 +36,25 @@ char* Field(char* at, const char (&key)[N], int value) {
 }
 }  // namespace
 
-std::string ToJson(const StarColorList& list) {
-    static constexpr char head[] = "{\"colorList\":[";
-    std::string out(sizeof head + list.colorList.size() * kCellMax + 2, '\0');
-    char* at = Put(out.data(), head);
+void WriteJson(const StarColorList& list, std::string& out) {
+    out.assign("{\"colorList\":[");
+    out.reserve(out.size() + list.colorList.size() * 28 + 2);
     for (const StarColor& c : list.colorList) {
+        char cell[kCellMax];
+        char* at = cell;
         if (&c != list.colorList.data()) *at++ = ',';
         at = Field(at, "{\"x\":", c.x);
         at = Field(at, ",\"y\":", c.y);
         at = Field(at, ",\"color\":", c.color);
         *at++ = '}';
+        out.append(cell, at);
     }
-    at = Put(at, "]}");
-    out.resize(static_cast<std::size_t>(at - out.data()));
+    out.append("]}");
+}
+
+std::string ToJson(const StarColorList& list) {
+    std::string out;
+    WriteJson(list, out);
     return out;
 }
 

@@ -96,6 +96,7 @@ public:
     std::vector<Star*> endList;
     std::vector<engine::NodeRef> starList;
     StarColorList starColorList;
+    std::string saveText;  // the last board save's text, its buffer reused
 
     // View stack.
     void OnEnter(BaseContext& context) override;

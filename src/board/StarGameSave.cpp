@@ -23,7 +23,8 @@ void StarGameMainView::SaveAllStarDate() {
             }
         }
     }
-    prefs.SetString("StarColorDate", ToJson(starColorList));
+    WriteJson(starColorList, saveText);
+    prefs.SetString("StarColorDate", saveText);
 }
 
 void StarGameMainView::ReadBoxJson() {

@@ -311,7 +311,16 @@ void PrefStore::SetInt(std::string_view key, int value) { Set(key, PrefValue(val
 void PrefStore::SetFloat(std::string_view key, float value) { Set(key, PrefValue(value)); }
 
 void PrefStore::SetString(std::string_view key, std::string_view value) {
-    Set(key, PrefValue(std::in_place_type<std::string>, value));
+    auto found = values_.find(key);
+    std::string* text = found != values_.end() ? std::get_if<std::string>(&found->second) : nullptr;
+    if (!text) {
+        Set(key, PrefValue(std::in_place_type<std::string>, value));
+        return;
+    }
+    // In place: a text written often (the saved board) keeps its buffer.
+    if (*text == value && !stale_.contains(key)) return;
+    text->assign(value);
+    Changed(key);
 }
 
 namespace {
