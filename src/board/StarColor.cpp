@@ -1,8 +1,8 @@
 #include "board/StarColor.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -22,7 +22,8 @@ constexpr std::size_t kCellMax = 3 * kFieldMax + 5;
 
 template <std::size_t N>
 char* Put(char* at, const char (&text)[N]) {
-    return std::copy_n(text, N - 1, at);
+    std::memcpy(at, text, N - 1);  // a constant length: a few moves, no call
+    return at + N - 1;
 }
 
 template <std::size_t N>
@@ -47,7 +48,7 @@ void WriteJson(const StarColorList& list, std::string& out) {
         at = Field(at, ",\"y\":", c.y);
         at = Field(at, ",\"color\":", c.color);
         *at++ = '}';
-        out.append(cell, at);
+        out.append(cell, static_cast<std::size_t>(at - cell));
     }
     out.append("]}");
 }
