@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -202,14 +203,18 @@ namespace {
 
 TweenManager& TweensOf(Node& node) { return node.GetScene()->Tweens(); }
 
-// A tween from the value read at start to `to`, written through `set`.
+// A tween from the value read at start to `to`, written through `set`. The
+// start value is read by the first step, which always follows the start at
+// once; one function holds it, with no capture function and no shared value.
 template <class V, class Get, class Set>
 TweenHandle Between(Node& node, V to, double duration, Get get, Set set) {
-    auto from = std::make_shared<V>();
-    NodeRef ref = node.Ref();
-    return TweensOf(node).Add(
-        &node, duration, [ref, from, get] { if (Node* n = ref.Get()) *from = get(*n); },
-        [ref, from, to, set](float p) { if (Node* n = ref.Get()) set(*n, Lerp(*from, to, p)); });
+    return TweensOf(node).Add(&node, duration, nullptr,
+                              [ref = node.Ref(), from = std::optional<V>(), to, get, set](float p) mutable {
+                                  Node* n = ref.Get();
+                                  if (!n) return;
+                                  if (!from) from = get(*n);
+                                  set(*n, Lerp(*from, to, p));
+                              });
 }
 
 }  // namespace
