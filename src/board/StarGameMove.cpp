@@ -93,8 +93,10 @@ void StarGameMainView::SelectEffect(const Star& piece) {
     engine::Node* burst = ObjectPool::me->GetObject(MoveRules::BurstTemplate(piece.m_color), starRoot, at, 0.0f, {0.0f, 0.0f});
     if (!burst) return;
     // In the board container, above the pieces and below the floating score made after it.
-    if (starRoot && burst->Parent() != starRoot) burst->SetParent(*starRoot);
-    burst->SetWorldPosition(at);
+    if (starRoot && burst->Parent() != starRoot) {
+        burst->SetParent(*starRoot);
+        burst->SetWorldPosition(at);  // the pool placed it in its old parent
+    }
     ObjectPool::me->PutObject(*burst, kBurstLife);
 }
 
