@@ -47,10 +47,11 @@ TweenHandle TweenManager::Add(const Node* target, double duration, std::function
     t->apply = std::move(apply);
     TweenId id = t->id;
     tweens_.push_back(std::move(t));
+    ++changes_;
     return {this, id};
 }
 
-TweenManager::Tween* TweenManager::Find(TweenId id) const {
+TweenManager::Tween* TweenManager::Find(TweenId id) {
     for (const auto& t : tweens_) {
         if (t->id == id) return t->dead ? nullptr : t.get();
     }
@@ -75,6 +76,7 @@ float TweenManager::ProgressAt(const Tween& t, Micros elapsed) const {
 
 void TweenManager::Finish(Tween& t, bool callBack) {
     t.dead = true;
+    ++changes_;
     auto waiters = std::move(t.waiters);
     auto done = std::move(t.onComplete);
     if (callBack && done) done();
@@ -96,11 +98,16 @@ TweenManager::Tween* TweenManager::EarliestDue(Micros& when) const {
     return next;
 }
 
-bool TweenManager::HasDueEvent(Micros& when) const { return EarliestDue(when) != nullptr; }
+bool TweenManager::HasDueEvent(Micros& when) {
+    found_ = {EarliestDue(when), when, changes_, clock_.Now(true)};
+    return found_.tween != nullptr;
+}
 
 bool TweenManager::RunNextDue() {
-    Micros bestKey = 0;
-    Tween* next = EarliestDue(bestKey);
+    Micros bestKey = found_.when;
+    const bool fresh = found_.changes == changes_ && found_.now == clock_.Now(true);
+    Tween* next = fresh ? found_.tween : EarliestDue(bestKey);
+    found_ = {};
     if (!next) return false;
     Tween& t = *next;
     if (t.hasTarget && !t.target) {
@@ -154,7 +161,10 @@ TweenHandle& TweenHandle::SetEase(Ease ease) {
 }
 
 TweenHandle& TweenHandle::SetDelay(double seconds) {
-    if (auto* t = manager_ ? manager_->Find(id_) : nullptr) t->delay = std::max<Micros>(0, SecondsToMicros(seconds));
+    if (auto* t = manager_ ? manager_->Find(id_) : nullptr) {
+        t->delay = std::max<Micros>(0, SecondsToMicros(seconds));
+        ++manager_->changes_;
+    }
     return *this;
 }
 
@@ -162,12 +172,16 @@ TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
     if (auto* t = manager_ ? manager_->Find(id_) : nullptr) {
         t->loops = loops == 0 ? 1 : loops;
         t->loopType = type;
+        ++manager_->changes_;
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetUnscaled(bool unscaled) {
-    if (auto* t = manager_ ? manager_->Find(id_) : nullptr) t->unscaled = unscaled;
+    if (auto* t = manager_ ? manager_->Find(id_) : nullptr) {
+        t->unscaled = unscaled;
+        ++manager_->changes_;
+    }
     return *this;
 }
 
