@@ -64,6 +64,8 @@ Micros TweenManager::EndTime(const Tween& t) const {
 
 float TweenManager::ProgressAt(const Tween& t, Micros elapsed) const {
     if (t.duration <= 0) return t.loopType == LoopType::Yoyo && t.loops % 2 == 0 ? 0.0f : 1.0f;
+    // Within the first loop, where nearly every step falls: no 64-bit division.
+    if (elapsed >= 0 && elapsed < t.duration) return static_cast<float>(elapsed) / static_cast<float>(t.duration);
     Micros loop = elapsed / t.duration;
     if (t.loops > 0 && loop >= t.loops) {
         bool backAtStart = t.loopType == LoopType::Yoyo && t.loops % 2 == 0;
