@@ -144,10 +144,16 @@ struct PrefStore::Database {
 
     // Opens, checks and if new sets up the file; throws OpenError.
     static std::unique_ptr<Database> Open(const std::string& name) {
+        // Before SQLite starts, once: no memory statistics, which take a global
+        // lock on every allocation. (Refused, harmlessly, if it has started.)
+        static const bool quiet = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+        (void)quiet;
         auto database = std::make_unique<Database>();
         database->name = name;
         sqlite3* raw = nullptr;
-        int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        // No lock per call: the store is used from the main thread only.
+        int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
         database->connection.reset(raw);
         Check(raw, code, "open");
         // The game is the file's only user: holding its lock for the whole run

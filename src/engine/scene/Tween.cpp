@@ -52,8 +52,9 @@ TweenHandle TweenManager::Add(const Node* target, double duration, std::function
 }
 
 TweenManager::Tween* TweenManager::Find(TweenId id) {
-    for (const auto& t : tweens_) {
-        if (t->id == id) return t->dead ? nullptr : t.get();
+    // From the newest: a handle is mostly used right after its tween was made.
+    for (auto t = tweens_.rbegin(); t != tweens_.rend(); ++t) {
+        if ((*t)->id == id) return (*t)->dead ? nullptr : t->get();
     }
     return nullptr;
 }
