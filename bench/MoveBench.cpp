@@ -69,7 +69,9 @@ void BM_IdleFramesOfAMove(benchmark::State& state) {
     BoardGame run;
     run.Board().ReplacePieces(MoveBoard());
     for (auto _ : state) {
+        state.PauseTiming();  // as the move does, so that the timer's own cost cancels out
         run.Board().ischeck = 0.0f;
+        state.ResumeTiming();
         run.Frames(36);
     }
 }
