@@ -29,19 +29,31 @@ void BM_NoMoveTestWithoutMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_NoMoveTestWithoutMoves);
 
-// A press on a pair and every frame until the board is open again, minus the
-// cost of the same frames without a move.
+// The board of the move: the pair of 0 at the bottom left, one colour per
+// column above it, singles elsewhere. After the move only the four cells at
+// the ends of the two fallen columns differ, so the set-up replaces just those:
+// replacing all hundred pieces would leave the allocator tidying their memory
+// in the timed move.
+std::array<std::string, 10> MoveBoard() {
+    std::array<std::string, 10> rows;
+    for (std::size_t r = 0; r < 9; ++r) {
+        rows[r] = r % 2 ? "1212121212" : "2121212121";
+        rows[r][0] = '1';
+        rows[r][1] = '2';
+    }
+    rows[9] = "0021212121";
+    return rows;
+}
+
+// A press on the pair and every frame until the board is open again and the
+// last score landed, minus the cost of the same frames without a move.
 void BM_WholeMoveOfAPair(benchmark::State& state) {
     BoardGame run;
     const int settleFrames = 36;  // 2 x 0.03 + 0.45 s, and the last score 0.53 s after the press
+    const auto rows = MoveBoard();
     for (auto _ : state) {
         state.PauseTiming();
-        std::array<std::string, 10> rows;
-        rows.fill("1212121212");
-        rows[0] = "2121212121";
-        rows[9] = "0021212121";
-        for (std::size_t r = 1; r < 9; ++r) rows[r] = r % 2 ? "1212121212" : "2121212121";
-        run.Board().ReplacePieces(rows);
+        run.Board().ReplacePieces(rows, true);
         run.Frames(1);
         state.ResumeTiming();
         run.Board().OnClickStar(*run.Board().starsArr[9][0]);
@@ -51,9 +63,17 @@ void BM_WholeMoveOfAPair(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeMoveOfAPair)->Unit(benchmark::kMicrosecond);
 
+// The same board and frames without a move. The idle hint never comes up, as
+// it does not between moves.
 void BM_IdleFramesOfAMove(benchmark::State& state) {
     BoardGame run;
-    for (auto _ : state) run.Frames(36);
+    run.Board().ReplacePieces(MoveBoard());
+    for (auto _ : state) {
+        state.PauseTiming();  // as the move does, so that the timer's own cost cancels out
+        run.Board().ischeck = 0.0f;
+        state.ResumeTiming();
+        run.Frames(36);
+    }
 }
 BENCHMARK(BM_IdleFramesOfAMove)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -69,6 +70,17 @@ void WriteBytes(const fs::path& file, std::string_view bytes, std::streamoff at 
     std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
     out.seekp(at);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A full disk: files may not grow past `bytes` any more. Returns the old limit.
+rlim_t LimitFileSize(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t old = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return old;
 }
 
 }  // namespace
@@ -220,12 +232,7 @@ TEST_F(PrefStoreTest, FailedWriteIsLoggedAndKeptForTheSession) {
         {
             auto store = PrefStore::Open(File());
             store->SetInt("saved", 1);
-            // A full disk: the file may not grow past 64 KiB any more.
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = 64 * 1024;
-            setrlimit(RLIMIT_FSIZE, &limit);
+            LimitFileSize(64 * 1024);
             errors_.clear();
             store->SetString("big", big);
             if (errors_.empty()) std::_Exit(1);
@@ -253,4 +260,203 @@ TEST_F(PrefStoreTest, UnusablePathFallsBackToMemory) {
     }
     EXPECT_EQ(ReadBytes(dir_ / "plain file"), "in the way");
     EXPECT_TRUE(fs::is_empty(dir_ / "a folder"));
+}
+
+TEST_F(PrefStoreTest, KilledProcessKeepsCommittedBatchesOnly) {
+    using Expected = std::vector<std::pair<std::string, std::optional<int>>>;
+    struct Case {
+        const char* name;
+        std::function<void(PrefStore&)> steps;  // the process is killed right after them
+        Expected expected;
+    };
+    const Case cases[] = {
+        {"a closed batch is kept whole",
+         [](PrefStore& s) {
+             PrefStore::Batch batch(s);
+             for (int i = 0; i < 50; ++i) s.SetInt("key" + std::to_string(i), i);
+         },
+         {{"key0", 0}, {"key49", 49}}},
+        {"an open batch is not finished yet",
+         [](PrefStore& s) {
+             s.SetInt("a", 1);
+             new PrefStore::Batch(s);  // left open: the kill comes first
+             s.SetInt("a", 3);
+             s.SetInt("b", 2);
+         },
+         {{"a", 1}, {"b", std::nullopt}}},
+        {"a nested batch commits with the outermost",
+         [](PrefStore& s) {
+             new PrefStore::Batch(s);  // left open: the kill comes first
+             s.SetInt("a", 1);
+             PrefStore::Batch inner(s);
+             s.SetInt("b", 2);
+         },
+         {{"a", std::nullopt}, {"b", std::nullopt}}},
+        {"removals commit with their batch",
+         [](PrefStore& s) {
+             s.SetInt("a", 1);
+             PrefStore::Batch batch(s);
+             s.DeleteKey("a");
+             s.SetInt("b", 2);
+         },
+         {{"a", std::nullopt}, {"b", 2}}},
+        {"a batch with keys holds back only those",
+         [](PrefStore& s) {
+             new PrefStore::Batch(s, {"a", "b"});  // left open: the kill comes first
+             s.SetInt("a", 1);
+             s.SetInt("b", 2);
+         },
+         {{"a", std::nullopt}, {"b", std::nullopt}}},
+        {"another key commits at once and takes the held ones with it",
+         [](PrefStore& s) {
+             new PrefStore::Batch(s, {"a", "b"});  // left open: the kill comes first
+             s.SetInt("a", 1);
+             s.SetInt("c", 3);
+             s.SetInt("b", 2);
+         },
+         {{"a", 1}, {"b", std::nullopt}, {"c", 3}}},
+        {"an inner batch inside a batch with keys commits the other keys when it closes",
+         [](PrefStore& s) {
+             new PrefStore::Batch(s, {"a"});  // left open: the kill comes first
+             {
+                 PrefStore::Batch inner(s);
+                 s.SetInt("a", 1);
+                 s.SetInt("c", 3);
+             }
+             s.SetInt("a", 5);
+         },
+         {{"a", 1}, {"c", 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        EXPECT_EXIT(
+            {
+                auto store = PrefStore::Open(File());
+                c.steps(*store);
+                std::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        auto store = PrefStore::Open(File());
+        for (const auto& [key, value] : c.expected) {
+            if (value) {
+                EXPECT_EQ(store->Get(key), PrefValue(*value)) << key;
+            } else {
+                EXPECT_FALSE(store->HasKey(key)) << key;
+            }
+        }
+    }
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefStoreTest, ReadsInsideABatchSeeItsWritesAtOnce) {
+    auto store = PrefStore::Open(File());
+    store->SetString("gone", "soon");
+    {
+        PrefStore::Batch outer(*store);
+        store->SetInt("level", 4);
+        {
+            PrefStore::Batch inner(*store);
+            store->SetString("name", "Ann");
+            store->DeleteKey("gone");
+            EXPECT_EQ(store->GetInt("level"), 4);
+        }
+        EXPECT_EQ(store->GetString("name"), "Ann");
+        EXPECT_FALSE(store->HasKey("gone"));
+        store->SetInt("level", 5);
+        EXPECT_EQ(store->GetInt("level"), 5);
+    }
+    store.reset();
+    store = PrefStore::Open(File());
+    EXPECT_EQ(store->GetInt("level"), 5);
+    EXPECT_EQ(store->GetString("name"), "Ann");
+    EXPECT_FALSE(store->HasKey("gone"));
+
+    auto memory = PrefStore::OpenInMemory();
+    PrefStore::Batch batch(*memory);
+    memory->SetInt("level", 2);
+    EXPECT_EQ(memory->GetInt("level"), 2);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefStoreTest, FailedBatchIsLoggedKeptForTheSessionAndSavedByTheSameWriteLater) {
+    const std::string big(1 << 20, 'x');
+    EXPECT_EXIT(
+        {
+            auto store = PrefStore::Open(File());
+            store->SetInt("saved", 1);
+            const rlim_t unlimited = LimitFileSize(64 * 1024);
+            errors_.clear();
+            {
+                PrefStore::Batch batch(*store);
+                store->SetString("big", big);
+                store->SetInt("small", 2);
+            }
+            if (errors_.empty()) std::_Exit(1);
+            if (store->GetString("big") != big || store->GetInt("small") != 2) std::_Exit(2);
+            // Room again: writing the same values is not skipped, their save failed.
+            LimitFileSize(unlimited);
+            store->SetInt("small", 2);
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+
+    auto store = PrefStore::Open(File());
+    EXPECT_EQ(store->GetInt("saved"), 1);
+    EXPECT_EQ(store->GetInt("small"), 2);
+    EXPECT_FALSE(store->HasKey("big")) << "a failed batch saves none of its writes";
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefStoreTest, WritingTheCurrentValueAgainWritesNothing) {
+    struct Case {
+        const char* name;
+        PrefValue first;
+        PrefValue again;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"same int", 7, 7, false},
+        {"other int", 7, 8, true},
+        {"same text", std::string("a"), std::string("a"), false},
+        {"other text", std::string("a"), std::string("b"), true},
+        {"same float", 0.5f, 0.5f, false},
+        {"negative zero", 0.0f, -0.0f, true},
+        {"another type", 1, 1.0f, true},
+    };
+    auto store = PrefStore::Open(File());
+    const fs::path wal = fs::path(File()) += "-wal";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(*store, c.name, c.first);
+        const auto before = fs::file_size(wal);
+        Put(*store, c.name, c.again);
+        EXPECT_EQ(fs::file_size(wal) > before, c.writes);
+    }
+    store->DeleteKey("never set");
+    const auto before = fs::file_size(wal);
+    store->DeleteKey("never set");
+    EXPECT_EQ(fs::file_size(wal), before);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefStoreTest, AFileInUseByAnotherStoreGivesAStoreInMemoryAndIsLeftAlone) {
+    auto first = PrefStore::Open(File());
+    first->SetInt("level", 3);
+    auto second = PrefStore::Open(File());
+    EXPECT_FALSE(errors_.empty()) << "the second store says it keeps nothing";
+    EXPECT_FALSE(second->HasKey("level"));
+    second->SetInt("level", 9);
+    EXPECT_EQ(second->GetInt("level"), 9);
+    second.reset();
+
+    first->SetInt("coins", 5);
+    first.reset();
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.db.corrupt-")) << "not damaged, only busy";
+    }
+    auto again = PrefStore::Open(File());
+    EXPECT_EQ(again->GetInt("level"), 3);
+    EXPECT_EQ(again->GetInt("coins"), 5);
 }

@@ -1,6 +1,9 @@
 #include "board/StarColor.h"
 
 #include <array>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -10,25 +13,58 @@ std::string StarSpritePath(int color) {
     return std::string("Image/star/") + names[static_cast<std::size_t>(color)];
 }
 
-std::string ToJson(const StarColorList& list) {
-    nlohmann::ordered_json cells = nlohmann::ordered_json::array();
-    for (const StarColor& c : list.colorList) {
-        nlohmann::ordered_json cell;
-        cell["x"] = c.x;
-        cell["y"] = c.y;
-        cell["color"] = c.color;
-        cells.push_back(std::move(cell));
+namespace {
+// Written by hand, not through a JSON tree: the board is saved after every
+// move, and the tree's hundreds of small allocations cost more than the rest
+// of the move. The text is exactly what the tree would dump.
+constexpr std::size_t kFieldMax = 24;  // "color":-2147483648
+constexpr std::size_t kCellMax = 3 * kFieldMax + 5;
+
+template <std::size_t N>
+char* Put(char* at, const char (&text)[N]) {
+    std::memcpy(at, text, N - 1);  // a constant length: a few moves, no call
+    return at + N - 1;
+}
+
+template <std::size_t N>
+char* Field(char* at, const char (&key)[N], int value) {
+    at = Put(at, key);
+    if (value >= 0 && value <= 9) {  // every cell and colour of a board
+        *at = static_cast<char>('0' + value);
+        return at + 1;
     }
-    nlohmann::ordered_json doc;
-    doc["colorList"] = std::move(cells);
-    return doc.dump();
+    return std::to_chars(at, at + 11, value).ptr;
+}
+}  // namespace
+
+void WriteJson(const StarColorList& list, std::string& out) {
+    out.assign("{\"colorList\":[");
+    out.reserve(out.size() + list.colorList.size() * 28 + 2);
+    for (const StarColor& c : list.colorList) {
+        char cell[kCellMax];
+        char* at = cell;
+        if (&c != list.colorList.data()) *at++ = ',';
+        at = Field(at, "{\"x\":", c.x);
+        at = Field(at, ",\"y\":", c.y);
+        at = Field(at, ",\"color\":", c.color);
+        *at++ = '}';
+        out.append(cell, static_cast<std::size_t>(at - cell));
+    }
+    out.append("]}");
+}
+
+std::string ToJson(const StarColorList& list) {
+    std::string out;
+    WriteJson(list, out);
+    return out;
 }
 
 std::string ToJson(const BoxColor& box) {
-    nlohmann::ordered_json doc;
-    doc["x"] = box.x;
-    doc["y"] = box.y;
-    return doc.dump();
+    char text[2 * kFieldMax + 3];
+    char* at = Field(text, "{\"x\":", box.x);
+    at = Field(at, ",\"y\":", box.y);
+    *at++ = '}';
+    return std::string(text, at);
 }
 
 namespace {

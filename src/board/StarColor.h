@@ -30,6 +30,8 @@ struct BoxColor {
 
 // Compact JSON with keys in the stored order: {"colorList":[{"x":9,"y":0,"color":3},...]}.
 std::string ToJson(const StarColorList& list);
+// The same text into `out`, which keeps its capacity for the next save.
+void WriteJson(const StarColorList& list, std::string& out);
 std::string ToJson(const BoxColor& box);
 
 // The saved records back; null for text that is not such a record (cells

@@ -68,6 +68,7 @@ void StarGameMainView::WriteNextBoardSave() {
         for (int column = 0; column < width; ++column) next.colorList.push_back({row, column, rng.Range(0, colours)});
     }
     engine::PrefStore& prefs = Svc().Prefs();
+    engine::PrefStore::Batch batch(prefs);
     prefs.SetString("StarColorDate", ToJson(next));
     BoxColor box{rng.Range(0, 10), rng.Range(0, 10)};
     prefs.SetString("BoxSaveDate", ToJson(box));
@@ -147,6 +148,7 @@ engine::Task StarGameMainView::DiXiaoJiangLi(int count, double time) {
 void StarGameMainView::ShowGameOverTips() {
     engine::SoundPlayer& sound = Svc().Sound();
     engine::PrefStore& prefs = Svc().Prefs();
+    engine::PrefStore::Batch batch(prefs);
     sound.StopMusic();
     const bool passed = curLevelFinishScore <= static_cast<float>(m_context->score);
     AdUtility::ReportBundle(AndroidCallBack::GetJson(T::reportlevel, currentLevelNumber, m_context->score, passed ? 1 : 0));

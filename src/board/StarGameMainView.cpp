@@ -169,6 +169,7 @@ void StarGameMainView::OnEnter(BaseContext& context) {
 
 void StarGameMainView::InitGame() {
     engine::PrefStore& prefs = Svc().Prefs();
+    engine::PrefStore::Batch batch(prefs);  // the level build's writes in one commit
     T::Load(prefs);
     RememberRestingPositions();
     judgeDeleteStar = prefs.GetInt("JudgeDeleteStar", 0);
@@ -228,6 +229,7 @@ void StarGameMainView::StartMusicIfOn() {
 
 void StarGameMainView::ResetLevelState() {
     scoresInFlight = 0;
+    moveWrites.reset();
     isGameOver = false;
     isTarget = false;
     iscanOnclickDJ = true;
@@ -304,6 +306,7 @@ void StarGameMainView::ClearCell(int column, int row) {
 }
 
 void StarGameMainView::ReadCSVResetGame(int fileNumber) {
+    engine::PrefStore::Batch batch(Svc().Prefs());
     ResetShowStar();
     std::string resource = "stardate/" + std::to_string(fileNumber);
     std::string error = "is missing";
@@ -343,6 +346,7 @@ void StarGameMainView::ReadCSVResetGame(int fileNumber) {
 }
 
 void StarGameMainView::ResetGame() {
+    engine::PrefStore::Batch batch(Svc().Prefs());
     StartMusicIfOn();
     ResetShowStar();
     if (AllColorS) AllColorS->SetSize({AllColorSX, AllColorSY});
@@ -406,6 +410,7 @@ void StarGameMainView::CXKS() {
     T::level = 1;
     T::score = 0;
     engine::PrefStore& prefs = Svc().Prefs();
+    engine::PrefStore::Batch batch(prefs);  // with the new game's build
     prefs.SetInt("Score", 0);
     prefs.SetInt("Level", 1);
     T::reportlevel = 1;

@@ -18,6 +18,7 @@
 #include "board/StarColor.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "engine/prefs/PrefStore.h"
 #include "screens/BaseView.h"
 
 namespace engine {
@@ -100,6 +101,7 @@ public:
     std::vector<Star*> endList;
     std::vector<engine::NodeRef> starList;
     StarColorList starColorList;
+    std::string saveText;  // the last board save's text, its buffer reused
 
     // View stack.
     void OnEnter(BaseContext& context) override;
@@ -155,8 +157,9 @@ public:
 
     // The grid as ten strings of '0'..'4' and '.', row 0 first.
     std::array<std::string, 10> GridRows() const;
-    // Replaces the board's pieces with the given rows (a test aid); false on bad rows.
-    bool ReplacePieces(const std::array<std::string, 10>& rows);
+    // Replaces the board's pieces with the given rows (a test aid); false on bad
+    // rows. With `keepMatching` a piece already of the wanted colour stays.
+    bool ReplacePieces(const std::array<std::string, 10>& rows, bool keepMatching = false);
 
 protected:
     void Awake() override;
@@ -169,7 +172,11 @@ private:
     engine::Task DelayDestoryStar(double delay, int index, engine::NodeRef piece, bool nowGame);
     void SelectEffect(const Star& piece);
     void DeleteStarScore(int index, const Star& piece);
+    engine::Node* TakeScoreCopy();
+    void PutScoreCopy(engine::Node& copy, engine::Text* text, engine::Color shown);
     void LandScore(int points);
+    // Commits the move's writes once its board is saved and its last score landed.
+    void EndMoveWritesWhenOver();
     void FillProgressBar();
     engine::Task Check(double waitetime);
     void MoveTextBG();
@@ -243,6 +250,13 @@ private:
     engine::Micros levelStartTime = 0;
     engine::CoroutineId pendingBonus = 0;  // a bonus still to land; a new game drops it
     int scoresInFlight = 0;                // floating scores not yet added
+    static constexpr std::size_t kSpareScores = 10;
+    std::vector<engine::NodeRef> spareScores;  // landed floating scores, hidden, for the next pieces
+    // A tapped move's own keys, held back from its press until it is over: one
+    // commit per move instead of two per piece. A kill mid-move loses the whole
+    // move, never half of it.
+    std::optional<engine::PrefStore::Batch> moveWrites;
+    bool moveSettled = false;  // the settle sequence of the move has ended
     engine::CoroutineId hintWait = 0;      // the 2 s before a hint shows
     bool poolReady = false;
 };

@@ -41,6 +41,9 @@ void StarGameMainView::OnClickStar(Star& piece) {
     for (Star* hinted : tipList) hinted->ShowStarTip(false);
     tipList.clear();
     engine::PrefStore& prefs = Svc().Prefs();
+    moveWrites.reset();  // the move before is over now, whatever is still in flight
+    moveWrites.emplace(prefs, std::vector<std::string>{"JudgeDeleteStar", "Score", "StarColorDate", "BoxSaveDate", "BoxExist"});
+    moveSettled = false;
     for (Star* p : removed) {
         if (p->GetNode().Find("Box1")) {
             isshowhbPanle = true;
@@ -90,8 +93,10 @@ void StarGameMainView::SelectEffect(const Star& piece) {
     engine::Node* burst = ObjectPool::me->GetObject(MoveRules::BurstTemplate(piece.m_color), starRoot, at, 0.0f, {0.0f, 0.0f});
     if (!burst) return;
     // In the board container, above the pieces and below the floating score made after it.
-    if (starRoot && burst->Parent() != starRoot) burst->SetParent(*starRoot);
-    burst->SetWorldPosition(at);
+    if (starRoot && burst->Parent() != starRoot) {
+        burst->SetParent(*starRoot);
+        burst->SetWorldPosition(at);  // the pool placed it in its old parent
+    }
     ObjectPool::me->PutObject(*burst, kBurstLife);
 }
 
@@ -99,7 +104,7 @@ void StarGameMainView::DeleteStarScore(int index, const Star& piece) {
     const int points = GameNumerical::GetStarScore(index + 1);
     currentLevelNumber += points;
     ++scoresInFlight;
-    engine::Node* copy = starRoot ? Svc().Layouts().Instantiate(setup_.numberItem, *starRoot) : nullptr;
+    engine::Node* copy = TakeScoreCopy();
     if (!copy) {
         LandScore(points);  // no floating number to show, but the points still count
         return;
@@ -108,20 +113,45 @@ void StarGameMainView::DeleteStarScore(int index, const Star& piece) {
     copy->rect.anchoredPosition = {static_cast<float>(piece.m_x * blockWidth), static_cast<float>(-piece.m_y * blockWidth)};
     copy->scale = {0.0f, 0.0f};
     engine::Text* text = copy->GetComponent<engine::Text>();
+    const engine::Color shown = text ? text->color : engine::Color{};
     if (text) {
         text->text = std::to_string(points);
         text->outlineColor = MoveRules::ScoreOutline(piece.m_color);
     }
     engine::NodeRef ref = copy->Ref();
-    engine::DoScale(*copy, 1.2f, 0.3).OnComplete([this, ref, text, points] {
+    engine::DoScale(*copy, 1.2f, 0.3).OnComplete([this, ref, text, shown, points] {
         engine::Node* number = ref.Get();
         if (!number) return;
         if (text) engine::DoFade(*text, 0.0f, 0.2);
-        engine::DoScale(*number, 0.8f, 0.2).OnComplete([this, ref, points] {
+        engine::DoScale(*number, 0.8f, 0.2).OnComplete([this, ref, text, shown, points] {
             LandScore(points);
-            if (engine::Node* done = ref.Get()) GetScene().Destroy(*done);
+            if (engine::Node* done = ref.Get()) PutScoreCopy(*done, text, shown);
         });
     });
+}
+
+// Landed floating scores wait hidden for the next pieces instead of being
+// destroyed and built again from their layout.
+engine::Node* StarGameMainView::TakeScoreCopy() {
+    while (!spareScores.empty()) {
+        engine::Node* copy = spareScores.back().Get();
+        spareScores.pop_back();
+        if (!copy || copy->IsDestroying()) continue;
+        copy->SetAsLastSibling();  // drawn over everything before it, as a new copy would be
+        copy->SetActive(true);
+        return copy;
+    }
+    return starRoot ? Svc().Layouts().Instantiate(setup_.numberItem, *starRoot) : nullptr;
+}
+
+void StarGameMainView::PutScoreCopy(engine::Node& copy, engine::Text* text, engine::Color shown) {
+    if (spareScores.size() >= kSpareScores) {
+        GetScene().Destroy(copy);
+        return;
+    }
+    copy.SetActive(false);
+    if (text) text->color = shown;  // faded out; opaque again for its next piece
+    spareScores.push_back(copy.Ref());
 }
 
 void StarGameMainView::LandScore(int points) {
@@ -139,6 +169,11 @@ void StarGameMainView::LandScore(int points) {
     Svc().Prefs().SetInt("Score", T::score);
     if (txtCurScore) NumberUpdateEffect::ShowEffect(*txtCurScore, m_context->score, 0.8f);
     iscanOnclickDJ = true;
+    EndMoveWritesWhenOver();
+}
+
+void StarGameMainView::EndMoveWritesWhenOver() {
+    if (moveSettled && scoresInFlight == 0) moveWrites.reset();
 }
 
 void StarGameMainView::FinishTargetScoreEvent() {
@@ -179,6 +214,8 @@ engine::Task StarGameMainView::Check(double waitetime) {
     UpAndDownCheck();
     LeftAndRightCheck();
     if (CheckGameOver()) {
+        moveSettled = true;
+        EndMoveWritesWhenOver();
         GameOver();
         co_return;
     }
@@ -189,6 +226,8 @@ engine::Task StarGameMainView::Check(double waitetime) {
     }
     isCanClick = true;
     SaveAllStarDate();
+    moveSettled = true;
+    EndMoveWritesWhenOver();
 }
 
 void StarGameMainView::MoveTextBG() {

@@ -12,6 +12,7 @@
 void StarGameMainView::SaveAllStarDate() {
     starColorList.colorList.clear();
     engine::PrefStore& prefs = Svc().Prefs();
+    engine::PrefStore::Batch batch(prefs);
     for (int row = 0; row < hight; ++row) {
         for (int column = 0; column < width; ++column) {
             Star* piece = starsArr[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
@@ -22,7 +23,8 @@ void StarGameMainView::SaveAllStarDate() {
             }
         }
     }
-    prefs.SetString("StarColorDate", ToJson(starColorList));
+    WriteJson(starColorList, saveText);
+    prefs.SetString("StarColorDate", saveText);
 }
 
 void StarGameMainView::ReadBoxJson() {
@@ -34,6 +36,7 @@ void StarGameMainView::ReadBoxJson() {
         engine::Log::Warning("saved chest position is unreadable: " + text);
         return;
     }
+    engine::PrefStore::Batch batch(prefs);
     prefs.SetInt("BoxX", box->x);
     prefs.SetInt("BoxY", box->y);
 }
@@ -52,6 +55,7 @@ void StarGameMainView::ReadJsonStarColor() {
 }
 
 void StarGameMainView::RestoreFrom(const StarColorList& saved) {
+    engine::PrefStore::Batch batch(Svc().Prefs());  // the level, the score and the board save in one commit
     StartMusicIfOn();
     const bool chestPanel = isshowhbPanle;  // the restore keeps it, unlike the builders
     ResetLevelState();
@@ -94,15 +98,17 @@ std::array<std::string, 10> StarGameMainView::GridRows() const {
     return rows;
 }
 
-bool StarGameMainView::ReplacePieces(const std::array<std::string, 10>& rows) {
+bool StarGameMainView::ReplacePieces(const std::array<std::string, 10>& rows, bool keepMatching) {
     for (const std::string& r : rows) {
         if (r.size() != 10 || r.find_first_not_of("01234.") != std::string::npos) return false;
     }
-    for (int row = 0; row < hight; ++row) {
-        for (int column = 0; column < width; ++column) {
-            ClearCell(column, row);
-            char ch = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            if (ch != '.') CreatePiece(column, row, ch - '0');
+    const auto now = GridRows();
+    for (std::size_t row = 0; row < 10; ++row) {
+        for (std::size_t column = 0; column < 10; ++column) {
+            const char ch = rows[row][column];
+            if (keepMatching && now[row][column] == ch) continue;
+            ClearCell(static_cast<int>(column), static_cast<int>(row));
+            if (ch != '.') CreatePiece(static_cast<int>(column), static_cast<int>(row), ch - '0');
         }
     }
     return true;

@@ -30,6 +30,7 @@ void T::Load(const engine::PrefStore& prefs) {
 
 void T::FreshProUI(engine::PrefStore& prefs) {
     if (prefs.GetInt("HaveReceiveIbu", 0) == 1) return;
+    engine::PrefStore::Batch batch(prefs);
     prefs.SetInt("HaveReceiveIbu", 1);
     if (AndroidCallBack::isIbu) return;  // cash mode keeps the starting stock
     changeColor = zdstar = deleteStar = exchangeStar = 0;

@@ -29,6 +29,7 @@ void GameRoot::Start() {
     engine::PrefStore& prefs = GetServices().Prefs();
     // Built once: a later change of the cup levels leaves an existing record alone.
     if (prefs.GetString("CupJson").empty()) {
+        engine::PrefStore::Batch batch(prefs);
         prefs.SetString("CupJsonData", ToJson(NewCupRecord(cupLevel)));
         prefs.SetString("CupJson", "true");
     }

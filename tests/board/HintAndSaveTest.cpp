@@ -104,3 +104,24 @@ TEST(Save, TheLevelEndLeavesARandomNextBoardInTheSave) {
     EXPECT_TRUE(box["x"].get<int>() >= 0 && box["x"].get<int>() <= 9 && box["y"].get<int>() >= 0 && box["y"].get<int>() <= 9);
     EXPECT_EQ(run.One("pref BoxExist\n")["value"], "true");
 }
+
+TEST(Save, ReplacingPiecesCanKeepThoseOfTheWantedColour) {
+    DriverRun run;
+    run.Run("wait 1\n");
+    StarGameMainView& board = *StarGameMainView::Instance;
+    std::array<std::string, 10> rows;
+    rows.fill("1212121212");
+    ASSERT_TRUE(board.ReplacePieces(rows));
+    run.Run("frames 1\n");
+    const Star* kept = board.starsArr[0][0];
+    const Star* replaced = board.starsArr[0][1];
+    rows[0] = "11.2121212";
+    ASSERT_TRUE(board.ReplacePieces(rows, true));
+    EXPECT_EQ(board.starsArr[0][0], kept);
+    EXPECT_NE(board.starsArr[0][1], replaced);
+    EXPECT_EQ(board.starsArr[0][2], nullptr);
+    EXPECT_EQ(board.GridRows(), rows);
+    ASSERT_TRUE(board.ReplacePieces(rows));
+    EXPECT_NE(board.starsArr[0][0], kept) << "without it every piece is new";
+    EXPECT_FALSE(board.ReplacePieces({"12"}, true));
+}

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../app/DriverFixture.h"
 #include "BoardScript.h"
 #include "app/StarfoldGame.h"
 #include "board/Star.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/prefs/PrefStore.h"
+#include "board/MoveRules.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -187,4 +192,88 @@ TEST(Move, APressOnASingleOrDuringAMoveChangesNothing) {
     auto state = run.One("state\n");
     EXPECT_EQ(state["score"], 275) << "only the group of eight scored";
     EXPECT_EQ(state["grid"][9], "1233......") << "the pair pressed during the move is still there, moved left";
+}
+
+TEST(Move, AKilledGameKeepsAWholeMoveOrNoneOfIt) {
+    // A pair of 0 at the bottom left; its pieces pop at 0 and 0.03 s, the board
+    // is saved at 0.51 s and the last score lands at 0.53 s.
+    const std::string setup = "wait 1\n" + BoardLine({"11........", "0022......"}) + "tap 0 9\n";
+    auto saved = [](const engine::PrefStore& prefs) {
+        return std::vector<std::string>{std::to_string(prefs.GetInt("Score")),
+                                        std::to_string(prefs.GetInt("JudgeDeleteStar")), prefs.GetString("StarColorDate")};
+    };
+    std::vector<std::string> before, after;
+    {
+        DriverRun reference;
+        reference.Run(setup.substr(0, setup.rfind("tap")));
+        before = saved(reference.driver.Game().Prefs());
+        reference.Run("tap 0 9\nframes 36\n");
+        after = saved(reference.driver.Game().Prefs());
+    }
+    ASSERT_NE(before[0], after[0]);
+    ASSERT_NE(before[1], after[1]);
+    ASSERT_NE(before[2], after[2]);
+    const std::pair<int, const std::vector<std::string>*> kills[] = {
+        {1, &before},   // the first piece popped
+        {31, &before},  // the first score landed and the board saved, the last score still in flight
+        {36, &after},   // the move is over
+    };
+    for (const auto& [frames, expected] : kills) {
+        SCOPED_TRACE(frames);
+        TempDir data;
+        EXPECT_EXIT(
+            {
+                DriverRun run(1, [&](Options& o) { o.dataDir = data.Path().string(); });
+                run.Run(setup + "frames " + std::to_string(frames) + "\n");
+                std::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(saved(*engine::PrefStore::Open(data.Path() / "prefs.db")), *expected);
+    }
+}
+
+TEST(Move, FloatingScoresRiseAtTheirCellAndAreReusedAsNew) {
+    TimedGame run;
+    StarGameMainView& board = *StarGameMainView::Instance;
+    std::array<std::string, 10> rows;
+    rows.fill("..........");
+    rows[8] = "22........";
+    rows[9] = "0011......";
+    ASSERT_TRUE(board.ReplacePieces(rows));
+    engine::Node* root = board.starsArr[9][0]->GetNode().Parent();
+    // The copies of one move, by name: shown ones only.
+    auto shown = [&](const std::string& name) {
+        std::vector<engine::Node*> found;
+        for (std::size_t i = 0; i < root->ChildCount(); ++i) {
+            engine::Node* child = root->Child(i);
+            if (child->Name() == name && child->ActiveInHierarchy() && !child->IsDestroying()) found.push_back(child);
+        }
+        return found;
+    };
+    auto copies = [&] {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < root->ChildCount(); ++i) n += root->Child(i)->GetComponent<engine::Text>() != nullptr;
+        return n;
+    };
+    for (int move = 0; move < 3; ++move) {
+        SCOPED_TRACE(move);
+        const int colour = board.starsArr[9][0]->m_color;
+        board.OnClickStar(*board.starsArr[9][0]);
+        run.Frames(1);
+        auto first = shown("5");
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_EQ(first[0]->rect.anchoredPosition, (engine::Vec2{0.0f, -9.0f * 102.0f}));
+        EXPECT_EQ(root->Child(root->ChildCount() - 1), first[0]) << "drawn over all before it";
+        const auto* text = first[0]->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, "5");
+        EXPECT_EQ(text->color, engine::Color::White()) << "opaque, as in its layout";
+        EXPECT_EQ(text->outlineColor, MoveRules::ScoreOutline(colour));
+        run.Frames(40);
+        EXPECT_TRUE(shown("5").empty());
+        EXPECT_TRUE(shown("15").empty());
+        EXPECT_EQ(copies(), 2u) << "the landed copies wait for the next move";
+        rows[9] = move == 0 ? "1122......" : "0011......";  // the next pair in another colour
+        ASSERT_TRUE(board.ReplacePieces(rows, true));
+    }
 }

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -134,15 +137,30 @@ struct PrefStore::Database {
     Connection connection;  // declared before the statements, so closed after them
     Statement upsert;
     Statement remove;
+    Statement begin;
+    Statement commit;
+    Statement rollback;
+    std::string lastError;
 
     // Opens, checks and if new sets up the file; throws OpenError.
     static std::unique_ptr<Database> Open(const std::string& name) {
+        // Before SQLite starts, once: no memory statistics, which take a global
+        // lock on every allocation. (Refused, harmlessly, if it has started.)
+        static const bool quiet = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+        (void)quiet;
         auto database = std::make_unique<Database>();
         database->name = name;
         sqlite3* raw = nullptr;
-        int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        // No lock per call: the store is used from the main thread only.
+        int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
         database->connection.reset(raw);
         Check(raw, code, "open");
+        // The game is the file's only user: holding its lock for the whole run
+        // spares two file locks per commit, and keeps the log's index in memory
+        // (set before the log is first used). Another process cannot open the
+        // file meanwhile; it gets a store in memory.
+        Exec(raw, "PRAGMA locking_mode = EXCLUSIVE");
         // A commit is in the write-ahead log before it returns, so a killed
         // process loses nothing. NORMAL skips the sync per commit: a power cut
         // may lose the newest commits, but never damages the file.
@@ -150,12 +168,18 @@ struct PrefStore::Database {
         Exec(raw, "PRAGMA synchronous = NORMAL");
         RequireIntact(raw);
         EnsureSchema(raw);
-        database->upsert = Prepare(raw, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+        // An update in place: a replace would delete the row and insert it again.
+        database->upsert = Prepare(raw, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                                        "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
         database->remove = Prepare(raw, "DELETE FROM prefs WHERE key = ?1");
+        database->begin = Prepare(raw, "BEGIN");
+        database->commit = Prepare(raw, "COMMIT");
+        database->rollback = Prepare(raw, "ROLLBACK");
         return database;
     }
 
-    Values Load() const {
+    // The stored values; keys whose value cannot be read go to `unreadable`.
+    Values Load(Keys& unreadable) const {
         sqlite3* raw = connection.get();
         Statement select = Prepare(raw, "SELECT key, value FROM prefs");
         Values values;
@@ -166,15 +190,42 @@ struct PrefStore::Database {
                 values.emplace(std::move(key), std::move(*value));
             } else {
                 Log::Warning("Preferences: ignoring the unreadable value of '" + key + "' in " + name);
+                unreadable.insert(std::move(key));
             }
         }
         Check(raw, code, "reading the preferences");
         return values;
     }
 
-    void Write(std::string_view key, const PrefValue& value) {
+    // Writes each key's value in `values`, or its removal when it has none,
+    // in one transaction (a single key in autocommit mode). False, with the
+    // reason in lastError, when nothing was saved.
+    bool Save(const Keys& keys, const Values& values) {
+        const bool several = keys.size() > 1;
+        bool ok = !several || Step(begin.get());
+        for (auto key = keys.begin(); ok && key != keys.end(); ++key) ok = Put(*key, values);
+        if (ok && several) ok = Step(commit.get());
+        if (!ok) RollBack();
+        return ok;
+    }
+
+    // Ends a transaction left open by a failure, keeping nothing of it.
+    void RollBack() noexcept {
+        if (sqlite3_get_autocommit(connection.get())) return;
+        sqlite3_step(rollback.get());
+        sqlite3_reset(rollback.get());
+    }
+
+private:
+    bool Put(const std::string& key, const Values& values) {
+        auto found = values.find(key);
+        if (found == values.end()) {
+            BindText(remove.get(), 1, key);
+            return Step(remove.get());
+        }
         sqlite3_stmt* statement = upsert.get();
         BindText(statement, 1, key);
+        const PrefValue& value = found->second;
         if (const int* number = std::get_if<int>(&value)) {
             sqlite3_bind_int(statement, 2, *number);
         } else if (const float* real = std::get_if<float>(&value)) {
@@ -182,39 +233,32 @@ struct PrefStore::Database {
         } else {
             BindText(statement, 2, std::get<std::string>(value));
         }
-        Run(statement, "save", key);
+        return Step(statement);
     }
 
-    void Erase(std::string_view key) {
-        BindText(remove.get(), 1, key);
-        Run(remove.get(), "delete", key);
-    }
-
-private:
-    // One statement in autocommit mode: its own transaction, committed on return.
-    void Run(sqlite3_stmt* statement, std::string_view verb, std::string_view key) {
-        if (sqlite3_step(statement) != SQLITE_DONE) {
-            Log::Error("Preferences: could not " + std::string(verb) + " '" + std::string(key) + "' in " + name + " (" +
-                       sqlite3_errmsg(connection.get()) + "); the change holds for this session only");
-        }
+    bool Step(sqlite3_stmt* statement) {
+        bool done = sqlite3_step(statement) == SQLITE_DONE;
+        if (!done) lastError = sqlite3_errmsg(connection.get());
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
+        return done;
     }
 };
 
-PrefStore::PrefStore(std::unique_ptr<Database> database, Values values)
-    : database_(std::move(database)), values_(std::move(values)) {}
+PrefStore::PrefStore(std::unique_ptr<Database> database, Values values, Keys stale)
+    : database_(std::move(database)), values_(std::move(values)), stale_(std::move(stale)) {}
 
-PrefStore::~PrefStore() = default;
+PrefStore::~PrefStore() { Commit(); }
 
 std::unique_ptr<PrefStore> PrefStore::OpenInMemory() {
-    return std::unique_ptr<PrefStore>(new PrefStore(nullptr, {}));
+    return std::unique_ptr<PrefStore>(new PrefStore(nullptr, {}, {}));
 }
 
 std::unique_ptr<PrefStore> PrefStore::OpenFile(const std::string& name) {
     auto database = Database::Open(name);
-    Values values = database->Load();
-    return std::unique_ptr<PrefStore>(new PrefStore(std::move(database), std::move(values)));
+    Keys unreadable;
+    Values values = database->Load(unreadable);
+    return std::unique_ptr<PrefStore>(new PrefStore(std::move(database), std::move(values), std::move(unreadable)));
 }
 
 std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& file) {
@@ -273,17 +317,101 @@ void PrefStore::SetInt(std::string_view key, int value) { Set(key, PrefValue(val
 void PrefStore::SetFloat(std::string_view key, float value) { Set(key, PrefValue(value)); }
 
 void PrefStore::SetString(std::string_view key, std::string_view value) {
-    Set(key, PrefValue(std::in_place_type<std::string>, value));
+    auto found = values_.find(key);
+    std::string* text = found != values_.end() ? std::get_if<std::string>(&found->second) : nullptr;
+    if (!text) {
+        Set(key, PrefValue(std::in_place_type<std::string>, value));
+        return;
+    }
+    // In place: a text written often (the saved board) keeps its buffer.
+    if (*text == value && !stale_.contains(key)) return;
+    text->assign(value);
+    Changed(key);
 }
 
+namespace {
+// Equal values, floats compared bit for bit (so -0 and 0 differ, and NaN equals itself).
+bool SameValue(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* real = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*real) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+}  // namespace
+
 void PrefStore::Set(std::string_view key, PrefValue value) {
-    if (database_) database_->Write(key, value);
-    values_.insert_or_assign(std::string(key), std::move(value));
+    auto found = values_.find(key);
+    // The same value again changes nothing, unless the file may hold another.
+    if (found != values_.end() && SameValue(found->second, value) && !stale_.contains(key)) return;
+    if (found != values_.end()) {
+        found->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    Changed(key);
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
-    if (database_) database_->Erase(key);
-    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    auto found = values_.find(key);
+    if (found == values_.end() && !stale_.contains(key)) return;
+    if (found != values_.end()) values_.erase(found);
+    Changed(key);
+}
+
+void PrefStore::Changed(std::string_view key) {
+    if (!database_) return;
+    pending_.emplace(key);
+    if (!HeldBack(key)) Commit();
+}
+
+bool PrefStore::HeldBack(std::string_view key) const {
+    return std::any_of(batches_.begin(), batches_.end(), [key](const Batch* batch) {
+        return batch->everyKey_ || std::find(batch->keys_.begin(), batch->keys_.end(), key) != batch->keys_.end();
+    });
+}
+
+void PrefStore::Commit() noexcept {
+    if (pending_.empty() || !database_) return;
+    Keys keys = std::move(pending_);
+    pending_.clear();
+    try {
+        if (database_->Save(keys, values_)) {
+            for (const std::string& key : keys) stale_.erase(key);
+            return;
+        }
+        stale_.insert(keys.begin(), keys.end());
+        Log::Error("Preferences: could not save " + Describe(keys) + " in " + database_->name + " (" +
+                   database_->lastError + "); " + (keys.size() > 1 ? "the changes hold" : "the change holds") +
+                   " for this session only");
+    } catch (const std::exception& failure) {
+        database_->RollBack();
+        stale_.insert(keys.begin(), keys.end());
+        Log::Error(std::string("Preferences: could not save changes (") + failure.what() +
+                   "); they hold for this session only");
+    }
+}
+
+std::string PrefStore::Describe(const Keys& keys) const {
+    if (keys.size() == 1) return (values_.contains(*keys.begin()) ? "'" : "the removal of '") + *keys.begin() + "'";
+    std::string text = std::to_string(keys.size()) + " changes (";
+    for (const std::string& key : keys) text += (text.back() == '(' ? "'" : ", '") + key + "'";
+    return text + ")";
+}
+
+PrefStore::Batch::Batch(PrefStore& store) : store_(store), everyKey_(true) { store_.batches_.push_back(this); }
+
+PrefStore::Batch::Batch(PrefStore& store, std::vector<std::string> keys)
+    : store_(store), keys_(std::move(keys)), everyKey_(false) {
+    store_.batches_.push_back(this);
+}
+
+PrefStore::Batch::~Batch() {
+    std::erase(store_.batches_, this);
+    const Keys& pending = store_.pending_;
+    if (std::any_of(pending.begin(), pending.end(), [this](const std::string& key) { return !store_.HeldBack(key); })) {
+        store_.Commit();
+    }
 }
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 namespace engine {
 
 NodeRef::NodeRef(const Node* node) {
-    if (node) alive_ = node->alive_;
+    if (!node) return;
+    alive_ = node->alive_;
+    slot_ = node->alive_.get();
 }
 
 Node::Node(std::string name) : name_(std::move(name)), alive_(std::make_shared<Node*>(this)) {}

@@ -25,12 +25,15 @@ class NodeRef {
 public:
     NodeRef() = default;
     explicit NodeRef(const Node* node);
-    Node* Get() const { auto p = alive_.lock(); return p ? *p : nullptr; }
+    // No lock(): nodes live on the main thread, so a live slot can be read
+    // directly, without the two atomic updates a lock costs.
+    Node* Get() const { return alive_.expired() ? nullptr : *slot_; }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const NodeRef& o) const { return Get() == o.Get(); }
 
 private:
     std::weak_ptr<Node*> alive_;
+    Node* const* slot_ = nullptr;  // the node's own entry, read only while alive_ holds
 };
 
 struct RectTransform {

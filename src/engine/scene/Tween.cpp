@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -46,12 +47,14 @@ TweenHandle TweenManager::Add(const Node* target, double duration, std::function
     t->apply = std::move(apply);
     TweenId id = t->id;
     tweens_.push_back(std::move(t));
+    ++changes_;
     return {this, id};
 }
 
-TweenManager::Tween* TweenManager::Find(TweenId id) const {
-    for (const auto& t : tweens_) {
-        if (t->id == id) return t->dead ? nullptr : t.get();
+TweenManager::Tween* TweenManager::Find(TweenId id) {
+    // From the newest: a handle is mostly used right after its tween was made.
+    for (auto t = tweens_.rbegin(); t != tweens_.rend(); ++t) {
+        if ((*t)->id == id) return (*t)->dead ? nullptr : t->get();
     }
     return nullptr;
 }
@@ -62,6 +65,8 @@ Micros TweenManager::EndTime(const Tween& t) const {
 
 float TweenManager::ProgressAt(const Tween& t, Micros elapsed) const {
     if (t.duration <= 0) return t.loopType == LoopType::Yoyo && t.loops % 2 == 0 ? 0.0f : 1.0f;
+    // Within the first loop, where nearly every step falls: no 64-bit division.
+    if (elapsed >= 0 && elapsed < t.duration) return static_cast<float>(elapsed) / static_cast<float>(t.duration);
     Micros loop = elapsed / t.duration;
     if (t.loops > 0 && loop >= t.loops) {
         bool backAtStart = t.loopType == LoopType::Yoyo && t.loops % 2 == 0;
@@ -74,6 +79,7 @@ float TweenManager::ProgressAt(const Tween& t, Micros elapsed) const {
 
 void TweenManager::Finish(Tween& t, bool callBack) {
     t.dead = true;
+    ++changes_;
     auto waiters = std::move(t.waiters);
     auto done = std::move(t.onComplete);
     if (callBack && done) done();
@@ -95,11 +101,16 @@ TweenManager::Tween* TweenManager::EarliestDue(Micros& when) const {
     return next;
 }
 
-bool TweenManager::HasDueEvent(Micros& when) const { return EarliestDue(when) != nullptr; }
+bool TweenManager::HasDueEvent(Micros& when) {
+    found_ = {EarliestDue(when), when, changes_, clock_.Now(true)};
+    return found_.tween != nullptr;
+}
 
 bool TweenManager::RunNextDue() {
-    Micros bestKey = 0;
-    Tween* next = EarliestDue(bestKey);
+    Micros bestKey = found_.when;
+    const bool fresh = found_.changes == changes_ && found_.now == clock_.Now(true);
+    Tween* next = fresh ? found_.tween : EarliestDue(bestKey);
+    found_ = {};
     if (!next) return false;
     Tween& t = *next;
     if (t.hasTarget && !t.target) {
@@ -153,7 +164,10 @@ TweenHandle& TweenHandle::SetEase(Ease ease) {
 }
 
 TweenHandle& TweenHandle::SetDelay(double seconds) {
-    if (auto* t = manager_ ? manager_->Find(id_) : nullptr) t->delay = std::max<Micros>(0, SecondsToMicros(seconds));
+    if (auto* t = manager_ ? manager_->Find(id_) : nullptr) {
+        t->delay = std::max<Micros>(0, SecondsToMicros(seconds));
+        ++manager_->changes_;
+    }
     return *this;
 }
 
@@ -161,12 +175,16 @@ TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
     if (auto* t = manager_ ? manager_->Find(id_) : nullptr) {
         t->loops = loops == 0 ? 1 : loops;
         t->loopType = type;
+        ++manager_->changes_;
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetUnscaled(bool unscaled) {
-    if (auto* t = manager_ ? manager_->Find(id_) : nullptr) t->unscaled = unscaled;
+    if (auto* t = manager_ ? manager_->Find(id_) : nullptr) {
+        t->unscaled = unscaled;
+        ++manager_->changes_;
+    }
     return *this;
 }
 
@@ -202,14 +220,18 @@ namespace {
 
 TweenManager& TweensOf(Node& node) { return node.GetScene()->Tweens(); }
 
-// A tween from the value read at start to `to`, written through `set`.
+// A tween from the value read at start to `to`, written through `set`. The
+// start value is read by the first step, which always follows the start at
+// once; one function holds it, with no capture function and no shared value.
 template <class V, class Get, class Set>
 TweenHandle Between(Node& node, V to, double duration, Get get, Set set) {
-    auto from = std::make_shared<V>();
-    NodeRef ref = node.Ref();
-    return TweensOf(node).Add(
-        &node, duration, [ref, from, get] { if (Node* n = ref.Get()) *from = get(*n); },
-        [ref, from, to, set](float p) { if (Node* n = ref.Get()) set(*n, Lerp(*from, to, p)); });
+    return TweensOf(node).Add(&node, duration, nullptr,
+                              [ref = node.Ref(), from = std::optional<V>(), to, get, set](float p) mutable {
+                                  Node* n = ref.Get();
+                                  if (!n) return;
+                                  if (!from) from = get(*n);
+                                  set(*n, Lerp(*from, to, p));
+                              });
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ public:
     std::size_t ActiveCount() const;
 
     // Frame loop: the earliest tween that ended by now, as an unscaled moment.
-    bool HasDueEvent(Micros& when) const;
+    // Running it right after finding it spares a second search.
+    bool HasDueEvent(Micros& when);
     bool RunNextDue();
     // Applies every running tween at the current time and drops dead ones.
     void ApplyRunning();
@@ -79,7 +80,7 @@ public:
 private:
     friend class TweenHandle;
     struct Tween;
-    Tween* Find(TweenId id) const;
+    Tween* Find(TweenId id);
     // The tween that ended first by now (its end as an unscaled moment in `when`), or null.
     Tween* EarliestDue(Micros& when) const;
     void Finish(Tween& t, bool callBack);
@@ -90,6 +91,14 @@ private:
     Scheduler& scheduler_;
     std::vector<std::unique_ptr<Tween>> tweens_;
     TweenId nextId_ = 1;
+    // What HasDueEvent found, good while no tween changed (`changes_`) in the same frame.
+    std::uint64_t changes_ = 0;
+    struct Found {
+        Tween* tween = nullptr;
+        Micros when = 0;
+        std::uint64_t changes = 0;
+        Micros now = -1;
+    } found_;
 };
 
 // Tweens of a node's layout. The end value is given; the start is the value

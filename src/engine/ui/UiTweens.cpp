@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -32,12 +32,13 @@ TweenHandle Between(C& component, V to, double duration, Get get, Set set) {
         Log::Warning("tween of a UI component on '" + node.Name() + "', which is in no scene: ignored");
         return {};
     }
-    auto from = std::make_shared<V>();
-    NodeRef ref = node.Ref();
-    C* target = &component;
-    return scene->Tweens().Add(
-        &node, duration, [ref, target, from, get] { if (ref) *from = get(*target); },
-        [ref, target, from, to, set](float p) { if (ref) set(*target, *from, to, p); });
+    // The start value is read by the first step, as for the node tweens.
+    return scene->Tweens().Add(&node, duration, nullptr,
+                               [ref = node.Ref(), target = &component, from = std::optional<V>(), to, get, set](float p) mutable {
+                                   if (!ref) return;
+                                   if (!from) from = get(*target);
+                                   set(*target, *from, to, p);
+                               });
 }
 
 }  // namespace
