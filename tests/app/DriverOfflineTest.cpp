@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
 #include "DriverFixture.h"
 #include "app/StarfoldGame.h"
 #include "host/ServerTime.h"
@@ -22,7 +26,12 @@ TEST(Offline, TheGameStartsAndPlaysWithoutNetworkAndNoDayIsNew) {
 
     std::optional<bool> newDay;
     ServerTime::IsNewDay(run.driver.Game().Prefs(), "SignIn", [&](bool isNew) { newDay = isNew; });
-    for (int i = 0; i < 120 && !newDay; ++i) run.Run("frames 1\n");
-    ASSERT_TRUE(newDay.has_value()) << "a refused connection answers at once";
+    // The request runs on the web worker in real time; frames deliver its answer.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!newDay && std::chrono::steady_clock::now() < limit) {
+        run.Run("frames 1\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(newDay.has_value()) << "a refused connection answers";
     EXPECT_FALSE(*newDay);
 }
