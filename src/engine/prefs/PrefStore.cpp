@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <cstdint>
@@ -133,9 +134,11 @@ bool MoveAside(const fs::path& file) {
 }  // namespace
 
 struct PrefStore::Database {
+    static constexpr std::size_t kRows = 8;  // values saved by one statement at most
+
     std::string name;
     Connection connection;  // declared before the statements, so closed after them
-    Statement upsert;
+    std::array<Statement, kRows> upserts;  // [n]: n + 1 values
     Statement remove;
     Statement begin;
     Statement commit;
@@ -169,8 +172,13 @@ struct PrefStore::Database {
         RequireIntact(raw);
         EnsureSchema(raw);
         // An update in place: a replace would delete the row and insert it again.
-        database->upsert = Prepare(raw, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                                        "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        std::string rows = "(?, ?)";
+        for (Statement& upsert : database->upserts) {
+            const std::string sql =
+                "INSERT INTO prefs(key, value) VALUES " + rows + " ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+            upsert = Prepare(raw, sql.c_str());
+            rows += ", (?, ?)";
+        }
         database->remove = Prepare(raw, "DELETE FROM prefs WHERE key = ?1");
         database->begin = Prepare(raw, "BEGIN");
         database->commit = Prepare(raw, "COMMIT");
@@ -198,9 +206,11 @@ struct PrefStore::Database {
     }
 
     // Writes each key's value in `values`, or its removal when it has none,
-    // in one transaction (a single key in autocommit mode). False, with the
+    // in one transaction (a few values in one statement). False, with the
     // reason in lastError, when nothing was saved.
     bool Save(const Keys& keys, const Values& values) {
+        if (SaveValues(keys, values)) return true;
+        if (!lastError.empty()) return false;
         const bool several = keys.size() > 1;
         bool ok = !several || Step(begin.get());
         for (auto key = keys.begin(); ok && key != keys.end(); ++key) ok = Put(*key, values);
@@ -217,23 +227,44 @@ struct PrefStore::Database {
     }
 
 private:
+    // A few values and no removal: one statement, its own transaction. False
+    // with lastError empty when it does not apply.
+    bool SaveValues(const Keys& keys, const Values& values) {
+        lastError.clear();
+        if (keys.size() > kRows) return false;
+        sqlite3_stmt* statement = upserts[keys.size() - 1].get();
+        int index = 1;
+        for (const std::string& key : keys) {
+            auto found = values.find(key);
+            if (found == values.end()) {
+                sqlite3_clear_bindings(statement);
+                return false;
+            }
+            Bind(statement, index, key, found->second);
+            index += 2;
+        }
+        return Step(statement);
+    }
+
     bool Put(const std::string& key, const Values& values) {
         auto found = values.find(key);
         if (found == values.end()) {
             BindText(remove.get(), 1, key);
             return Step(remove.get());
         }
-        sqlite3_stmt* statement = upsert.get();
-        BindText(statement, 1, key);
-        const PrefValue& value = found->second;
+        Bind(upserts[0].get(), 1, key, found->second);
+        return Step(upserts[0].get());
+    }
+
+    static void Bind(sqlite3_stmt* statement, int index, const std::string& key, const PrefValue& value) {
+        BindText(statement, index, key);
         if (const int* number = std::get_if<int>(&value)) {
-            sqlite3_bind_int(statement, 2, *number);
+            sqlite3_bind_int(statement, index + 1, *number);
         } else if (const float* real = std::get_if<float>(&value)) {
-            sqlite3_bind_double(statement, 2, static_cast<double>(*real));
+            sqlite3_bind_double(statement, index + 1, static_cast<double>(*real));
         } else {
-            BindText(statement, 2, std::get<std::string>(value));
+            BindText(statement, index + 1, std::get<std::string>(value));
         }
-        return Step(statement);
     }
 
     bool Step(sqlite3_stmt* statement) {
