@@ -105,7 +105,7 @@ void AndroidCallBack::Awake() {
 
     engine::Node& self = GetNode();
     auto find = [&](const std::string& path) {
-        return engine::NodeRef(engine::FindFromOrWarn(self, path, "the host-callback receiver"));
+        return engine::NodeRef(engine::FindFromOrLog(self, path, "the host-callback receiver"));
     };
     loadingPanel_ = find(settings_.loadingPanel);
     loadingLabel_ = find(settings_.loadingLabel);

@@ -67,14 +67,10 @@ SplashPanel::~SplashPanel() = default;
 
 void SplashPanel::Awake() {
     engine::Node& self = GetNode();
-    auto image = [&](const std::string& path) {
-        engine::Node* node = engine::FindFromOrWarn(self, path, kOwner);
-        return node ? node->GetComponent<engine::Image>() : nullptr;
-    };
-    slider = image(setup_.slider);
-    contentImg = image(setup_.contentImg);
-    loadImg = image(setup_.loadImg);
-    loginBtn = engine::FindFromOrWarn(self, setup_.loginBtn, kOwner);
+    slider = engine::ComponentFromOrLog<engine::Image>(self, setup_.slider, kOwner);
+    contentImg = engine::ComponentFromOrLog<engine::Image>(self, setup_.contentImg, kOwner);
+    loadImg = engine::ComponentFromOrLog<engine::Image>(self, setup_.loadImg, kOwner);
+    loginBtn = engine::FindFromOrLog(self, setup_.loginBtn, kOwner);
     if (loginBtn) {
         if (auto* button = loginBtn->GetComponent<engine::Button>()) button->onClick = [] {};
     }
@@ -92,9 +88,7 @@ void SplashPanel::Awake() {
     const std::string& language = GetLanguage::language;
     if (language != "Indonesian") ShowLanguagePictures(PicturesOf(language));
     if (auto it = setup_.loadingTexts.find(language); it != setup_.loadingTexts.end()) {
-        if (engine::Node* node = engine::FindFromOrWarn(self, setup_.loadText, kOwner)) {
-            if (auto* text = node->GetComponent<engine::Text>()) text->text = it->second;
-        }
+        if (auto* text = engine::ComponentFromOrLog<engine::Text>(self, setup_.loadText, kOwner)) text->text = it->second;
     }
 }
 
@@ -120,10 +114,10 @@ void SplashPanel::GoogleLoginCallback(const std::string& moneyType) {
     AdUtility::Report("game_splash_load");
     GetLanguage::moneyType = moneyType;
     GetLanguage::numCount = AdUtility::GetString("getNumberOfDigits");
-    engine::Node* progress = engine::FindFromOrWarn(self, setup_.progressGroup, kOwner);
+    engine::Node* progress = engine::FindFromOrLog(self, setup_.progressGroup, kOwner);
     if (progress) progress->SetActive(true);
     if (AdUtility::GetBool("isIBU")) {
-        if (engine::Node* content = engine::FindFromOrWarn(self, setup_.contentGroup, kOwner)) content->SetActive(true);
+        if (engine::Node* content = engine::FindFromOrLog(self, setup_.contentGroup, kOwner)) content->SetActive(true);
     }
     AdUtility::Report("user_language", "language", GetLanguage::myLanguage);
     const std::string& language = GetLanguage::language;

@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NodePath.h"
 #include "engine/ui/PressTarget.h"
 #include "engine/ui/Text.h"
 #include "host/AdUtility.h"
@@ -72,20 +73,16 @@ void StarSettingView::Awake() {
     AnimateView::Awake();
     Instance = this;
     engine::Node& self = GetNode();
-    auto node = [&](const std::string& path) {
-        engine::Node* found = path.empty() ? nullptr : self.Find(path);
-        if (!found) engine::Log::Error("settings dialog lacks '" + path + "'");
-        return found;
-    };
+    constexpr const char* kOwner = "the settings dialog";
+    auto node = [&](const std::string& path) { return engine::FindFromOrLog(self, path, kOwner, engine::LogType::Error); };
     auto image = [&](const std::string& path) {
-        engine::Node* n = node(path);
-        return n ? n->GetComponent<engine::Image>() : nullptr;
+        return engine::ComponentFromOrLog<engine::Image>(self, path, kOwner, engine::LogType::Error);
     };
     main = node(setup_.main);
     musicbtn = image(setup_.musicbtn);
     soundsbtn = image(setup_.soundsbtn);
     shockbtn = image(setup_.shockbtn);
-    if (engine::Node* id = node(setup_.userIDTxt)) userIDTxt = id->GetComponent<engine::Text>();
+    userIDTxt = engine::ComponentFromOrLog<engine::Text>(self, setup_.userIDTxt, kOwner, engine::LogType::Error);
     arabBtn = node(setup_.arabBtn);
     inBtn = node(setup_.inBtn);
     englishBtn = node(setup_.englishBtn);

@@ -18,9 +18,9 @@ Node* FindFrom(Node& from, std::string_view path) {
     return at->Find(path);
 }
 
-Node* FindFromOrWarn(Node& from, std::string_view path, std::string_view owner) {
+Node* FindFromOrLog(Node& from, std::string_view path, std::string_view owner, LogType type) {
     Node* node = FindFrom(from, path);
-    if (!node) Log::Warning(std::string(owner) + " has no node '" + std::string(path) + "'");
+    if (!node) Log::Write(type, std::string(owner) + " has no node '" + std::string(path) + "'");
     return node;
 }
 
