@@ -13,8 +13,8 @@ const std::string kNone;
 
 const std::string& StarGameMainView::DialogTemplate(std::size_t index) const {
     if (index == kSettingIndex) {
-        if (AndroidCallBack::language == "Arab") index = kArabSettingIndex;
-        else if (AndroidCallBack::language != "Indonesian") return setup_.settingPanel;
+        if (AndroidCallBack::language == Language::Arabic) index = kArabSettingIndex;
+        else if (AndroidCallBack::language != Language::Indonesian) return setup_.settingPanel;
     }
     return index < setup_.panelList.size() ? setup_.panelList[index] : kNone;
 }

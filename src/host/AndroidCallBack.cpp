@@ -12,6 +12,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/NodePath.h"
 #include "engine/ui/Text.h"
@@ -19,7 +20,6 @@
 #include "host/CallbackText.h"
 #include "host/GetLanguage.h"
 #include "host/T.h"
-#include "host/TipTexts.h"
 
 namespace {
 
@@ -31,6 +31,8 @@ constexpr double kBubbleRetryWait = 4.0;
 constexpr double kBubbleTapLock = 2.0;
 constexpr double kBubbleDriftSeconds = 3.0;
 constexpr double kSpinSeconds = 1.2;
+// The tips dialogs pass in the words they were written in ("奖励领取失败") are keyed by them.
+constexpr std::string_view kTipKeyPrefix = "tip:";
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -50,7 +52,12 @@ AndroidCallBack::Settings AndroidCallBack::Settings::FromLayout(const nlohmann::
     using namespace engine::LayoutField;
     Settings s;
     s.isRelease = Bool(f, "isRelease", s.isRelease);
-    s.language = String(f, "language", s.language);
+    std::string flavour = String(f, "language", std::string(FlavourName(s.language)));
+    if (std::optional<Language> language = LanguageFromFlavour(flavour)) {
+        s.language = *language;
+    } else {
+        engine::Log::Warning("the receiver's language '" + flavour + "' is no scene flavour: English");
+    }
     s.rate = Float(f, "rate", s.rate);
     s.adCount = Int(f, "adCount", s.adCount);
     s.gameTime = Float(f, "gameTime", s.gameTime);
@@ -75,7 +82,7 @@ AndroidCallBack::~AndroidCallBack() {
 }
 
 void AndroidCallBack::ResetToInitial() {
-    language = "English";
+    language = Language::English;
     rate = 0.1f;
     isIbu = showUserId = false;
     modularType = 0;
@@ -91,17 +98,25 @@ void AndroidCallBack::ResetToInitial() {
     routes = ScreenRoutes{};
 }
 
+void AndroidCallBack::UseLanguage(Language value, engine::StringTable& strings) {
+    language = value;
+    strings.SetLanguage(std::string(StringTableTag(value)));
+}
+
 engine::PrefStore& AndroidCallBack::Prefs() const { return GetServices().Prefs(); }
+
+std::string AndroidCallBack::PlayerText(std::string_view key) const {
+    return GetServices().Strings().Get(StringTableTag(GetLanguage::current), key);
+}
 
 // ---- start-up
 
 void AndroidCallBack::Awake() {
     Instance = this;
-    language = settings_.language;
+    UseLanguage(settings_.language, GetServices().Strings());
     rate = settings_.rate;
     ActivationReports::Settings counters{settings_.adCount, settings_.gameTime, settings_.isAll, settings_.isHours};
     reports_ = std::make_unique<ActivationReports>(counters, Prefs());
-    tips_ = TipCatalogue::Load(GetServices().Assets());
 
     engine::Node& self = GetNode();
     auto find = [&](const std::string& path) {
@@ -133,7 +148,7 @@ void AndroidCallBack::Awake() {
     if (engine::Node* tip = tipWindow_.Get()) tip->SetActive(false);
     if (engine::Node* label = loadingLabel_.Get()) {
         label->SetActive(false);
-        if (auto* text = label->GetComponent<engine::Text>()) text->text = LoadingLabelText(GetLanguage::language);
+        if (auto* text = label->GetComponent<engine::Text>()) text->text = PlayerText("receiver.loading");
     }
 
     if (HostCallbacks* callbacks = HostCallbacks::Instance()) {
@@ -245,7 +260,10 @@ void AndroidCallBack::ShowTip(const std::string& content) {
         return;
     }
     if (engine::Node* textNode = tipText_.Get()) {
-        if (auto* text = textNode->GetComponent<engine::Text>()) text->text = tips_.Translate(content, GetLanguage::language);
+        if (auto* text = textNode->GetComponent<engine::Text>()) {
+            const std::string key = std::string(kTipKeyPrefix) + content;
+            text->text = GetServices().Strings().Find(engine::StringTable::kFallbackLanguage, key) ? PlayerText(key) : content;
+        }
     }
     window->SetActive(true);
     window->SetAsLastSibling();
@@ -306,7 +324,7 @@ engine::Task AndroidCallBack::Timeout() {
         Handler handler = action;  // kept: a late result may still answer it
         handler("error");
     }
-    ShowTip(NetworkTipText(GetLanguage::language));
+    ShowTip(PlayerText("receiver.networkTip"));
     adIndex = -1;
     HideLoading();
     AdUtility::SendMesToAndriod("stopPlayAd");
@@ -316,7 +334,7 @@ void AndroidCallBack::NoAdCallback() {
     Handler handler = std::exchange(action, nullptr);
     StopTimeout();
     HideLoading();
-    ShowTip(NoAdTipText(GetLanguage::language));
+    ShowTip(PlayerText("receiver.noAdTip"));
     if (handler) handler("NoAd");
 }
 
@@ -341,7 +359,7 @@ void AndroidCallBack::OnReward(const std::string& result, const std::string& /*e
     std::string_view first = CallbackPart(result, 0);
     if (Contains(first, "-1")) {
         answer("Error");
-        ShowTip(NetworkTipText(GetLanguage::language));
+        ShowTip(PlayerText("receiver.networkTip"));
     } else if (!Contains(first, "-2")) {
         // A coin reward: the whole text is "coins,price,tomorrow".
         if (ParseCallbackNumber(first)) AddAdCount();
@@ -364,7 +382,7 @@ bool AndroidCallBack::TakeCoinResult(std::string_view text, const Handler& handl
         // Never show or grant an amount the host did not state.
         engine::Log::Warning("host coin result is not 'coins,price,tomorrow': '" + ShortenedForLog(text) + "'");
         if (handler) handler("Error");
-        ShowTip(NetworkTipText(GetLanguage::language));
+        ShowTip(PlayerText("receiver.networkTip"));
         return false;
     }
     RewardAmounts amounts;
@@ -406,7 +424,7 @@ void AndroidCallBack::OnReward(const std::string& addedAndTotal) {
         flight.from = *total - *added;
         flight.to = *total;
         flight.endText = std::string(totalText);
-        flight.mirrored = language == "Arab";
+        flight.mirrored = language == Language::Arabic;
         Forward("the coin flight", routes.coinFlight, flight);
     }
     // The level goes on whatever the text said: the host has answered (a
@@ -427,7 +445,7 @@ void AndroidCallBack::OnApplyCoinPoolCallback() {
     flight.to = coins;
     flight.startText = oldGold2;
     flight.endText = newGoldTxt;
-    flight.mirrored = language != "Indonesian";
+    flight.mirrored = language != Language::Indonesian;
     Forward("the coin flight", routes.coinFlight, flight);
 }
 
@@ -536,7 +554,7 @@ engine::Task AndroidCallBack::WaitForBubble() {
         engine::Log::Warning("the floating bubble '" + settings_.bubbleTemplate + "' cannot be made");
         co_return;
     }
-    if (language == "Arab") {
+    if (language == Language::Arabic) {
         engine::Vec2 at = made->AnchoredPosition();
         made->SetAnchoredPosition({-at.x, at.y});
     }

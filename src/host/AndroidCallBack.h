@@ -23,11 +23,12 @@
 #include "engine/scene/Tween.h"
 #include "host/ActivationReports.h"
 #include "host/HostCallbacks.h"
+#include "host/Language.h"
 #include "host/ScreenRoutes.h"
-#include "host/TipCatalogue.h"
 
 namespace engine {
 class PrefStore;
+class StringTable;
 class Text;
 }
 
@@ -39,7 +40,7 @@ public:
     // Scene settings: the component's layout fields.
     struct Settings {
         bool isRelease = false;          // false: cash mode without asking the host
-        std::string language = "English";  // build flavour of the scene
+        Language language = Language::English;  // build flavour of the scene ("language": "Arab", ...)
         float rate = 0.1f;               // coins per unit of cash
         int adCount = 0;
         float gameTime = 0.0f;
@@ -63,7 +64,7 @@ public:
     ~AndroidCallBack() override;
 
     // Process-wide state, read by many screens.
-    static inline std::string language = "English";
+    static inline Language language = Language::English;
     static inline float rate = 0.1f;
     static inline bool isIbu = false;       // cash mode
     static inline bool showUserId = false;  // the settings screen shows the account id
@@ -83,6 +84,8 @@ public:
 
     // Back to the values a new process starts with.
     static void ResetToInitial();
+    // The flavour's language, also the string table's current one (what keyed layouts show).
+    static void UseLanguage(Language value, engine::StringTable& strings);
 
     // Scene settings of this receiver.
     const Settings& GetSettings() const { return settings_; }
@@ -104,7 +107,8 @@ public:
     void InitActon(Handler handler);
     // No video available: the handler gets "NoAd"; the no-video tip shows.
     void NoAdCallback();
-    // Shows `content` in the tip window for 2 s, in the player's language when the tip catalogue knows it.
+    // Shows `content` in the tip window for 2 s: a tip of the string tables
+    // ("tip:" + content) in the player's language, any other text as passed.
     void ShowTip(const std::string& content);
     // The text the tip window shows now; empty when it is hidden.
     std::string ShownTip() const;
@@ -167,10 +171,11 @@ private:
     void RequestTrafficVideo(const std::string& placement);
     void TapBubble();
     engine::PrefStore& Prefs() const;
+    // The receiver's own text of `key` in the detected language.
+    std::string PlayerText(std::string_view key) const;
 
     Settings settings_;
     std::unique_ptr<ActivationReports> reports_;
-    TipCatalogue tips_;
     engine::NodeRef loadingPanel_, loadingLabel_, loadingSpinner_, tipWindow_, tipText_, bubbleParent_, bubble_;
     engine::TweenHandle spin_;
     engine::CoroutineId timeout_ = 0;

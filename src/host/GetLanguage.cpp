@@ -41,11 +41,9 @@ constexpr const char* kLogIndexKey = "SetLogIndex";
 
 }  // namespace
 
-std::string_view GetLanguage::LanguageName(Language value) {
-    static constexpr std::array<std::string_view, 12> names{"English", "Indonesian", "Arabic",   "Japanese",
-                                                            "Korean",  "Hindi",      "Portuguese", "Filipino",
-                                                            "Malayan", "Thai",       "Chinese",  "Russia"};
-    return names.at(static_cast<std::size_t>(value));
+void GetLanguage::SetLanguage(Language value) {
+    state.current = value;
+    state.language = std::string(LanguageName(value));
 }
 
 GetLanguage::Detection GetLanguage::Detect(const std::string& hostLocale) {
@@ -64,22 +62,9 @@ void GetLanguage::Start(const engine::PrefStore& prefs) {
     }
     myLanguage = AdUtility::GetString("getLanguage");
     isArChannel = false;
-    language = std::string(LanguageName(setlanguage));
+    SetLanguage(setlanguage);
     if (!isLanguage) return;
     Detection detected = Detect(myLanguage);
-    language = std::string(LanguageName(detected.language));
+    SetLanguage(detected.language);
     nfi = engine::NumberFormat::ForCulture(detected.culture);
-}
-
-void GetLanguage::ResetToInitial() {
-    isLanguage = true;
-    setlanguage = Language::English;
-    isrelease = false;
-    language = "English";
-    myLanguage.clear();
-    nfi = engine::NumberFormat();
-    isHouMen = false;
-    moneyType.clear();
-    numCount.clear();
-    isArChannel = false;
 }

@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -100,7 +101,7 @@ void GameOverView::CXKSVoid() {
 void GameOverView::JXYXVoid() {
     T::ButtonSound(GetServices().Sound());
     if (!isthreeOk) {
-        ShowFloatingTip(setup_.waitTip);
+        ShowFloatingTip(GetServices().Strings().Get(setup_.waitTip));
         return;
     }
     bool requested = false;
@@ -108,7 +109,7 @@ void GameOverView::JXYXVoid() {
         if (GameRoot::Instance) GameRoot::Instance->OnclickWait();
         requested = T::JudgeGG(GetNode().Name()) == "true";
     }
-    if (!requested) ShowFloatingTip(setup_.noVideoTip);
+    if (!requested) ShowFloatingTip(GetServices().Strings().Get(setup_.noVideoTip));
     isthreeOk = false;
 }
 

@@ -17,16 +17,14 @@ class Node;
 
 class GameOverView : public engine::Component {
 public:
-    static constexpr const char* kWaitTip = "Please wait a moment, then try again";
-    static constexpr const char* kNoVideoTip = "No video is available right now";
     struct Setup {
         std::string CXKSBtn = "Panel/CXKSBtn";
         std::string JXYXBtn = "Panel/JXYXBtn";
         std::string lightBg = "LightBg";
         std::string Adtip = "Prefab/AdTip";
-        // The floating tips, in the dialog's language.
-        std::string waitTip = kWaitTip;
-        std::string noVideoTip = kNoVideoTip;
+        // The floating tips' string-table keys.
+        std::string waitTip = "gameOver.waitTip";
+        std::string noVideoTip = "gameOver.noVideoTip";
         static Setup FromLayout(const nlohmann::json& fields);
     };
 

@@ -65,7 +65,7 @@ public:
     void BtnClick2();
 
     // The game scene the second hidden switch loads for a language value.
-    static const char* GameSceneFor(const std::string& language);
+    static const char* GameSceneFor(Language language);
 
 protected:
     void Awake() override;
@@ -85,7 +85,7 @@ private:
     void ChooseIndonesian();
     void ChooseEnglish();
     // The part every language button shares; false when this opening already chose.
-    bool TakeLanguageChoice(const char* language);
+    bool TakeLanguageChoice(Language language);
     void SecondSwitchPressed();
     void ShowSwitch(engine::Image* image, bool on);
     void ShowLanguageButtons(bool shown);

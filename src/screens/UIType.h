@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "host/Language.h"
+
 class UIType {
 public:
     const std::string Path;
@@ -37,8 +39,8 @@ public:
     static const UIType DeleteStar;
 
     // The identifier of the board screen and of the settings screen for a language name.
-    static const UIType& BoardFor(const std::string& language);
-    static const UIType& SettingFor(const std::string& language);
+    static const UIType& BoardFor(Language language);
+    static const UIType& SettingFor(Language language);
 
     explicit UIType(std::string path);
 };

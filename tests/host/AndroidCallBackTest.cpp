@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReceiverRig.h"
+#include "engine/core/Log.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Text.h"
 
@@ -47,17 +48,24 @@ TEST(AndroidCallBack, StartUpDecidesCashModeAndReportsTheSplash) {
 
 TEST(AndroidCallBack, TipsOfTheCatalogueShowInThePlayersLanguageAndOthersAsPassed) {
     struct Case {
-        const char* language;
+        Language language;
         const char* content;
         const char* shown;
     };
-    for (const Case& c : {Case{"Indonesian", "奖励领取失败", "Gagal mengklaim hadiah"},
-                          Case{"Portuguese", "no ad", "Nenhum anúncio disponível"},
-                          Case{"Chinese", "保存成功", "保存成功"},
-                          Case{"Hindi", "Not enough props yet", "Not enough props yet"}}) {
-        SCOPED_TRACE(c.language);
+    for (const Case& c : {Case{Language::Indonesian, "奖励领取失败", "Gagal mengklaim hadiah"},
+                          Case{Language::English, "奖励领取失败", "Failed to claim the reward"},
+                          Case{Language::Arabic, "广告拉取失败", "فشل تحميل الإعلان"},
+                          Case{Language::Japanese, "保存成功", "保存しました"},
+                          Case{Language::Russia, "倒计时未结束", "Обратный отсчёт ещё не закончился"},
+                          Case{Language::Malayan, "no ad", "Tiada iklan"},
+                          Case{Language::Thai, "任务未完成", "ภารกิจยังไม่เสร็จ"},
+                          Case{Language::Portuguese, "no ad", "Nenhum anúncio disponível"},
+                          Case{Language::Chinese, "保存成功", "保存成功"},
+                          Case{Language::Hindi, "Not enough props yet", "Not enough props yet"},
+                          Case{Language::Korean, "", ""}}) {
+        SCOPED_TRACE(LanguageName(c.language));
         ReceiverRig rig;
-        GetLanguage::language = c.language;
+        GetLanguage::SetLanguage(c.language);
         AndroidCallBack& receiver = rig.Make();
         receiver.ShowTip(c.content);
         EXPECT_EQ(receiver.ShownTip(), c.shown);
@@ -288,4 +296,31 @@ TEST(AndroidCallBack, AReceiverOfANewerSceneKeepsTheCallbacksWhenTheOldOneGoes) 
     newer.InitActon(rig.Recorder());
     rig.Send("onVideoCoinsCallBack", {"suss"});
     EXPECT_EQ(rig.answers, (std::vector<std::string>{"suss"}));
+}
+
+TEST(AndroidCallBack, TheScenesLanguageIsReadInTheFlavourSpellingAndAnotherIsReportedAsEnglish) {
+    struct Case {
+        const char* fields;
+        Language language;
+        bool warned;
+    };
+    for (const Case& c : {Case{R"({"language": "Arab"})", Language::Arabic, false},
+                          Case{R"({"language": "Russia"})", Language::Russia, false},
+                          Case{R"({})", Language::English, false},
+                          Case{R"({"language": "Arabic"})", Language::English, true},
+                          Case{R"({"language": "Klingon"})", Language::English, true}}) {
+        SCOPED_TRACE(c.fields);
+        int warnings = 0;
+        int id = engine::Log::AddListener([&](const engine::LogMessage& m) { warnings += m.type == engine::LogType::Warning; });
+        auto settings = AndroidCallBack::Settings::FromLayout(nlohmann::json::parse(c.fields));
+        engine::Log::RemoveListener(id);
+        EXPECT_EQ(settings.language, c.language);
+        EXPECT_EQ(warnings, c.warned ? 1 : 0);
+    }
+    ReceiverRig rig;
+    AndroidCallBack::Settings settings = ReceiverRig::PlainSettings();
+    settings.language = Language::Thai;
+    rig.Make(settings);
+    EXPECT_EQ(AndroidCallBack::language, Language::Thai);
+    EXPECT_EQ(rig.env.strings.Language(), "th") << "the scene's layouts show its language";
 }

@@ -35,7 +35,6 @@ struct ReceiverRig {
         AdUtility::SetBridge(&bridge);
         HostCallbacks::SetInstance(&callbacks);
         env.dir.LinkGameAssets("Prefab");
-        env.dir.LinkGameAssets("Data");
     }
     ~ReceiverRig() {
         if (receiver) env.scene.DestroyImmediate(receiver->GetNode());

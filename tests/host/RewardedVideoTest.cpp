@@ -4,7 +4,6 @@
 
 #include "ReceiverRig.h"
 #include "host/GetLanguage.h"
-#include "host/TipTexts.h"
 
 namespace {
 
@@ -136,7 +135,7 @@ TEST(RewardedVideo, NoVideoReadyAnswersNoAdAtOnceAndNeverPlays) {
     EXPECT_FALSE(receiver.action);
     EXPECT_FALSE(receiver.LoadingShown());
     EXPECT_TRUE(receiver.TipShown());
-    EXPECT_EQ(receiver.TipText(), NoAdTipText("English"));
+    EXPECT_EQ(receiver.TipText(), "Network anomalies, please try again later");
     rig.Frames(11 * 60);
     EXPECT_TRUE(rig.Methods().empty()) << "no timeout runs after NoAd";
     EXPECT_EQ(rig.answers.size(), 1u);
@@ -145,7 +144,7 @@ TEST(RewardedVideo, NoVideoReadyAnswersNoAdAtOnceAndNeverPlays) {
 TEST(RewardedVideo, TheHostsNoAdCallbackUsesTheLanguagesNoVideoTip) {
     ReceiverRig rig;
     AndroidCallBack& receiver = rig.Make();
-    GetLanguage::language = "Portuguese";
+    GetLanguage::SetLanguage(Language::Portuguese);
     receiver.InitActon(rig.Recorder());
     rig.Send("NoAdCallback", {});
     EXPECT_EQ(rig.answers, (std::vector<std::string>{"NoAd"}));

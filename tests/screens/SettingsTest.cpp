@@ -8,6 +8,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/text/StringTable.h"
 #include "engine/Services.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -155,13 +156,13 @@ TEST(Settings, NineteenPressesShowNothingTheTwentiethShowsTheLanguageButtons) {
 }
 
 TEST(Settings, EachLanguageButtonForcesItsChannel) {
-    struct Case { const char* button; const char* language; const char* message; int logIndex; const char* scene; };
-    for (Case c : {Case{"Arab", "Arab", "forceArChannel", 0, nullptr},
-                   {"Indonesian", "Indonesian", "forceIdChannel", 1, nullptr},
-                   {"English", "English", nullptr, 0, "Game_English"}}) {
+    struct Case { const char* button; Language language; const char* message; int logIndex; const char* scene; };
+    for (Case c : {Case{"Arab", Language::Arabic, "forceArChannel", 0, nullptr},
+                   {"Indonesian", Language::Indonesian, "forceIdChannel", 1, nullptr},
+                   {"English", Language::English, nullptr, 0, "Game_English"}}) {
         DriverRun run(1, "script");
         OpenSettings(run);
-        AndroidCallBack::language = "Korean";  // neither of the three
+        AndroidCallBack::language = Language::Korean;  // neither of the three
         T::isnowGuoGuan = true;
         PressCorner(run, 20);
         run.Run("calls\nclick " + kMain + "/Languages/" + c.button + "\n");
@@ -169,6 +170,8 @@ TEST(Settings, EachLanguageButtonForcesItsChannel) {
         EXPECT_FALSE(T::isnowGuoGuan) << c.button;
         EXPECT_FALSE(T::isSettingPanel) << c.button;
         EXPECT_EQ(AndroidCallBack::language, c.language);
+        EXPECT_EQ(run.driver.Game().GetServices().Strings().Language(), StringTableTag(c.language))
+            << "texts opened from now on are the chosen language's";
         auto methods = Methods(run.One("calls\n")["calls"]);
         EXPECT_EQ(methods, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.button;
         json logIndex = run.One("pref SetLogIndex\n")["value"];
@@ -183,7 +186,7 @@ TEST(Settings, OneLanguageChoicePerOpening) {
     PressCorner(run, 20);
     run.Run("click " + kMain + "/Languages/Arab\ncalls\n");
     run.Run("click " + kMain + "/Languages/Indonesian\nclick " + kMain + "/Languages/English\n");
-    EXPECT_EQ(AndroidCallBack::language, "Arab") << "the other two did nothing";
+    EXPECT_EQ(AndroidCallBack::language, Language::Arabic) << "the other two did nothing";
     EXPECT_EQ(run.One("calls\n")["calls"], json::array());
     EXPECT_EQ(run.One("pref SetLogIndex\n")["value"], nullptr);
     EXPECT_TRUE(RequestedScene(run).empty());
@@ -191,7 +194,7 @@ TEST(Settings, OneLanguageChoicePerOpening) {
     CloseAndReopen(run);
     PressCorner(run, 20);
     run.Run("click " + kMain + "/Languages/Indonesian\n");
-    EXPECT_EQ(AndroidCallBack::language, "Indonesian");
+    EXPECT_EQ(AndroidCallBack::language, Language::Indonesian);
     EXPECT_EQ(run.One("pref SetLogIndex\n")["value"], 1);
 }
 
@@ -253,15 +256,16 @@ TEST(Settings, OpeningTwiceWithoutClosingDoesNothing) {
 }
 
 TEST(Settings, TheTemplateFollowsTheReceiversLanguage) {
-    struct Case { const char* language; const char* title; };
-    for (Case c : {Case{"Indonesian", "Pengaturan"}, {"Arab", "الإعدادات"}, {"English", "Settings"},
-                   {"Japanese", "Settings"}, {"Arabic", "Settings"}, {"", "Settings"}}) {
+    // Beyond Indonesian and Arabic the board's own settings layout shows, in the receiver's language.
+    struct Case { Language language; const char* title; };
+    for (Case c : {Case{Language::Indonesian, "Pengaturan"}, {Language::Arabic, "الإعدادات"},
+                   {Language::English, "Settings"}, {Language::Japanese, "設定"}}) {
         DriverRun run(1, "script");
         run.Run("wait 1\n");
-        AndroidCallBack::language = c.language;
+        AndroidCallBack::UseLanguage(c.language, run.driver.Game().GetServices().Strings());
         run.Run("click " + Gear(run) + "\nwait 0.5\n");
-        ASSERT_TRUE(Shown(run, kDialog)) << c.language;
-        EXPECT_EQ(At(run, kMain + "/Title")->GetComponent<engine::Text>()->text, c.title) << c.language;
+        ASSERT_TRUE(Shown(run, kDialog)) << LanguageName(c.language);
+        EXPECT_EQ(At(run, kMain + "/Title")->GetComponent<engine::Text>()->text, c.title) << LanguageName(c.language);
     }
 }
 
@@ -378,24 +382,26 @@ TEST(Settings, RealPressesReachTheGearAndTheHiddenControls) {
 }
 
 TEST(Settings, EveryLanguageLayoutHasEveryControlAndItsOwnTexts) {
-    struct Variant { const char* path; const char* title; const char* privacy; };
+    struct Variant { const char* path; const char* tag; const char* title; const char* privacy; };
     DriverRun run;
     std::vector<std::string> warnings;
     int listener = engine::Log::AddListener([&](const engine::LogMessage& m) {
         if (m.type != engine::LogType::Log) warnings.push_back(m.message);
     });
-    for (Variant v : {Variant{"View/StarSettingView_English", "Settings", "Privacy Policy"},
-                      {"View/StarSettingView", "Pengaturan", "Kebijakan Privasi"},
-                      {"View/StarSettingView_Arab", "الإعدادات", "سياسة الخصوصية"},
-                      {"View/StarSettingView_Japanese", "設定", "プライバシーポリシー"},
-                      {"View/StarSettingView_Korean", "설정", "개인정보 처리방침"},
-                      {"View/StarSettingView_Hindi", "सेटिंग्स", "गोपनीयता नीति"},
-                      {"View/StarSettingView_Portuguese", "Configurações", "Política de Privacidade"},
-                      {"View/StarSettingView_Filipino", "Mga Setting", "Patakaran sa Privacy"},
-                      {"View/StarSettingView_Malayan", "Tetapan", "Dasar Privasi"},
-                      {"View/StarSettingView_Thai", "การตั้งค่า", "นโยบายความเป็นส่วนตัว"},
-                      {"View/StarSettingView_Chinese", "设置", "隐私政策"},
-                      {"View/StarSettingView_Russia", "Настройки", "Политика конфиденциальности"}}) {
+    // Each language's layout as the game opens it, with that language's string table current.
+    for (Variant v : {Variant{"View/StarSettingView_English", "en", "Settings", "Privacy Policy"},
+                      {"View/StarSettingView", "id", "Pengaturan", "Kebijakan Privasi"},
+                      {"View/StarSettingView_Arab", "ar", "الإعدادات", "سياسة الخصوصية"},
+                      {"View/StarSettingView_Japanese", "ja", "設定", "プライバシーポリシー"},
+                      {"View/StarSettingView_Korean", "ko", "설정", "개인정보 처리방침"},
+                      {"View/StarSettingView_Hindi", "hi", "सेटिंग्स", "गोपनीयता नीति"},
+                      {"View/StarSettingView_Portuguese", "pt", "Configurações", "Política de Privacidade"},
+                      {"View/StarSettingView_Filipino", "fil", "Mga Setting", "Patakaran sa Privacy"},
+                      {"View/StarSettingView_Malayan", "ms", "Tetapan", "Dasar Privasi"},
+                      {"View/StarSettingView_Thai", "th", "การตั้งค่า", "นโยบายความเป็นส่วนตัว"},
+                      {"View/StarSettingView_Chinese", "zh", "设置", "隐私政策"},
+                      {"View/StarSettingView_Russia", "ru", "Настройки", "Политика конфиденциальности"}}) {
+        run.driver.Game().GetServices().Strings().SetLanguage(v.tag);
         auto tree = run.driver.Game().GetServices().Layouts().Build(v.path);
         ASSERT_TRUE(tree) << v.path;
         const StarSettingView::Setup paths;
@@ -416,7 +422,7 @@ TEST(Settings, EveryLanguageLayoutHasEveryControlAndItsOwnTexts) {
 TEST(Settings, TheArabicDialogUsesRightToLeftSwitches) {
     DriverRun run(1, "script");
     run.Run("wait 1\n");
-    AndroidCallBack::language = "Arab";
+    AndroidCallBack::UseLanguage(Language::Arabic, run.driver.Game().GetServices().Strings());
     run.Run("click " + Gear(run) + "\nwait 0.5\nclick " + kMain + "/Sound/Switch\n");
     EXPECT_EQ(Sprite(run, kMain + "/Music/Switch"), "Image/ui/toggle_on_rtl");
     EXPECT_EQ(Sprite(run, kMain + "/Sound/Switch"), "Image/ui/toggle_off_rtl");
