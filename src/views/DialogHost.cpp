@@ -20,7 +20,7 @@ std::string DialogHost::LayoutOf(const engine::AssetStore& assets, const std::st
 engine::Node* DialogHost::Find(const std::string& name) const {
     auto it = made_.find(name);
     engine::Node* node = it == made_.end() ? nullptr : it->second.Get();
-    return node && !node->IsDestroying() ? node : nullptr;
+    return node && !node->DestroyRequested() ? node : nullptr;
 }
 
 engine::Node* DialogHost::Open(const std::string& name) {
