@@ -32,7 +32,8 @@
 #include "host/HostComponents.h"
 #include "screens/GameComponents.h"
 #include "screens/GameOverView.h"
-#include "screens/UIType.h"
+#include "views/DialogHost.h"
+#include "views/UIType.h"
 
 namespace {
 
@@ -76,6 +77,9 @@ protected:
     }
     const json& Fields(const std::string& path, const std::string& type) {
         return ComponentFields(*layouts_.Describe(path), type);
+    }
+    std::string DialogLayout(const std::string& name, const std::string& language) const {
+        return DialogHost::LayoutOf(assets_, name, language);
     }
 
     // Every text that shows a key in `node`'s tree, measured; a key the current language lacks is a problem.
@@ -225,11 +229,11 @@ TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
         const std::string& boardPath = UIType::BoardFor(language).Path;
         auto board = Build(boardPath);
         auto boardSetup = StarGameMainView::Setup::FromLayout(Fields(boardPath, "StarGameMainView"));
-        const std::string& dialogPath = boardSetup.panelList.at(5);
-        auto dialogSetup = GameOverView::Setup::FromLayout(Fields(dialogPath, "GameOverView"));
+        const std::string dialogPath = DialogLayout("GameOverView", std::string(FlavourName(language)));
+        const nlohmann::json dialogFields = Fields(dialogPath, "GameOverView");
         auto dialog = Build(dialogPath);
         auto banner = Build(boardSetup.greatImg);
-        auto tip = Build(dialogSetup.Adtip);
+        auto tip = Build(GameOverView::Adtip);
         ASSERT_TRUE(board && dialog && banner && tip) << name;
 
         CheckAll(name, *board);
@@ -246,8 +250,8 @@ TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
         Check(name, *board, "Guidance/Tip1", strings_.Get(NoviceGuidance::kTipKeys[0]));
         Check(name, *board, "Guidance/Tip2", strings_.Get(NoviceGuidance::kTipKeys[1]));
         for (const std::string& key : boardSetup.praiseWords) Check(name + " praise", *banner, "Word", strings_.Get(key));
-        Check(name + " waitTip", *tip, "Text", strings_.Get(dialogSetup.waitTip));
-        Check(name + " noVideoTip", *tip, "Text", strings_.Get(dialogSetup.noVideoTip));
+        Check(name + " waitTip", *tip, "Text", strings_.Get(dialogFields.value("waitTip", GameOverView::kWaitTip)));
+        Check(name + " noVideoTip", *tip, "Text", strings_.Get(dialogFields.value("noVideoTip", GameOverView::kNoVideoTip)));
     }
     ExpectNoProblems();
 }
@@ -256,12 +260,7 @@ TEST_F(BoardTextFit, TheSettingsAndTheSplashFitInEveryLanguage) {
     for (Language language : kLanguages) {
         const std::string name(LanguageName(language));
         strings_.SetLanguage(std::string(StringTableTag(language)));
-        const std::string& boardPath = UIType::BoardFor(language).Path;
-        auto boardSetup = StarGameMainView::Setup::FromLayout(Fields(boardPath, "StarGameMainView"));
-        const std::string& settingsPath = language == Language::Indonesian ? boardSetup.panelList.at(9)
-                                          : language == Language::Arabic   ? boardSetup.panelList.at(10)
-                                                                           : boardSetup.settingPanel;
-        auto settings = Build(settingsPath);
+        auto settings = Build(DialogLayout("StarSettingView", std::string(FlavourName(language))));
         auto splash = Build("Scene/Splash");
         ASSERT_TRUE(settings && splash) << name;
         CheckAll(name + " settings", *settings);

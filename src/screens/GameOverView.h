@@ -6,37 +6,24 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
+#include "views/Dialog.h"
 
-namespace engine {
-class Node;
-}
-
-class GameOverView : public engine::Component {
+class GameOverView : public Dialog {
 public:
-    struct Setup {
-        std::string CXKSBtn = "Panel/CXKSBtn";
-        std::string JXYXBtn = "Panel/JXYXBtn";
-        std::string lightBg = "LightBg";
-        std::string Adtip = "Prefab/AdTip";
-        // The floating tips' string-table keys.
-        std::string waitTip = "gameOver.waitTip";
-        std::string noVideoTip = "gameOver.noVideoTip";
-        static Setup FromLayout(const nlohmann::json& fields);
-    };
+    // The floating tip's template.
+    static constexpr const char* Adtip = "Prefab/AdTip";
+    // The floating tips' string-table keys, unless the layout names others.
+    static constexpr const char* kWaitTip = "gameOver.waitTip";
+    static constexpr const char* kNoVideoTip = "gameOver.noVideoTip";
 
-    explicit GameOverView(Setup setup) : setup_(std::move(setup)) {}
-    ~GameOverView() override;
-    static inline GameOverView* Instance = nullptr;
+    // The floating tips' keys (from the layout).
+    GameOverView(std::string waitTip, std::string noVideoTip)
+        : waitTip_(std::move(waitTip)), noVideoTip_(std::move(noVideoTip)) {}
 
     bool isthreeOk = true;
     float times = 0.0f;
 
-    void OpenPanel();
-    void ClosePanel();
     // Start over: a new game at level 1 with score 0.
     void CXKSVoid();
     // Continue: ask for a rewarded video; its result arrives at VideoCallback.
@@ -46,16 +33,13 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
-    void OnEnable() override;
+    void OnOpened() override;
     void Update(float dt) override;
-    void OnDestroy() override;
 
 private:
     void ShowFloatingTip(const std::string& message);
 
-    Setup setup_;
-    engine::Node* lightBg = nullptr;
+    std::string waitTip_;
+    std::string noVideoTip_;
     engine::TweenHandle spin;
-    std::string registeredAs;
 };

@@ -25,12 +25,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "host/AndroidCallBack.h"
-#include "screens/ContextManager.h"
-#include "screens/Contexts.h"
+#include "views/ContextManager.h"
+#include "views/Contexts.h"
 #include "screens/GameComponents.h"
-#include "screens/Singleton.h"
-#include "screens/UIManager.h"
-#include "screens/UIType.h"
+#include "views/Singleton.h"
+#include "views/UIManager.h"
+#include "views/DialogHost.h"
+#include "views/UIType.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ TEST_F(BoardLayouts, EveryBoardLanguageBuildsItsBoardAndGameOverDialogInItsOwnWo
     for (Language language : kLanguages) {
         SCOPED_TRACE(LanguageName(language));
         const std::string tag(StringTableTag(language));
+        const std::string flavour(FlavourName(language));
         strings.SetLanguage(tag);
         const UIType& board = UIType::BoardFor(language);
         if (language != Language::English) {
@@ -88,20 +90,13 @@ TEST_F(BoardLayouts, EveryBoardLanguageBuildsItsBoardAndGameOverDialogInItsOwnWo
         auto tree = layouts.Build(board.Path);
         ASSERT_TRUE(tree) << board.Path;
         const json& fields = ComponentFields(*layouts.Describe(board.Path), "StarGameMainView");
-        ASSERT_TRUE(fields["panelList"].is_array());
-        EXPECT_EQ(fields["panelList"].size(), 15u) << "a variant changes entries, the list keeps its length";
-        const std::string dialogPath = fields["panelList"][5];
+        const std::string dialogPath = DialogHost::LayoutOf(assets, "GameOverView", flavour);
         auto dialog = layouts.Build(dialogPath);
         ASSERT_TRUE(dialog) << dialogPath;
         EXPECT_EQ(fields["praiseWords"].size(), 4u);
-        // Settings beyond Indonesian and Arabic come from the board's own settings layout.
-        if (language == Language::Indonesian) {
-            EXPECT_EQ(fields["panelList"][9], "View/StarSettingView");
-        } else if (language == Language::Arabic) {
-            EXPECT_EQ(fields["panelList"][10], "View/StarSettingView_Arab");
-        } else {
-            EXPECT_EQ(fields.value("settingPanel", ""), "View/StarSettingView" + board.Path.substr(board.Path.find('_')));
-        }
+        // Every language but English has settings of its own.
+        const std::string settingsPath = DialogHost::LayoutOf(assets, "StarSettingView", flavour);
+        EXPECT_EQ(settingsPath == "View/Dialog/StarSettingView", language == Language::English) << settingsPath;
         if (language == Language::English) continue;
         EXPECT_NE(dialogPath, "View/Dialog/GameOverView");
         for (const std::string& path : kBoardTexts) {
@@ -191,7 +186,8 @@ TEST(BoardLanguages, EachBoardCountsLevelTargetAndScoreAndLosesIntoItsOwnDialog)
         EXPECT_EQ(Shown(board, "Score/Value"), "125");
         run.Run("tap 0 9\nwait 3\n");  // the pair has closed up to the left
         ASSERT_EQ(run.One("visible\n")["visible"], json::array({"GameOverView"}));
-        auto dialog = run.driver.Game().GetServices().Layouts().Build(setup.panelList.at(5));
+        auto dialog = run.driver.Game().GetServices().Layouts().Build(
+            DialogHost::LayoutOf(run.driver.Game().GetServices().Assets(), "GameOverView", std::string(FlavourName(language))));
         engine::Node* shown = run.driver.Game().GetScene().Root().Find("GameRoot/Canvas/GameOverView");
         ASSERT_TRUE(dialog && shown);
         EXPECT_EQ(Shown(*shown, "Panel/Title"), Shown(*dialog, "Panel/Title")) << "the dialog of the board's language";

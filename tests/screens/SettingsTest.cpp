@@ -23,6 +23,8 @@
 #include "screens/GameScenes.h"
 #include "screens/StarMainMenuView.h"
 #include "screens/StarSettingView.h"
+#include "OpenDialogs.h"
+#include "views/DialogHost.h"
 
 namespace {
 
@@ -145,7 +147,7 @@ TEST(Settings, NineteenPressesShowNothingTheTwentiethShowsTheLanguageButtons) {
     EXPECT_EQ(run.One("sounds\n")["sounds"], json::array()) << "the hidden control makes no sound";
     PressCorner(run, 1);
     EXPECT_TRUE(LanguageButtonsShown(run));
-    EXPECT_EQ(StarSettingView::Instance->houmenCount, 0);
+    EXPECT_EQ(OpenDialog<StarSettingView>("StarSettingView")->houmenCount, 0);
     // Closing and reopening hides them and starts the count again.
     CloseAndReopen(run);
     EXPECT_FALSE(LanguageButtonsShown(run));
@@ -215,7 +217,7 @@ TEST(Settings, TheSecondHiddenSwitchNeedsMoreThanFivePressesOnEachControl) {
         EXPECT_TRUE(GetLanguage::isHouMen);
         EXPECT_FALSE(T::isSettingPanel) << "the new scene's settings button must work";
         EXPECT_EQ(Methods(run.One("calls\n")["calls"]), (std::vector<std::string>{"destroyNative", "destroyBanner"}));
-        EXPECT_TRUE(StarSettingView::Instance->isClick) << "once per run of the dialog";
+        EXPECT_TRUE(OpenDialog<StarSettingView>("StarSettingView")->isClick) << "once per run of the dialog";
         BGYYManger* holder = BGYYManger::Instance;
         EXPECT_EQ(run.One("frames 1\nstate\n")["scene"], scene);
         run.Run("frames 1\n");
@@ -256,7 +258,7 @@ TEST(Settings, OpeningTwiceWithoutClosingDoesNothing) {
 }
 
 TEST(Settings, TheTemplateFollowsTheReceiversLanguage) {
-    // Beyond Indonesian and Arabic the board's own settings layout shows, in the receiver's language.
+    // Each language's own settings layout, or the board's, in the receiver's language.
     struct Case { Language language; const char* title; };
     for (Case c : {Case{Language::Indonesian, "Pengaturan"}, {Language::Arabic, "الإعدادات"},
                    {Language::English, "Settings"}, {Language::Japanese, "設定"}}) {
@@ -296,7 +298,7 @@ TEST(Settings, CloseHidesAfterTheAnimationAndReopeningShowsTheSameDialog) {
         EXPECT_EQ(Methods(run.One("calls\n")["calls"]), (std::vector<std::string>{"showNative", "destroyBanner"}))
             << "the user id is asked once";
         EXPECT_FLOAT_EQ(At(run, kMain)->scale.x, 1.0f);
-        EXPECT_TRUE(StarSettingView::Instance->canClick);
+        EXPECT_TRUE(OpenDialog<StarSettingView>("StarSettingView")->canClick);
     }
 }
 
@@ -375,45 +377,44 @@ TEST(Settings, RealPressesReachTheGearAndTheHiddenControls) {
         press(kMain + "/Title");
         press(kMain + "/Badge");
     }
-    EXPECT_TRUE(StarSettingView::Instance->isClick);
+    EXPECT_TRUE(OpenDialog<StarSettingView>("StarSettingView")->isClick);
     press(kMain + "/Close");
     run.Run("wait 0.5\n");
     EXPECT_EQ(run.One("visible\n")["visible"], json::array());
 }
 
 TEST(Settings, EveryLanguageLayoutHasEveryControlAndItsOwnTexts) {
-    struct Variant { const char* path; const char* tag; const char* title; const char* privacy; };
+    struct Variant { Language language; const char* title; const char* privacy; };
     DriverRun run;
+    run.Run("wait 1\n");
     std::vector<std::string> warnings;
     int listener = engine::Log::AddListener([&](const engine::LogMessage& m) {
         if (m.type != engine::LogType::Log) warnings.push_back(m.message);
     });
-    // Each language's layout as the game opens it, with that language's string table current.
-    for (Variant v : {Variant{"View/StarSettingView_English", "en", "Settings", "Privacy Policy"},
-                      {"View/StarSettingView", "id", "Pengaturan", "Kebijakan Privasi"},
-                      {"View/StarSettingView_Arab", "ar", "الإعدادات", "سياسة الخصوصية"},
-                      {"View/StarSettingView_Japanese", "ja", "設定", "プライバシーポリシー"},
-                      {"View/StarSettingView_Korean", "ko", "설정", "개인정보 처리방침"},
-                      {"View/StarSettingView_Hindi", "hi", "सेटिंग्स", "गोपनीयता नीति"},
-                      {"View/StarSettingView_Portuguese", "pt", "Configurações", "Política de Privacidade"},
-                      {"View/StarSettingView_Filipino", "fil", "Mga Setting", "Patakaran sa Privacy"},
-                      {"View/StarSettingView_Malayan", "ms", "Tetapan", "Dasar Privasi"},
-                      {"View/StarSettingView_Thai", "th", "การตั้งค่า", "นโยบายความเป็นส่วนตัว"},
-                      {"View/StarSettingView_Chinese", "zh", "设置", "隐私政策"},
-                      {"View/StarSettingView_Russia", "ru", "Настройки", "Политика конфиденциальности"}}) {
-        run.driver.Game().GetServices().Strings().SetLanguage(v.tag);
-        auto tree = run.driver.Game().GetServices().Layouts().Build(v.path);
-        ASSERT_TRUE(tree) << v.path;
-        const StarSettingView::Setup paths;
-        for (const std::string& path : {paths.main, paths.musicbtn, paths.soundsbtn, paths.shockbtn, paths.ysbtn, paths.yhbtn,
-                                        paths.closeBtn, paths.userIDTxt, paths.houmenBtn, paths.arabBtn, paths.inBtn,
-                                        paths.englishBtn, paths.btnClick, paths.btnClick2}) {
-            EXPECT_TRUE(tree->Find(path)) << v.path << " lacks " << path;
-        }
-        EXPECT_EQ(tree->Find("Main/Title")->GetComponent<engine::Text>()->text, v.title) << v.path;
-        EXPECT_EQ(tree->Find("Main/Privacy/Label")->GetComponent<engine::Text>()->text, v.privacy) << v.path;
-        const bool rightToLeft = std::string(v.path).ends_with("_Arab");
-        EXPECT_EQ(tree->Find("Main/Close")->rect.anchoredPosition.x < 0, rightToLeft) << v.path << ": close on the reading end";
+    engine::Node* canvas = At(run, "GameRoot/Canvas");
+    const engine::Services& services = run.driver.Game().GetServices();
+    for (Variant v : {Variant{Language::English, "Settings", "Privacy Policy"},
+                      {Language::Indonesian, "Pengaturan", "Kebijakan Privasi"},
+                      {Language::Arabic, "الإعدادات", "سياسة الخصوصية"},
+                      {Language::Japanese, "設定", "プライバシーポリシー"},
+                      {Language::Korean, "설정", "개인정보 처리방침"},
+                      {Language::Hindi, "सेटिंग्स", "गोपनीयता नीति"},
+                      {Language::Portuguese, "Configurações", "Política de Privacidade"},
+                      {Language::Filipino, "Mga Setting", "Patakaran sa Privacy"},
+                      {Language::Malayan, "Tetapan", "Dasar Privasi"},
+                      {Language::Thai, "การตั้งค่า", "นโยบายความเป็นส่วนตัว"},
+                      {Language::Chinese, "设置", "隐私政策"},
+                      {Language::Russia, "Настройки", "Политика конфиденциальности"}}) {
+        // Made live, so the dialog binds every control it names (a missing one is logged), in its language.
+        services.Strings().SetLanguage(std::string(StringTableTag(v.language)));
+        const std::string path = DialogHost::LayoutOf(services.Assets(), "StarSettingView", std::string(FlavourName(v.language)));
+        engine::Node* tree = services.Layouts().Instantiate(path, *canvas);
+        ASSERT_TRUE(tree) << path;
+        EXPECT_EQ(tree->Find("Main/Title")->GetComponent<engine::Text>()->text, v.title) << path;
+        EXPECT_EQ(tree->Find("Main/Privacy/Label")->GetComponent<engine::Text>()->text, v.privacy) << path;
+        const bool rightToLeft = v.language == Language::Arabic;
+        EXPECT_EQ(tree->Find("Main/Close")->rect.anchoredPosition.x < 0, rightToLeft) << path << ": close on the reading end";
+        run.driver.Game().GetScene().Destroy(*tree);
     }
     engine::Log::RemoveListener(listener);
     EXPECT_TRUE(warnings.empty()) << (warnings.empty() ? "" : warnings.front());

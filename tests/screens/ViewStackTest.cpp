@@ -12,9 +12,9 @@
 #include "engine/text/StringTable.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/UiComponents.h"
-#include "screens/BaseView.h"
-#include "screens/ContextManager.h"
-#include "screens/UIManager.h"
+#include "views/BaseView.h"
+#include "views/ContextManager.h"
+#include "views/UIManager.h"
 
 namespace {
 
@@ -94,9 +94,12 @@ TEST_F(ViewStack, ViewsAreCachedAndRecreatedWhenDestroyed) {
 }
 
 TEST_F(ViewStack, AMissingViewLayoutIsLoggedAndSkipped) {
-    EXPECT_EQ(views->GetSingleUI(UIType::StarSetting_Arab), nullptr);
+    struct HighScoreContext : BaseContext {
+        HighScoreContext() : BaseContext(UIType::HighScore) {}
+    };
+    EXPECT_EQ(views->GetSingleUI(UIType::HighScore), nullptr);
     ContextManager stack(*views);
-    stack.Push(std::make_shared<StarSettingContext>());  // no layout: the push still records the context
+    stack.Push(std::make_shared<HighScoreContext>());  // no layout: the push still records the context
     EXPECT_EQ(stack.Depth(), 2u);
 }
 
@@ -104,14 +107,10 @@ TEST(UIType, NamesAndLanguageChoice) {
     EXPECT_EQ(UIType::StarGameMain_Arab.Name, "StarGameMainView_Arab");
     EXPECT_EQ(UIType::StarGameMain_Arab.ToString(), "path : View/StarGameMainView_Arab name : StarGameMainView_Arab");
     EXPECT_EQ(UIType("NoSlash").Name, "NoSlash");
-    struct Case { Language language; const UIType* board; const UIType* setting; };
-    for (Case c : {Case{Language::Indonesian, &UIType::StarGameMain, &UIType::StarSetting},
-                   {Language::Arabic, &UIType::StarGameMain_Arab, &UIType::StarSetting_Arab},
-                   {Language::English, &UIType::StarGameMain_English, &UIType::StarSetting_English},
-                   {Language::Russia, &UIType::StarGameMain_Russia, &UIType::StarSetting_English},
-                   {Language::Malayan, &UIType::StarGameMain_Malayan, &UIType::StarSetting_English},
-                   {Language::Thai, &UIType::StarGameMain_Thai, &UIType::StarSetting_English}}) {
+    struct Case { Language language; const UIType* board; };
+    for (Case c : {Case{Language::Indonesian, &UIType::StarGameMain}, {Language::Arabic, &UIType::StarGameMain_Arab},
+                   {Language::English, &UIType::StarGameMain_English}, {Language::Russia, &UIType::StarGameMain_Russia},
+                   {Language::Malayan, &UIType::StarGameMain_Malayan}, {Language::Thai, &UIType::StarGameMain_Thai}}) {
         EXPECT_EQ(&UIType::BoardFor(c.language), c.board) << LanguageName(c.language);
-        EXPECT_EQ(&UIType::SettingFor(c.language), c.setting) << LanguageName(c.language);
     }
 }

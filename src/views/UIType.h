@@ -38,9 +38,8 @@ public:
     static const UIType StarSetting_English;
     static const UIType DeleteStar;
 
-    // The identifier of the board screen and of the settings screen for a language name.
+    // The identifier of the board screen for a language.
     static const UIType& BoardFor(Language language);
-    static const UIType& SettingFor(Language language);
 
     explicit UIType(std::string path);
 };

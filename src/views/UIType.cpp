@@ -1,4 +1,4 @@
-#include "screens/UIType.h"
+#include "views/UIType.h"
 
 #include <array>
 #include <utility>
@@ -50,10 +50,4 @@ const UIType& UIType::BoardFor(Language language) {
         case Language::Russia: return StarGameMain_Russia;
     }
     return StarGameMain_English;
-}
-
-const UIType& UIType::SettingFor(Language language) {
-    if (language == Language::Indonesian) return StarSetting;
-    if (language == Language::Arabic) return StarSetting_Arab;
-    return StarSetting_English;
 }
