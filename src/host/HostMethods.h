@@ -88,22 +88,35 @@ inline constexpr auto kHostMethods = [] {
     };
 }();
 
-// The entry named `name`, or null.
-constexpr const HostMethod* FindHostMethod(std::string_view name) {
-    for (const HostMethod& m : kHostMethods) {
-        if (m.name == name) return &m;
-    }
-    return nullptr;
+// The index of the entry named `name`; kHostMethods.size() for none. (An
+// index, not a pointer: the sanitizers' build cannot compare addresses in a
+// constant expression.)
+constexpr std::size_t HostMethodIndex(std::string_view name) {
+    std::size_t i = 0;
+    while (i < kHostMethods.size() && kHostMethods[i].name != name) ++i;
+    return i;
 }
 
-static_assert(std::ranges::all_of(kHostMethods, [](const HostMethod& m) { return FindHostMethod(m.name) == &m; }),
-              "every host method is listed once");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kHostMethods.size(); ++i) {
+            if (HostMethodIndex(kHostMethods[i].name) != i) return false;
+        }
+        return true;
+    }(),
+    "every host method is listed once");
+
+// The entry named `name`, or null.
+inline const HostMethod* FindHostMethod(std::string_view name) {
+    std::size_t i = HostMethodIndex(name);
+    return i < kHostMethods.size() ? &kHostMethods[i] : nullptr;
+}
 
 // The entry of a method named in the code; a name the table lacks does not build.
 consteval const HostMethod& HostMethodNamed(std::string_view name) {
-    const HostMethod* m = FindHostMethod(name);
-    if (!m) throw "not a host method";
-    return *m;
+    std::size_t i = HostMethodIndex(name);
+    if (i == kHostMethods.size()) throw "not a host method";
+    return kHostMethods[i];
 }
 
 // A call form's method parameter, written as the method's name.
