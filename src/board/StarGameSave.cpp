@@ -111,5 +111,10 @@ bool StarGameMainView::ReplacePieces(const std::array<std::string, 10>& rows, bo
             if (ch != '.') CreatePiece(static_cast<int>(column), static_cast<int>(row), ch - '0');
         }
     }
+    // The replaced pieces' entries would outlive them, one board after another.
+    std::erase_if(starList, [](const engine::NodeRef& ref) {
+        const engine::Node* piece = ref.Get();
+        return !piece || piece->IsDestroying();
+    });
     return true;
 }

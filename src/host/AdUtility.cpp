@@ -51,7 +51,7 @@ double AdUtility::GetDouble(std::string_view method, const HostArgs& args) {
     return ResultAsDouble(Send(method, args, HostResultType::Double));
 }
 std::string AdUtility::GetString(std::string_view method, const HostArgs& args) {
-    return ResultAsString(Send(method, args, HostResultType::String));
+    return ValidHostText(ResultAsString(Send(method, args, HostResultType::String)), method);
 }
 
 void AdUtility::ShowCardAd(int size) { AndriodMessage("showNative", HostArgs{size}); }

@@ -19,14 +19,19 @@ std::optional<std::filesystem::path> SoundPlayer::Locate(std::string_view resour
     return file;
 }
 
-void SoundPlayer::Play(std::string_view resourcePath) {
+void SoundPlayer::Remember(std::string_view resourcePath) {
+    if (played_.size() == kPlayedKept) played_.pop_front();
     played_.emplace_back(resourcePath);
+}
+
+void SoundPlayer::Play(std::string_view resourcePath) {
+    Remember(resourcePath);
     if (!backend_) return;
     if (auto file = Locate(resourcePath)) backend_->PlayEffect(*file);
 }
 
 void SoundPlayer::PlayMusic(std::string_view resourcePath, bool loop) {
-    played_.emplace_back(resourcePath);
+    Remember(resourcePath);
     currentMusic_ = resourcePath;
     if (!backend_) return;
     if (auto file = Locate(resourcePath)) backend_->PlayMusic(*file, loop);
@@ -43,8 +48,8 @@ void SoundPlayer::SetMusicVolume(float volume) {
 }
 
 std::vector<std::string> SoundPlayer::TakePlayed() {
-    std::vector<std::string> out;
-    out.swap(played_);
+    std::vector<std::string> out(std::make_move_iterator(played_.begin()), std::make_move_iterator(played_.end()));
+    played_.clear();
     return out;
 }
 

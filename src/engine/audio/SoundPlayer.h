@@ -1,8 +1,9 @@
 // Plays sound effects and background music by resource path
-// ("Resources://Music/pop", "Music/bg"). It remembers what it was asked to
-// play, so tests and the driver can ask; without a backend it is silent.
+// ("Resources://Music/pop", "Music/bg"). It remembers the newest paths it was
+// asked to play, so tests and the driver can ask; without a backend it is silent.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -38,15 +39,18 @@ public:
     float MusicVolume() const { return musicVolume_; }
     const std::string& CurrentMusic() const { return currentMusic_; }
 
-    // The resource paths played since the last call, in order.
+    // The resource paths played since the last call, in order; only the
+    // newest kPlayedKept when more were played (nobody may ever ask).
     std::vector<std::string> TakePlayed();
+    static constexpr std::size_t kPlayedKept = 1024;
 
 private:
     std::optional<std::filesystem::path> Locate(std::string_view resourcePath);
+    void Remember(std::string_view resourcePath);
 
     const AssetStore& assets_;
     std::unique_ptr<SoundBackend> backend_;
-    std::vector<std::string> played_;
+    std::deque<std::string> played_;
     std::set<std::string, std::less<>> reportedMissing_;
     std::string currentMusic_;
     float musicVolume_ = 1.0f;
