@@ -18,4 +18,9 @@ float GetFinishScore(int level) {
 
 int GetStarScore(int k) { return k <= 5 ? 10 * k - 5 : 50; }
 
+int GetEndBonus(int count, bool specialLevel) {
+    if (count >= 20) return 0;
+    return specialLevel ? 2000 : 2000 - 100 * count;
+}
+
 }  // namespace GameNumerical

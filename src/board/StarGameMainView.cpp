@@ -130,6 +130,7 @@ void StarGameMainView::Awake() {
 }
 
 void StarGameMainView::OnDestroy() {
+    FinishMoveWrites();
     if (Instance != this) return;
     Instance = nullptr;
     AndroidCallBack::onLevelReward = nullptr;
@@ -233,6 +234,7 @@ void StarGameMainView::StartMusicIfOn() {
 void StarGameMainView::ResetLevelState() {
     scoresInFlight = 0;
     moveWrites.reset();
+    StopRewardDialogWait();
     isGameOver = false;
     isTarget = false;
     iscanOnclickDJ = true;
@@ -341,7 +343,7 @@ void StarGameMainView::ReadCSVResetGame(int fileNumber) {
     if (allStar) allStar->rect.anchoredPosition.x = kOffScreenX;
     engine::PrefStore& prefs = Svc().Prefs();
     prefs.SetInt("Level", m_context->level);
-    prefs.SetInt("Score", T::score);
+    prefs.SetInt("Score", SavedScore());
     SaveAllStarDate();
     SlideBoardIn();
     emptyLine = 0;
@@ -366,7 +368,7 @@ void StarGameMainView::ResetGame() {
     ShowLevelTexts();
     SetShown(GXGG_, false);
     prefs.SetInt("Level", m_context->level);
-    prefs.SetInt("Score", T::score);
+    prefs.SetInt("Score", SavedScore());
     ShowTargetDisplays();
 
     // A fresh generator per level, seeded from the run's source so runs repeat.
@@ -412,6 +414,7 @@ void StarGameMainView::CXKS() {
     m_context->score = 0;
     T::level = 1;
     T::score = 0;
+    bonusDue = 0;
     engine::PrefStore& prefs = Svc().Prefs();
     engine::PrefStore::Batch batch(prefs);  // with the new game's build
     prefs.SetInt("Score", 0);

@@ -123,6 +123,18 @@ TEST(MalformedCallbacks, UnknownObjectsAndMethodsAreDropped) {
     EXPECT_TRUE(receiver.LoadingShown());
 }
 
+TEST(MalformedCallbacks, TextsThatAreNotUtf8AreRepairedOnTheWayIn) {
+    ReceiverRig rig;
+    rig.Make();
+    std::vector<std::string> delivered;
+    rig.callbacks.Register("Probe", "Echo", [&](const HostCallbacks::Args& args) { delivered = args; });
+    rig.callbacks.Post("Probe", "Echo", {"Rp\xff", "\xe2\x82"});
+    rig.Frame();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"Rp\xEF\xBF\xBD", "\xEF\xBF\xBD"}));
+    rig.host.SetAnswer("getMoneyUnit", std::string("\xc3"));
+    EXPECT_EQ(AndroidCallBack::MoneyType(), "\xEF\xBF\xBD") << "a host's answer too";
+}
+
 // Random texts of every shape to every callback, with frames between them.
 TEST(MalformedCallbacks, FuzzEveryCallbackNeverCrashesOrShowsANonNumber) {
     const std::vector<std::string> methods{
