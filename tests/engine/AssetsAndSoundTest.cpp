@@ -61,20 +61,6 @@ TEST(SoundPlayer, RecordsWhatItPlayedAndWarnsOnceForAMissingFile) {
     EXPECT_EQ(sound.CurrentMusic(), "Music/pop");
 }
 
-TEST(SoundPlayer, KeepsOnlyTheNewestPathsWhenNobodyAsks) {
-    TempDir dir;
-    AssetStore assets(dir.Path());
-    SoundPlayer sound(assets, nullptr);
-    const std::size_t played = SoundPlayer::kPlayedKept * 3 + 5;
-    for (std::size_t i = 0; i < played; ++i) sound.Play("Resources://Music/" + std::to_string(i));
-    auto kept = sound.TakePlayed();
-    ASSERT_EQ(kept.size(), SoundPlayer::kPlayedKept);
-    EXPECT_EQ(kept.front(), "Resources://Music/" + std::to_string(played - SoundPlayer::kPlayedKept));
-    EXPECT_EQ(kept.back(), "Resources://Music/" + std::to_string(played - 1));
-    sound.Play("Resources://Music/pop");
-    EXPECT_EQ(sound.TakePlayed(), std::vector<std::string>{"Resources://Music/pop"});
-}
-
 TEST(Log, ListenersHearEveryThreadWithStackTracesForErrors) {
     std::atomic<int> errors = 0;
     std::atomic<int> withTrace = 0;

@@ -19,19 +19,14 @@ std::optional<std::filesystem::path> SoundPlayer::Locate(std::string_view resour
     return file;
 }
 
-void SoundPlayer::Remember(std::string_view resourcePath) {
-    if (played_.size() == kPlayedKept) played_.pop_front();
-    played_.emplace_back(resourcePath);
-}
-
 void SoundPlayer::Play(std::string_view resourcePath) {
-    Remember(resourcePath);
+    played_.Add(std::string(resourcePath));
     if (!backend_) return;
     if (auto file = Locate(resourcePath)) backend_->PlayEffect(*file);
 }
 
 void SoundPlayer::PlayMusic(std::string_view resourcePath, bool loop) {
-    Remember(resourcePath);
+    played_.Add(std::string(resourcePath));
     currentMusic_ = resourcePath;
     if (!backend_) return;
     if (auto file = Locate(resourcePath)) backend_->PlayMusic(*file, loop);
@@ -47,10 +42,5 @@ void SoundPlayer::SetMusicVolume(float volume) {
     if (backend_) backend_->SetMusicVolume(musicVolume_);
 }
 
-std::vector<std::string> SoundPlayer::TakePlayed() {
-    std::vector<std::string> out(std::make_move_iterator(played_.begin()), std::make_move_iterator(played_.end()));
-    played_.clear();
-    return out;
-}
 
 }  // namespace engine

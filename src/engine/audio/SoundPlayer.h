@@ -3,7 +3,6 @@
 // asked to play, so tests and the driver can ask; without a backend it is silent.
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/NewestRecord.h"
 
 namespace engine {
 
@@ -41,16 +41,16 @@ public:
 
     // The resource paths played since the last call, in order; only the
     // newest kPlayedKept when more were played (nobody may ever ask).
-    std::vector<std::string> TakePlayed();
-    static constexpr std::size_t kPlayedKept = 1024;
+    std::vector<std::string> TakePlayed() { return played_.Take(); }
+    using PlayedRecord = NewestRecord<std::string, 1024>;
+    static constexpr std::size_t kPlayedKept = PlayedRecord::kCapacity;
 
 private:
     std::optional<std::filesystem::path> Locate(std::string_view resourcePath);
-    void Remember(std::string_view resourcePath);
 
     const AssetStore& assets_;
     std::unique_ptr<SoundBackend> backend_;
-    std::deque<std::string> played_;
+    PlayedRecord played_;
     std::set<std::string, std::less<>> reportedMissing_;
     std::string currentMusic_;
     float musicVolume_ = 1.0f;
