@@ -90,8 +90,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 std::string UsageText() {
     return "usage: starfold [--headless] [--seed N] [--data DIR] [--script FILE|-] [--host sim|script] [--cash|--plain]\n"
            "                [--splash] [--fill RATE] [--locale LOCALE] [--time-server URL]\n"
-           "                [--config-host URL]\n"
-           "                [--fill RATE] [--locale LOCALE] [--time-server URL]\n"
            "                [--config-host URL] [--privacy-url URL] [--terms-url URL]\n"
            "  (no options)     play in a window\n"
            "  --headless       run on a virtual clock, reading driver commands\n"
