@@ -20,13 +20,13 @@
 #include "engine/ui/Text.h"
 #include "host/AndroidCallBack.h"
 #include "host/T.h"
-#include "screens/StarMainMenuView.h"
 
 using engine::LayoutField::String;
 using engine::LayoutField::Strings;
 
 namespace {
 constexpr int kBurstsPerColour = 10;
+constexpr int kContinueIndex = 1;
 }
 
 StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json& f) {
@@ -66,8 +66,6 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.jiangli = String(f, "jiangli");
     s.jiangliEnd = String(f, "jiangliEnd");
     s.fakeTipPanel = String(f, "fakeTipPanel");
-    s.panelList = Strings(f, "panelList");
-    s.settingPanel = String(f, "settingPanel");
     s.settingBtn = String(f, "settingBtn");
     return s;
 }
@@ -154,7 +152,7 @@ void StarGameMainView::Start() {
         engine::Log::Warning("stored \"Score\" " + std::to_string(T::score) +
                              " without \"IsOneShowContineue\": the saved game resumes");
     }
-    if ((!firstStart || T::score > 0) && StarMainMenuView::Instance) StarMainMenuView::Instance->ShowContineuePanel();
+    if (T::score > 0) LoadGameView(kContinueIndex);
 }
 
 engine::Node* StarGameMainView::FindPart(const std::string& path) const { return path.empty() ? nullptr : GetNode().Find(path); }

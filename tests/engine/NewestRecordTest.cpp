@@ -22,7 +22,7 @@ TEST(NewestRecord, TheSoundsAndTheHostCallsOfALongRunAreBounded) {
     RecordingBridge host(std::make_unique<ScriptedHost>());
     for (std::size_t i = 0; i < 3 * engine::SoundPlayer::kPlayedKept; ++i) {
         sound.Play("Resources://Music/pop");
-        host.Call("report", {std::string("game_start")}, HostResultType::None);
+        host.Call(HostMethodNamed("report"), {std::string("game_start")});
     }
     EXPECT_EQ(sound.TakePlayed().size(), engine::SoundPlayer::kPlayedKept);
     EXPECT_EQ(host.TakeCalls().size(), RecordingBridge::kCallsKept);
