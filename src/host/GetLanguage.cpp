@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
-#include "host/AdUtility.h"
+#include "host/HostCall.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void GetLanguage::Start(const engine::PrefStore& prefs) {
     } else {
         engine::Log::SetEcho(true, false);
     }
-    myLanguage = AdUtility::GetString("getLanguage");
+    myLanguage = HostCall::GetString("getLanguage");
     isArChannel = false;
     SetLanguage(setlanguage);
     if (!isLanguage) return;

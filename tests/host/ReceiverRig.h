@@ -68,14 +68,14 @@ struct ReceiverRig {
     }
 
     // A handler that writes down what it gets.
-    AndroidCallBack::Handler Recorder() {
+    RewardedVideo::Handler Recorder() {
         return [this](const std::string& status) { answers.push_back(status); };
     }
 
     // A rewarded-video request as a screen makes it.
     void Request(bool getcoin, const std::string& placement = "test") {
         receiver->InitActon(Recorder());
-        AdUtility::playRewardedVideo(0, getcoin, placement);
+        receiver->Video().Play(getcoin, placement);
     }
 
     void Frame() {
