@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -19,6 +18,7 @@
 
 #include "BoardLanguages.h"
 #include "GameStrings.h"
+#include "TestAssets.h"
 #include "board/BonusTexts.h"
 #include "board/NoviceGuidance.h"
 #include "board/StarGameMainView.h"
@@ -213,11 +213,6 @@ std::vector<std::pair<std::string, std::vector<Language>>> ShippedLayouts() {
         shown.emplace_back(path, languages);
     }
     return shown;
-}
-
-std::string FileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
