@@ -3,7 +3,7 @@
 // runs the pass sequence (an interstitial or the host's reward dialog) before
 // the next level, a loss opens the game-over dialog.
 #include "board/BonusTexts.h"
-#include "board/LevelRecords.h"
+#include "views/LevelRecords.h"
 #include "board/Star.h"
 #include "board/StarGameMainView.h"
 #include "effects/NumberUpdateEffect.h"
@@ -21,16 +21,12 @@
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/T.h"
-#include "screens/GameOverView.h"
-#include "screens/GameRoot.h"
+#include "views/DialogHost.h"
+#include "views/GameRoot.h"
+#include "views/Singleton.h"
 
 namespace {
 constexpr int kGameOverViewIndex = 5;
-// Names the board gives its dialogs, by dialog list index.
-constexpr const char* kDialogNames[] = {"BoxPanelView",    "ContinueGameView", "DeleteStarView", "ExchangeStarView",
-                                        "ExplainPanel",    "GameOverView",     "GiveHBDoubleView", "GuoGuangHBView",
-                                        "LingQuDaoJuView", "StarSettingView",  "WithdrawalPanel", "StartGiveHBView",
-                                        "ChangeStarColorView", "GiveHBPanel"};
 }  // namespace
 
 bool StarGameMainView::CheckGameOver() {
@@ -232,23 +228,17 @@ void StarGameMainView::NextLevelEvent() {
     SelectReset();
 }
 
-void StarGameMainView::OpenGameOverView() {
-    if (isGameOverView && GameOverView::Instance) {
-        GameOverView::Instance->OpenPanel();
-        return;
-    }
-    if (LoadGameView(kGameOverViewIndex)) isGameOverView = true;
-}
+void StarGameMainView::OpenGameOverView() { LoadGameView(kGameOverViewIndex); }
 
 engine::Node* StarGameMainView::LoadGameView(int index) {
-    const auto i = static_cast<std::size_t>(index);
-    if (index < 0 || DialogTemplate(i).empty()) {
-        engine::Log::Error("the board has no dialog template at index " + std::to_string(index));
+    if (index < 0 || static_cast<std::size_t>(index) >= panelList.size()) {
+        engine::Log::Error("the board has no dialog at index " + std::to_string(index));
         return nullptr;
     }
-    engine::Node* parent = GetNode().Parent();
-    engine::Node* dialog = parent ? Svc().Layouts().Instantiate(DialogTemplate(i), *parent) : nullptr;
-    if (!dialog) return nullptr;
-    if (i < std::size(kDialogNames)) dialog->SetName(kDialogNames[i]);
-    return dialog;
+    DialogHost* dialogs = Singleton<DialogHost>::Instance();
+    if (!dialogs) {
+        engine::Log::Error(std::string("no dialog host to open ") + panelList[index]);
+        return nullptr;
+    }
+    return dialogs->Open(panelList[index]);
 }

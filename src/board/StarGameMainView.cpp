@@ -19,13 +19,13 @@
 #include "engine/ui/Text.h"
 #include "host/AndroidCallBack.h"
 #include "host/T.h"
-#include "screens/StarMainMenuView.h"
 
 using engine::LayoutField::String;
 using engine::LayoutField::Strings;
 
 namespace {
 constexpr int kBurstsPerColour = 10;
+constexpr int kContinueIndex = 1;
 }
 
 StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json& f) {
@@ -65,8 +65,6 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.jiangli = String(f, "jiangli");
     s.jiangliEnd = String(f, "jiangliEnd");
     s.fakeTipPanel = String(f, "fakeTipPanel");
-    s.panelList = Strings(f, "panelList");
-    s.settingPanel = String(f, "settingPanel");
     s.settingBtn = String(f, "settingBtn");
     return s;
 }
@@ -146,8 +144,8 @@ void StarGameMainView::Start() {
     engine::PrefStore& prefs = Svc().Prefs();
     if (prefs.GetString("IsOneShowContineue") != "true") {
         prefs.SetString("IsOneShowContineue", "true");
-    } else if (StarMainMenuView::Instance) {
-        StarMainMenuView::Instance->ShowContineuePanel();
+    } else if (T::score > 0) {
+        LoadGameView(kContinueIndex);
     }
 }
 

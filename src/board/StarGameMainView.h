@@ -19,7 +19,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
 #include "engine/prefs/PrefStore.h"
-#include "screens/BaseView.h"
+#include "views/BaseView.h"
 
 namespace engine {
 class Image;
@@ -53,10 +53,7 @@ public:
         std::vector<std::string> praiseWords;  // the word on each banner, in the board's language
         // Level end: the pass banner, the bonus texts, the cup toast.
         std::string WMGG, dixiao, jiangli, jiangliEnd, fakeTipPanel;
-        // Dialog templates by index (empty where the board has none); the
-        // settings dialog of languages other than Indonesian and Arab; the settings button.
-        std::vector<std::string> panelList;
-        std::string settingPanel;
+        // The settings button.
         std::string settingBtn;
         static Setup FromLayout(const nlohmann::json& fields);
     };
@@ -87,8 +84,6 @@ public:
     bool ischeckok = false;
     bool isLoadNextLevel = false;
     bool isguoguan = false;
-    bool isGameOverView = false;
-    bool isSettingPanel = false;  // the settings dialog was loaded
     int emptyLine = 0;
     int judgeDeleteStar = 0;
     int currentLevelNumber = 0;
@@ -133,7 +128,13 @@ public:
     // The idle hint on the largest group, after a 2 s wait.
     void CheckTipsMax();
 
-    // A board dialog from panelList, created under the board's parent and named.
+    // The board's dialogs by index, as the host and the other screens name them;
+    // the dialog host makes each on first use and reopens it afterwards.
+    static constexpr std::array<const char*, 15> panelList = {
+        "BoxPanelView",    "ContinueGameView", "DeleteStarView",  "ExchangeStarView", "ExplainPanel",
+        "GameOverView",    "GiveHBDoubleView", "GuoGuangHBView",  "LingQuDaoJuView",  "StarSettingView",
+        "WithdrawalPanel", "StartGiveHBView",  "ChangeStarColorView", "GiveHBPanel",   "ZhaDanStarView"};
+    // Opens the dialog at `index` of panelList; null (logged) when it cannot be made.
     engine::Node* LoadGameView(int index);
     // The settings button: opens the settings dialog unless a level is being
     // finished or the dialog is already open.
@@ -191,8 +192,6 @@ private:
     engine::Task NextLevel(double waitime, bool isload);
     engine::Task AwardCupIfDue();
     void OpenGameOverView();
-    // The template LoadGameView copies for `index`; the settings dialog's depends on the language.
-    const std::string& DialogTemplate(std::size_t index) const;
     engine::Task ShowHintAfterWait();
     void CancelHintWait();
     void RestoreFrom(const StarColorList& saved);

@@ -74,22 +74,7 @@ AndroidCallBack::~AndroidCallBack() {
     if (Instance == this) Instance = nullptr;
 }
 
-void AndroidCallBack::ResetToInitial() {
-    language = "English";
-    rate = 0.1f;
-    isIbu = showUserId = false;
-    modularType = 0;
-    isDouble = isBack = false;
-    loginCount = 0;
-    a = b = c = 0.0;
-    currentImp = currentClick = currentAmount = 0;
-    oldGold2.clear();
-    newGoldTxt.clear();
-    newGoldTxt2.clear();
-    oldCoin = 0.0f;
-    onLevelReward = nullptr;
-    routes = ScreenRoutes{};
-}
+void AndroidCallBack::ResetToInitial() { state = State{}; }
 
 engine::PrefStore& AndroidCallBack::Prefs() const { return GetServices().Prefs(); }
 

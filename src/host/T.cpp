@@ -63,16 +63,4 @@ void T::ButtonSound(engine::SoundPlayer& sound) {
     if (soundsOn) sound.Play("Resources://Music/button");
 }
 
-void T::ResetToInitial() {
-    changeColor = exchangeStar = deleteStar = zdstar = 2;
-    playerYuE = 0.0f;
-    giveHB = startGuild = newplayerGuildNum = pfhbshow = maxlevel = leijiQDHB = 0;
-    reportlevel = 1;
-    musicOn = soundsOn = shockOn = true;
-    panelManger = -1;
-    score = level = 0;
-    isStart = true;
-    isDeleteCanvas = isGiveHB = isQPHB = isDJSHB = OpenRedRainPanel = finishLevel = false;
-    isnowGuoGuan = isSettingPanel = false;
-    allADShow = 0;
-}
+void T::ResetToInitial() { state = State{}; }

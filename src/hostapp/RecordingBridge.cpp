@@ -1,8 +1,8 @@
 #include "hostapp/RecordingBridge.h"
 
-HostResult RecordingBridge::Call(std::string_view method, const HostArgs& args, HostResultType resultType) {
-    calls_.push_back({std::string(method), args});
-    return host_->Call(method, args, resultType);
+HostResult RecordingBridge::Call(const HostMethod& method, const HostArgs& args) {
+    calls_.push_back({std::string(method.name), args});
+    return host_->Call(method, args);
 }
 
 std::vector<RecordingBridge::HostCall> RecordingBridge::TakeCalls() {

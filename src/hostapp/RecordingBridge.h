@@ -19,7 +19,7 @@ public:
 
     explicit RecordingBridge(std::unique_ptr<HostBridge> host) : host_(std::move(host)) {}
 
-    HostResult Call(std::string_view method, const HostArgs& args, HostResultType resultType) override;
+    HostResult Call(const HostMethod& method, const HostArgs& args) override;
 
     // The calls since the last Take, in order.
     std::vector<HostCall> TakeCalls();

@@ -3,13 +3,11 @@
 #include <memory>
 
 #include "engine/Services.h"
-#include "engine/layout/LayoutLoader.h"
-#include "engine/scene/Node.h"
 #include "engine/prefs/PrefStore.h"
 #include "host/RemoteConfig.h"
 #include "host/T.h"
-#include "screens/ContextManager.h"
-#include "screens/Singleton.h"
+#include "views/ContextManager.h"
+#include "views/Singleton.h"
 
 StarMainMenuView::~StarMainMenuView() {
     if (Instance == this) Instance = nullptr;
@@ -26,11 +24,4 @@ void StarMainMenuView::Start() { NormalModelCallBack(); }
 
 void StarMainMenuView::NormalModelCallBack() {
     if (auto* stack = Singleton<ContextManager>::Instance()) stack->Push(std::make_shared<StarGameMainContext>());
-}
-
-void StarMainMenuView::ShowContineuePanel() {
-    if (T::score <= 0) return;
-    engine::Node* parent = GetNode().Parent();
-    if (!parent) return;
-    if (engine::Node* dialog = GetServices().Layouts().Instantiate(ContineuePanel, *parent)) dialog->SetName("ContinueGameView");
 }

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "host/AndroidCallBack.h"
 #include "host/T.h"
-#include "screens/GameRoot.h"
+#include "views/GameRoot.h"
 
 namespace {
 

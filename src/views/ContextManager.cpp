@@ -1,6 +1,6 @@
-#include "screens/ContextManager.h"
+#include "views/ContextManager.h"
 
-#include "screens/BaseView.h"
+#include "views/BaseView.h"
 
 ContextManager::ContextManager(UIManager& views) : views_(views) { Push(std::make_shared<StarMainMenuContext>()); }
 

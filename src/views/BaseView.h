@@ -4,20 +4,15 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Animator.h"
-#include "screens/Contexts.h"
+#include "views/Contexts.h"
 
 class BaseView : public engine::Component {
 public:
-    static inline BaseView* Instance = nullptr;
-
     virtual void OnEnter(BaseContext& /*context*/) {}
     virtual void OnExit(BaseContext& /*context*/) {}
     virtual void OnPause(BaseContext& /*context*/) {}
     virtual void OnResume(BaseContext& /*context*/) {}
     void DestroySelf();
-
-protected:
-    void Awake() override { Instance = this; }
 };
 
 class AnimateView : public BaseView {

@@ -1,4 +1,4 @@
-#include "screens/UIType.h"
+#include "views/UIType.h"
 
 #include <array>
 #include <utility>
@@ -52,10 +52,4 @@ const UIType& UIType::BoardFor(const std::string& language) {
         if (language == name) return *type;
     }
     return StarGameMain_English;
-}
-
-const UIType& UIType::SettingFor(const std::string& language) {
-    if (language == "Indonesian") return StarSetting;
-    if (language == "Arab") return StarSetting_Arab;
-    return StarSetting_English;
 }

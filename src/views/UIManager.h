@@ -6,7 +6,7 @@
 
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Node.h"
-#include "screens/UIType.h"
+#include "views/UIType.h"
 
 class BaseView;
 
@@ -22,6 +22,8 @@ public:
     BaseView* GetView(const UIType& uiType);
     // Whether `node` is one of the cached views (a screen, not a dialog).
     bool IsCachedView(const engine::Node& node) const;
+    // The interface root the views (and the dialogs) are placed under.
+    engine::Node& Canvas() const { return *_canvas; }
 
 private:
     std::map<const UIType*, engine::NodeRef> _UIDict;

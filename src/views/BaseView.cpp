@@ -1,4 +1,4 @@
-#include "screens/BaseView.h"
+#include "views/BaseView.h"
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "screens/Contexts.h"
-#include "screens/UIManager.h"
+#include "views/Contexts.h"
+#include "views/UIManager.h"
 
 class ContextManager {
 public:

@@ -1,8 +1,8 @@
-#include "screens/UIManager.h"
+#include "views/UIManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "screens/BaseView.h"
+#include "views/BaseView.h"
 
 UIManager::UIManager(engine::Node& sceneRoot, engine::LayoutLoader& layouts) : layouts_(layouts) {
     _canvas = sceneRoot.Find("Canvas");

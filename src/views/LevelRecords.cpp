@@ -1,4 +1,4 @@
-#include "board/LevelRecords.h"
+#include "views/LevelRecords.h"
 
 #include <nlohmann/json.hpp>
 

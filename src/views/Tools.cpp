@@ -1,4 +1,4 @@
-#include "screens/Tools.h"
+#include "views/Tools.h"
 
 #include <utility>
 

@@ -1,15 +1,17 @@
-#include "screens/GameRoot.h"
+#include "views/GameRoot.h"
 
-#include "board/LevelRecords.h"
+#include "views/LevelRecords.h"
 #include "engine/Services.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Node.h"
 #include "host/AdUtility.h"
 #include "host/TavikUtility.h"
-#include "screens/ContextManager.h"
-#include "screens/Singleton.h"
-#include "screens/UIManager.h"
+#include "host/AndroidCallBack.h"
+#include "views/ContextManager.h"
+#include "views/DialogHost.h"
+#include "views/Singleton.h"
+#include "views/UIManager.h"
 
 GameRoot::~GameRoot() {
     if (Instance == this) Instance = nullptr;
@@ -25,6 +27,8 @@ void GameRoot::Awake() {
 void GameRoot::Start() {
     footballEffCanvas = GetServices().Layouts().Instantiate(kFootballLayer, GetNode());
     UIManager& views = Singleton<UIManager>::Create(GetNode(), GetServices().Layouts());
+    Singleton<DialogHost>::Create(views.Canvas(), GetServices().Layouts(), GetServices().Assets(),
+                                  [] { return AndroidCallBack::language; });
     Singleton<ContextManager>::Create(views);
     engine::PrefStore& prefs = GetServices().Prefs();
     // Built once: a later change of the cup levels leaves an existing record alone.
@@ -37,6 +41,7 @@ void GameRoot::Start() {
 
 void GameRoot::OnDestroy() {
     Singleton<ContextManager>::Destroy();
+    Singleton<DialogHost>::Destroy();
     Singleton<UIManager>::Destroy();
     iswaitzerofive = false;
 }

@@ -36,9 +36,8 @@ public:
     static const UIType StarSetting_English;
     static const UIType DeleteStar;
 
-    // The identifier of the board screen and of the settings screen for a language name.
+    // The identifier of the board screen for a language name.
     static const UIType& BoardFor(const std::string& language);
-    static const UIType& SettingFor(const std::string& language);
 
     explicit UIType(std::string path);
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/AndroidCallBack.h"
-#include "screens/UIType.h"
+#include "views/UIType.h"
 
 class BaseContext {
 public:
@@ -22,9 +22,4 @@ public:
     StarGameMainContext() : BaseContext(UIType::BoardFor(AndroidCallBack::language)) {}
     int score = 0;
     int level = 0;
-};
-
-class StarSettingContext : public BaseContext {
-public:
-    StarSettingContext() : BaseContext(UIType::SettingFor(AndroidCallBack::language)) {}
 };
