@@ -8,7 +8,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](const char* name) -> std::optional<std::string> {
-            if (i + 1 >= args.size()) {
+            // An empty value would quietly mean the default (for --data: the player's own folder).
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = std::string(name) + " needs a value";
                 return std::nullopt;
             }
@@ -89,8 +90,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 std::string UsageText() {
     return "usage: starfold [--headless] [--seed N] [--data DIR] [--script FILE|-] [--host sim|script] [--cash|--plain]\n"
            "                [--splash] [--fill RATE] [--locale LOCALE] [--time-server URL]\n"
-           "                [--config-host URL]\n"
-           "                [--fill RATE] [--locale LOCALE] [--time-server URL]\n"
            "                [--config-host URL] [--privacy-url URL] [--terms-url URL]\n"
            "  (no options)     play in a window\n"
            "  --headless       run on a virtual clock, reading driver commands\n"

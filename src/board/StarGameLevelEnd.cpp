@@ -3,6 +3,7 @@
 // runs the pass sequence (an interstitial or the host's reward dialog) before
 // the next level, a loss opens the game-over dialog.
 #include "board/BonusTexts.h"
+#include "board/GameNumerical.h"
 #include "views/LevelRecords.h"
 #include "board/Star.h"
 #include "board/StarGameMainView.h"
@@ -27,6 +28,7 @@
 
 namespace {
 constexpr int kGameOverViewIndex = 5;
+constexpr int kRewardDialogPatience = 60;  // seconds of game time
 }  // namespace
 
 bool StarGameMainView::CheckGameOver() {
@@ -98,6 +100,8 @@ engine::Task StarGameMainView::DelayDestoryStarEnd(double waittime) {
     co_await engine::WaitSeconds(0.05 * count);
     // A cleared board ends before the last group's points have landed; they count.
     while (scoresInFlight > 0) co_await engine::NextFrame();
+    // The bonus lands later, but a pass stores it with its level.
+    bonusDue = pendingBonus ? GameNumerical::GetEndBonus(count, isspecillevel) : 0;
     ShowGameOverTips();
 }
 
@@ -135,10 +139,11 @@ engine::Task StarGameMainView::DiXiaoJiangLi(int count, double time) {
     }
     co_await engine::WaitSeconds(1.0);
     pendingBonus = 0;
+    bonusDue = 0;
     m_context->score += bonus;
     T::score = m_context->score;
     if (txtCurScore) NumberUpdateEffect::ShowEffect(*txtCurScore, m_context->score, 2.0f);
-    Svc().Prefs().SetInt("Score", T::score);
+    Svc().Prefs().SetInt("Score", SavedScore());
 }
 
 void StarGameMainView::ShowGameOverTips() {
@@ -157,6 +162,7 @@ void StarGameMainView::ShowGameOverTips() {
         }
         T::reportlevel += 1;
         prefs.SetInt("Reportlevel", T::reportlevel);
+        prefs.SetInt("Score", SavedScore());  // with the bonus still to land
         T::finishLevel = true;
         WMGGVOid();
         isguoguan = true;
@@ -194,6 +200,10 @@ engine::Task StarGameMainView::NextLevel(double waitime, bool isload) {
         co_await AwardCupIfDue();
         // The host's answer to its dialog (OnReward) starts the next level.
         AdUtility::ShowRewardDialog(0);
+        if (isload) {
+            StopRewardDialogWait();
+            rewardDialogWait = StartCoroutine(LoadNextLevelWithoutAnswer());
+        }
         co_return;
     }
     if (hbCount > 2 && AdUtility::IsInsertReady()) {
@@ -220,6 +230,21 @@ engine::Task StarGameMainView::AwardCupIfDue() {
         engine::Log::Warning("cup record is unreadable: " + text);
     }
     co_await engine::WaitSeconds(3.0);
+}
+
+engine::Task StarGameMainView::LoadNextLevelWithoutAnswer() {
+    // The host's own flow may take a while: its dialog is read, its video watched.
+    co_await engine::WaitSeconds(kRewardDialogPatience);
+    rewardDialogWait = 0;
+    if (!isLoadNextLevel) co_return;
+    engine::Log::Warning("the host has not answered its reward dialog in " + std::to_string(kRewardDialogPatience) +
+                         " s; the next level starts without a reward");
+    NextLevelEvent();
+}
+
+void StarGameMainView::StopRewardDialogWait() {
+    if (rewardDialogWait) StopCoroutine(rewardDialogWait);
+    rewardDialogWait = 0;
 }
 
 void StarGameMainView::NextLevelEvent() {

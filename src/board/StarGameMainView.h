@@ -19,6 +19,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
 #include "engine/prefs/PrefStore.h"
+#include "host/T.h"
 #include "views/BaseView.h"
 
 namespace engine {
@@ -149,6 +150,9 @@ public:
 
     // The board's layout as saved JSON ("StarColorDate").
     void SaveAllStarDate();
+    // The carried score as stored: with an end bonus the level end has
+    // decided but not yet shown, so the bonus is stored with its level.
+    int SavedScore() const { return T::score + bonusDue; }
     // Rebuilds the board from "StarColorDate" (a random level when it is unreadable).
     void ReadJsonStarColor();
     void ReadBoxJson();
@@ -178,6 +182,10 @@ private:
     void LandScore(int points);
     // Commits the move's writes once its board is saved and its last score landed.
     void EndMoveWritesWhenOver();
+    // The board goes (a quit, a new scene) during a move: the move's result is
+    // decided at its press, so it is stored whole instead of in part.
+    void FinishMoveWrites();
+    void SaveBoard(const Grid<Star>& grid);
     void FillProgressBar();
     engine::Task Check(double waitetime);
     void MoveTextBG();
@@ -190,6 +198,9 @@ private:
     engine::Task DiXiaoJiangLi(int count, double time);
     void WMGGVOid();
     engine::Task NextLevel(double waitime, bool isload);
+    // A host that never answers its reward dialog must not hold the game.
+    engine::Task LoadNextLevelWithoutAnswer();
+    void StopRewardDialogWait();
     engine::Task AwardCupIfDue();
     void OpenGameOverView();
     engine::Task ShowHintAfterWait();
@@ -248,6 +259,8 @@ private:
     engine::Vec2 jiangliEndRest;
     engine::Micros levelStartTime = 0;
     engine::CoroutineId pendingBonus = 0;  // a bonus still to land; a new game drops it
+    int bonusDue = 0;                      // its points, from the level's decision until it lands
+    engine::CoroutineId rewardDialogWait = 0;  // the wait for the host's answer to its reward dialog
     int scoresInFlight = 0;                // floating scores not yet added
     static constexpr std::size_t kSpareScores = 10;
     std::vector<engine::NodeRef> spareScores;  // landed floating scores, hidden, for the next pieces
@@ -256,6 +269,8 @@ private:
     // move, never half of it.
     std::optional<engine::PrefStore::Batch> moveWrites;
     bool moveSettled = false;  // the settle sequence of the move has ended
+    int movePointsDue = 0;     // the move's points not yet landed
+    int movePiecesDue = 0;     // its pieces not yet counted in "JudgeDeleteStar"
     engine::CoroutineId hintWait = 0;      // the 2 s before a hint shows
     bool poolReady = false;
 };

@@ -45,7 +45,7 @@ double AdUtility::GetDouble(HostCallOf<HostResultType::Double> method) {
     return ResultAsDouble(Send(method.Method(), {}));
 }
 std::string AdUtility::GetString(HostCallOf<HostResultType::String> method) {
-    return ResultAsString(Send(method.Method(), {}));
+    return ValidHostText(ResultAsString(Send(method.Method(), {})), method.Method().name);
 }
 
 void AdUtility::ShowCardAd(int size) { AndriodMessage("showNative", HostArgs{size}); }

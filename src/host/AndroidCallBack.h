@@ -186,7 +186,7 @@ private:
     engine::Task WaitForBubble();
     engine::Task DriftBubble();
     engine::Task ReopenBubble();
-    // A coin result: "coins,price,tomorrow". False (and logged) when the coins are not a number.
+    // A coin result: "coins,price,tomorrow". False (and logged) when the coins are not a number of zero or more.
     bool TakeCoinResult(std::string_view text, const Handler& handler);
     void RequestTrafficVideo(const std::string& placement);
     void TapBubble();

@@ -35,6 +35,10 @@ bool HostCallbacks::Has(const std::string& object, const std::string& method) co
 }
 
 void HostCallbacks::Post(std::string object, std::string method, Args args) {
+    // Everything inside takes texts as UTF-8.
+    object = ValidHostText(std::move(object), "a callback's receiver");
+    method = ValidHostText(std::move(method), "a callback's name");
+    for (std::string& arg : args) arg = ValidHostText(std::move(arg), method);
     std::lock_guard lock(queueMutex_);
     queue_.push_back({std::move(object), std::move(method), std::move(args)});
 }

@@ -85,6 +85,11 @@ public:
     static constexpr float lower3 = 0.01f, upper3 = 0.01f;
     static constexpr float lower4 = 0.0f, upper4 = 0.0f;
     static inline int& panelManger = state.panelManger;
+    // Ranges of stored values: the targets of levels up to maxLevel fit an
+    // int, and a score below maxScore can take a level's points and bonus.
+    static constexpr int maxLevel = 1000000;
+    static constexpr int maxScore = 2000000000;
+    static constexpr int maxProps = 1000000;
 
     // Run-time fields.
     static inline int& score = state.score;
@@ -101,8 +106,9 @@ public:
     static inline bool& isSettingPanel = state.isSettingPanel;
 
     // Reads every persistent field from the store (keys and defaults as stored
-    // by the screens), then tells the host whether sounds are on.
-    static void Load(const engine::PrefStore& prefs);
+    // by the screens; a value out of its range is logged and replaced by its
+    // default), then tells the host whether sounds are on.
+    static void Load(engine::PrefStore& prefs);
     // First launch: in plain mode the player starts without props. Runs once
     // per install, when the callback receiver first runs.
     static void FreshProUI(engine::PrefStore& prefs);

@@ -1,14 +1,8 @@
 #include "hostapp/RecordingBridge.h"
 
 HostResult RecordingBridge::Call(const HostMethod& method, const HostArgs& args) {
-    calls_.push_back({std::string(method.name), args});
+    calls_.Add({std::string(method.name), args});
     return host_->Call(method, args);
-}
-
-std::vector<RecordingBridge::HostCall> RecordingBridge::TakeCalls() {
-    std::vector<HostCall> out;
-    out.swap(calls_);
-    return out;
 }
 
 nlohmann::json ToJson(const RecordingBridge::HostCall& call) {

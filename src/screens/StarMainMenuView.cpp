@@ -4,6 +4,7 @@
 
 #include "engine/Services.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/prefs/RangeRead.h"
 #include "host/RemoteConfig.h"
 #include "host/T.h"
 #include "views/ContextManager.h"
@@ -15,7 +16,7 @@ StarMainMenuView::~StarMainMenuView() {
 
 void StarMainMenuView::Awake() {
     AnimateView::Awake();
-    T::score = GetServices().Prefs().GetInt("Score", 0);
+    T::score = engine::ReadIntInRange(GetServices().Prefs(), "Score", 0, 0, T::maxScore);
     _txtPath = Connet::LocalCopyPath().string();
     Instance = this;
 }

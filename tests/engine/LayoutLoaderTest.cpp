@@ -68,6 +68,26 @@ TEST_F(Layouts, BuildsTheTreeWithItsLayoutAndIncludes) {
     EXPECT_EQ(errors, 0);
 }
 
+TEST_F(Layouts, AnIncludeEditsTheNodesOfWhatItPlacesAsAVariantDoes) {
+    dir.Write("Prefab/Button.json", R"({"name": "Button", "size": [300, 100],
+      "components": [{"type": "Image", "sprite": "Image/ui/btn_green"}],
+      "children": [{"name": "Label", "components": [{"type": "Text", "text": "OK"}]}]})");
+    dir.Write("View/Dialog.json", R"({"children": [
+      {"include": "Prefab/Button", "name": "Later", "pos": [0, -150],
+       "overrides": {"": {"Image": {"sprite": "Image/ui/btn_orange"}}, "Label": {"Text": {"text": "Later"}}}},
+      {"include": "Prefab/Button", "name": "Plain"}]})");
+    Node& dialog = Build("View/Dialog");
+    Node* later = dialog.Find("Later");
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->rect.anchoredPosition, (Vec2{0, -150}));
+    EXPECT_EQ(later->Size(), (Vec2{300, 100}));
+    EXPECT_EQ(later->GetComponent<Image>()->sprite, "Image/ui/btn_orange");
+    EXPECT_EQ(later->Find("Label")->GetComponent<Text>()->text, "Later");
+    EXPECT_EQ(dialog.Find("Plain/Label")->GetComponent<Text>()->text, "OK") << "each placement is its own copy";
+    EXPECT_EQ(dialog.Find("Plain")->GetComponent<Image>()->sprite, "Image/ui/btn_green");
+    EXPECT_EQ(errors, 0);
+}
+
 TEST_F(Layouts, AVariantOverridesTextsArtAndActivationWithoutCopyingTheTree) {
     dir.Write("View/Screen_Indonesian.json", R"({
       "extends": "View/Base/Screen", "name": "Screen_Indonesian",
