@@ -4,8 +4,8 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Node.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
-#include "host/AndroidCallBack.h"
 
 NoviceGuidance::Setup NoviceGuidance::Setup::FromLayout(const nlohmann::json& f) {
     using engine::LayoutField::String;
@@ -18,19 +18,6 @@ NoviceGuidance::Setup NoviceGuidance::Setup::FromLayout(const nlohmann::json& f)
 
 NoviceGuidance::~NoviceGuidance() {
     if (Instance == this) Instance = nullptr;
-}
-
-std::array<std::string, 2> NoviceGuidance::TipTexts(const std::string& language) {
-    if (language == "Indonesian") {
-        return {"Klik pada warna yang sama\nmelenyapkan hewan", "terus musnahkan hewan\nmenyelesaikan permainan"};
-    }
-    if (language == "Japanese") return {"同じ色をクリックする\nと動物が消えます", "動物を破壊し続ける\nゲームを終了する"};
-    if (language == "Korean") return {"같은 색상을 클릭하면\n동물이 제거됩니다.", "동물을 계속 파괴하여\n게임을 끝내십시오."};
-    if (language == "Hindi") {
-        return {"एक ही रंग पर क्लिक करने\nसे जानवर खत्म हो जाता है", "जानवरों को नष्ट करते\nरहो खेल खत्म करो"};
-    }
-    if (language == "Arab") return {"اضغط على نفس اللونالقضاء على الحيوانات", "أكمل اللعبة تواصل القضاء على الحيوانات"};
-    return {"Click on the same color\neliminates the animal", "keep destroying animals\nfinish the game"};
 }
 
 void NoviceGuidance::Awake() {
@@ -46,9 +33,8 @@ void NoviceGuidance::Awake() {
 }
 
 void NoviceGuidance::Start() {
-    auto tips = TipTexts(AndroidCallBack::language);
     for (std::size_t i = 0; i < tipTxts.size(); ++i) {
-        if (tipTxts[i]) tipTxts[i]->text = tips[i];
+        if (tipTxts[i]) tipTxts[i]->text = GetServices().Strings().Get(kTipKeys[i]);
     }
     engine::PrefStore& prefs = GetServices().Prefs();
     prefs.SetString(prefs.GetString("haveOpen") != "true" ? "haveOpen" : "IsNoviceGuidance", "true");

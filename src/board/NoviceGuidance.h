@@ -1,4 +1,4 @@
-// First-play guidance of the board screen: its tip texts in the player's
+// First-play guidance of the board screen: its tip texts in the board's
 // language, its dimming mask and press blocker, and the flags that record
 // that the guidance was seen. The guided first game counts as done from the
 // first start on ("IsNoviceGuidance" is written "true" at once).
@@ -27,11 +27,10 @@ public:
     explicit NoviceGuidance(Setup setup) : setup_(std::move(setup)) {}
     ~NoviceGuidance() override;
     static inline NoviceGuidance* Instance = nullptr;
+    // The string-table keys of the two tips, in the board's language ("\n" breaks lines).
+    static constexpr std::array<const char*, 2> kTipKeys = {"guidance.tip1", "guidance.tip2"};
 
     bool isNoviceGuidance = false;
-
-    // The two tips of a language ("\n" breaks lines).
-    static std::array<std::string, 2> TipTexts(const std::string& language);
 
     void MaskSwitch(bool isopen);
     void FinishNoviceGuidance();

@@ -8,6 +8,7 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
@@ -31,6 +32,7 @@ constexpr const char* kBase = R"({
 struct Layouts : ::testing::Test {
     TempDir dir;
     AssetStore assets{dir.Path()};
+    StringTable strings;
     ComponentRegistry registry;
     LayoutLoader loader{assets, registry};
     Scene scene;
@@ -38,7 +40,7 @@ struct Layouts : ::testing::Test {
     int listener = Log::AddListener([this](const LogMessage& m) { errors += m.type == LogType::Error; });
 
     Layouts() {
-        RegisterUiComponents(registry);
+        RegisterUiComponents(registry, strings);
         dir.Write("View/Base/Screen.json", kBase);
         dir.Write("Prefab/Cell.json", R"({"name": "Piece", "size": [98, 98], "components": [{"type": "Image", "sprite": "Image/star/kuai_05"}]})");
     }
