@@ -77,7 +77,7 @@ TEST_F(Layouts, AnIncludeEditsTheNodesOfWhatItPlacesAsAVariantDoes) {
     dir.Write("View/Dialog.json", R"({"children": [
       {"include": "Prefab/Button", "name": "Later", "pos": [0, -150],
        "overrides": {"": {"Image": {"sprite": "Image/ui/btn_orange"}}, "Label": {"Text": {"text": "Later"}}}},
-      {"include": "Prefab/Button", "name": "Plain"}]})");
+      {"include": "Prefab/Button", "name": "Plain", "children": [{"name": "Badge"}]}]})");
     Node& dialog = Build("View/Dialog");
     Node* later = dialog.Find("Later");
     ASSERT_NE(later, nullptr);
@@ -87,6 +87,8 @@ TEST_F(Layouts, AnIncludeEditsTheNodesOfWhatItPlacesAsAVariantDoes) {
     EXPECT_EQ(later->Find("Label")->GetComponent<Text>()->text, "Later");
     EXPECT_EQ(dialog.Find("Plain/Label")->GetComponent<Text>()->text, "OK") << "each placement is its own copy";
     EXPECT_EQ(dialog.Find("Plain")->GetComponent<Image>()->sprite, "Image/ui/btn_green");
+    ASSERT_EQ(dialog.Find("Plain")->ChildCount(), 2u) << "children beside an include come after its own";
+    EXPECT_EQ(dialog.Find("Plain")->Child(1)->Name(), "Badge");
     EXPECT_EQ(errors, 0);
 }
 

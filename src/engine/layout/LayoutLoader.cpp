@@ -205,10 +205,17 @@ bool LayoutLoader::ExpandIncludes(json& node, int depth) {
         const std::string path = inc->get<std::string>();
         auto included = Resolve(path, depth + 1);
         if (!included) return false;
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            if (it.key() != "include" && it.key() != "overrides") (*included)[it.key()] = it.value();
-        }
         ApplyOverrides(*included, node, path);
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it.key() == "include" || it.key() == "overrides") continue;
+            json& field = (*included)[it.key()];
+            // Children given beside it come after the included layout's own (a frame, then its contents).
+            if (it.key() == "children" && field.is_array() && it.value().is_array()) {
+                field.insert(field.end(), it.value().begin(), it.value().end());
+            } else {
+                field = it.value();
+            }
+        }
         node = std::move(*included);
     }
     if (auto children = node.find("children"); children != node.end() && children->is_array()) {
