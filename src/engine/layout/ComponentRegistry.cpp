@@ -98,11 +98,15 @@ std::vector<std::string> Strings(const nlohmann::json& j, const char* key) {
     return out;
 }
 
+bool IsVector(const nlohmann::json& value) {
+    return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
+}
+
 Vec2 Vector(const nlohmann::json& j, const char* key, Vec2 def) {
     NoteDefault(key, def, Vector);
     auto it = j.find(key);
     if (it == j.end()) return def;
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+    if (!IsVector(*it)) {
         WrongType(key, *it);
         return def;
     }

@@ -45,6 +45,8 @@ std::string String(const nlohmann::json& j, const char* key, const std::string& 
 // A list of texts; an entry that is not a text reads as empty, so positions keep their meaning.
 std::vector<std::string> Strings(const nlohmann::json& j, const char* key);
 Vec2 Vector(const nlohmann::json& j, const char* key, Vec2 def);
+// Two numbers, as Vector reads them.
+bool IsVector(const nlohmann::json& value);
 Color ColorValue(const nlohmann::json& j, const char* key, Color def);
 
 // While one is alive (on its thread), the readers above note the default of
