@@ -70,6 +70,18 @@ TEST_F(Layouts, BuildsTheTreeWithItsLayoutAndIncludes) {
     EXPECT_EQ(errors, 0);
 }
 
+TEST_F(Layouts, AVariantOverBrokenNamesAndTypesLogsAndBuildsTheRest) {
+    dir.Write("View/Odd.json", R"({"children": [{"name": 7}, {"name": "Title", "components": [{"type": 3}, {"type": "Text"}]}]})");
+    dir.Write("View/OddVariant.json", R"({"extends": "View/Odd", "overrides": {"Title": {"Text": {"text": "Hi"}}}})");
+    int warnings = 0;
+    int counting = Log::AddListener([&](const LogMessage& m) { warnings += m.type == LogType::Warning; });
+    Node& odd = Build("View/OddVariant");
+    Log::RemoveListener(counting);
+    ASSERT_NE(odd.Find("Title"), nullptr);
+    EXPECT_EQ(odd.Find("Title")->GetComponent<Text>()->text, "Hi");
+    EXPECT_GT(warnings, 0) << "the broken name and type are logged";
+}
+
 TEST_F(Layouts, AnIncludeEditsTheNodesOfWhatItPlacesAsAVariantDoes) {
     dir.Write("Prefab/Button.json", R"({"name": "Button", "size": [300, 100],
       "components": [{"type": "Image", "sprite": "Image/ui/btn_green"}],

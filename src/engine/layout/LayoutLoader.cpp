@@ -24,7 +24,7 @@ json* FindNode(json& root, std::string_view path) {
         if (children == current->end() || !children->is_array()) return nullptr;
         json* next = nullptr;
         for (auto& child : *children) {
-            if (child.is_object() && child.value("name", "") == part) {
+            if (child.is_object() && LayoutField::String(child, "name") == part) {
                 next = &child;
                 break;
             }
@@ -78,7 +78,7 @@ void ApplyOverride(json& node, const json& patch, const std::string& path) {
         bool matchedComponent = false;
         if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
             for (auto& comp : *comps) {
-                if (comp.is_object() && comp.value("type", "") == it.key()) {
+                if (comp.is_object() && LayoutField::String(comp, "type") == it.key()) {
                     MergeInto(comp, it.value(), path);
                     matchedComponent = true;
                     break;
