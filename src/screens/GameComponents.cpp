@@ -28,7 +28,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<StarMainMenuView>("StarMainMenuView");
     registry.Register("SplashPanel", [](const nlohmann::json& fields) {
-        return std::make_unique<SplashPanel>(SplashPanel::Setup::FromLayout(fields));
+        return std::make_unique<SplashPanel>(engine::LayoutField::Strings(fields, "sp"),
+                                             engine::LayoutField::Bool(fields, "isEnter", true));
     });
     registry.Register<GameOverView>("GameOverView");
     registry.Register("StarSettingView", [](const nlohmann::json& fields) {

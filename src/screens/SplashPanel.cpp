@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char* kOwner = "the splash panel";
-
 // The first `sp` entry of a language's (splash, loading) pair; -1 keeps the template's.
 int PicturesOf(Language language) {
     static const std::array<std::pair<Language, int>, 11> table = {{
@@ -44,96 +42,63 @@ float Step(float fill, float by) {
 
 }  // namespace
 
-SplashPanel::Setup SplashPanel::Setup::FromLayout(const nlohmann::json& f) {
-    using engine::LayoutField::String;
-    Setup s;
-    s.slider = String(f, "slider", s.slider);
-    s.progressGroup = String(f, "progressGroup", s.progressGroup);
-    s.contentImg = String(f, "contentImg", s.contentImg);
-    s.contentGroup = String(f, "contentGroup", s.contentGroup);
-    s.loadImg = String(f, "loadImg", s.loadImg);
-    s.loginBtn = String(f, "loginBtn", s.loginBtn);
-    s.sp = engine::LayoutField::Strings(f, "sp");
-    s.isEnter = engine::LayoutField::Bool(f, "isEnter", s.isEnter);
-    return s;
-}
-
-SplashPanel::~SplashPanel() = default;
-
 void SplashPanel::Awake() {
-    engine::Node& self = GetNode();
-    slider = engine::ComponentFromOrLog<engine::Image>(self, setup_.slider, kOwner);
-    contentImg = engine::ComponentFromOrLog<engine::Image>(self, setup_.contentImg, kOwner);
-    loadImg = engine::ComponentFromOrLog<engine::Image>(self, setup_.loadImg, kOwner);
-    loginBtn = engine::FindFromOrLog(self, setup_.loginBtn, kOwner);
-    if (loginBtn) {
-        if (auto* button = loginBtn->GetComponent<engine::Button>()) button->onClick = [] {};
-    }
+    slider = Part<engine::Image>("Progress/Bar/Fill");
     if (slider) {
         slider->fillAmount = 0.0f;
         // One splash serves every language: a right-to-left reader's bar fills from the right.
         if (GetLanguage::current == Language::Arabic) slider->fillOrigin = 1;
     }
     // The host addresses the panel by its name as soon as it exists.
-    if (HostCallbacks* callbacks = HostCallbacks::Instance()) {
-        callbacks->Register(self.Name(), "GoogleLoginCallback",
-                            [this](const HostCallbacks::Args& args) { GoogleLoginCallback(args[0]); });
-        registered_ = true;
-    }
+    Subscribe("GoogleLoginCallback", [this](const HostCallbacks::Args& args) { GoogleLoginCallback(args[0]); });
     const Language language = GetLanguage::current;
     if (language != Language::Indonesian) ShowLanguagePictures(PicturesOf(language));
 }
 
-void SplashPanel::OnDestroy() {
-    if (!registered_) return;
-    if (HostCallbacks* callbacks = HostCallbacks::Instance()) callbacks->Unregister(GetNode().Name());
-}
-
 void SplashPanel::ShowLanguagePictures(int first) {
-    if (first < 0 || static_cast<std::size_t>(first) + 1 >= setup_.sp.size()) return;
+    if (first < 0 || static_cast<std::size_t>(first) + 1 >= sp_.size()) return;
     const engine::AssetStore& assets = GetServices().Assets();
     auto show = [&](engine::Image* image, const std::string& sprite) {
         if (!image || sprite.empty()) return;
         image->SetSprite(sprite);
         if (auto size = assets.SpriteSize(sprite)) image->GetNode().rect.sizeDelta = *size;
     };
-    show(contentImg, setup_.sp[static_cast<std::size_t>(first)]);
-    show(loadImg, setup_.sp[static_cast<std::size_t>(first) + 1]);
+    show(Part<engine::Image>("Content/Picture"), sp_[static_cast<std::size_t>(first)]);
+    show(Part<engine::Image>("Progress/Loading"), sp_[static_cast<std::size_t>(first) + 1]);
 }
 
 void SplashPanel::GoogleLoginCallback(const std::string& moneyType) {
-    engine::Node& self = GetNode();
     AdUtility::Report("game_splash_load");
     GetLanguage::moneyType = moneyType;
     GetLanguage::numCount = AdUtility::GetString("getNumberOfDigits");
-    engine::Node* progress = engine::FindFromOrLog(self, setup_.progressGroup, kOwner);
+    engine::Node* progress = Part("Progress");
     if (progress) progress->SetActive(true);
     if (AdUtility::GetBool("isIBU")) {
-        if (engine::Node* content = engine::FindFromOrLog(self, setup_.contentGroup, kOwner)) content->SetActive(true);
+        if (engine::Node* content = Part("Content")) content->SetActive(true);
     }
     AdUtility::Report("user_language", "language", GetLanguage::myLanguage);
     const Language language = GetLanguage::current;
     if (language == Language::Arabic || language == Language::English) ShowLanguagePictures(PicturesOf(language));
-    if (loginBtn) loginBtn->SetActive(false);
+    if (engine::Node* login = Part("LoginBtn")) login->SetActive(false);
     if (progress) progress->SetActive(true);
     isStartTime = true;
 }
 
 float SplashPanel::Progress() const { return slider ? slider->fillAmount : 0.0f; }
 
-void SplashPanel::Update(float dt) {
+void SplashPanel::OnFrame(float dt) {
     if (!isStartTime || !slider || loading_) return;
     float& f = slider->fillAmount;
-    if (!setup_.isEnter && f < 0.7f) {
+    if (!isEnter_ && f < 0.7f) {
         time += dt;
         f = Step(f, 0.005f);
-    } else if (!setup_.isEnter && f > 0.7f && f <= 0.9f) {
+    } else if (!isEnter_ && f > 0.7f && f <= 0.9f) {
         f = Step(f, 0.0005f);
-    } else if (f >= 1.0f && setup_.isEnter) {
+    } else if (f >= 1.0f && isEnter_) {
         isStartTime = false;
         loading_ = true;
         GameScenes::LoadAsync(GetServices(), GameScenes::ForLanguage(GetLanguage::current));
-    } else if (f < 1.0f && setup_.isEnter) {
+    } else if (f < 1.0f && isEnter_) {
         f = Step(f, 0.02f);
     }
 }

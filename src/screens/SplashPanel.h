@@ -6,33 +6,17 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
-#include "engine/scene/Component.h"
+#include "views/Dialog.h"
 
 namespace engine {
 class Image;
-class Node;
 }
 
-class SplashPanel : public engine::Component {
+class SplashPanel : public Dialog {
 public:
-    struct Setup {
-        std::string slider = "Progress/Bar/Fill";
-        std::string progressGroup = "Progress";
-        std::string contentImg = "Content/Picture";
-        std::string contentGroup = "Content";
-        std::string loadImg = "Progress/Loading";
-        std::string loginBtn = "LoginBtn";
-        // Pairs of splash and loading pictures, by language (see the table in the .cpp).
-        std::vector<std::string> sp;
-        bool isEnter = true;
-
-        static Setup FromLayout(const nlohmann::json& fields);
-    };
-
-    explicit SplashPanel(Setup setup) : setup_(std::move(setup)) {}
-    ~SplashPanel() override;
+    // Pairs of splash and loading pictures, by language (see the table in the .cpp);
+    // without `isEnter` the bar creeps and never loads the game.
+    SplashPanel(std::vector<std::string> sp, bool isEnter) : sp_(std::move(sp)), isEnter_(isEnter) {}
 
     // Host callback: the user's money unit, once the host has logged in.
     void GoogleLoginCallback(const std::string& moneyType);
@@ -43,17 +27,13 @@ public:
 
 protected:
     void Awake() override;
-    void Update(float dt) override;
-    void OnDestroy() override;
+    void OnFrame(float dt) override;
 
 private:
     void ShowLanguagePictures(int first);
 
-    Setup setup_;
+    std::vector<std::string> sp_;
+    bool isEnter_;
     engine::Image* slider = nullptr;
-    engine::Image* contentImg = nullptr;
-    engine::Image* loadImg = nullptr;
-    engine::Node* loginBtn = nullptr;
-    bool registered_ = false;
     bool loading_ = false;
 };

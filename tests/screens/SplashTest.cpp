@@ -128,12 +128,8 @@ TEST(GameScenes, EveryGameSceneLoadsWithItsOwnFlavour) {
 TEST(SplashProgress, WithoutIsEnterTheBarCreepsJustAbove09AndStays) {
     ServicesFixture fx;
     engine::Node& panel = fx.scene.Root().CreateChild("SplashPanel");
-    engine::Node& fill = panel.CreateChild("Fill");
-    fill.AddComponent<engine::Image>();
-    SplashPanel::Setup setup;
-    setup.slider = "Fill";
-    setup.isEnter = false;
-    auto& splash = panel.AddComponent<SplashPanel>(setup);
+    panel.CreateChild("Progress").CreateChild("Bar").CreateChild("Fill").AddComponent<engine::Image>();
+    auto& splash = panel.AddComponent<SplashPanel>(std::vector<std::string>{}, false);
     splash.GoogleLoginCallback("USD");
     fx.RunSeconds(30);
     EXPECT_GT(splash.Progress(), 0.9f);
