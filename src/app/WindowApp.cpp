@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "app/FrameReport.h"
 #include "app/HostChoice.h"
 #include "app/StarfoldGame.h"
 #include "app/StartupTimer.h"
@@ -22,6 +24,8 @@ namespace {
 
 // A long stall (a dragged window, a debugger) must not fast-forward the game.
 constexpr engine::Micros kLongestFrame = 100000;
+// Half a second without a change and the loop slows to a still screen's pace.
+constexpr std::size_t kStillFramesBeforeSlowing = 30;
 
 bool HasDisplay() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -29,6 +33,12 @@ bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+}
+
+engine::RendererChoice Choice(const std::string& name) {
+    if (name == "gl") return engine::RendererChoice::Gl;
+    if (name == "software") return engine::RendererChoice::Software;
+    return engine::RendererChoice::Auto;
 }
 
 }  // namespace
@@ -54,11 +64,16 @@ int RunWindowApp(const Options& options) {
     config.privacyUrl = options.privacyUrl;
     config.termsUrl = options.termsUrl;
     StarfoldGame game(std::move(config));
-    auto renderer = engine::SdlRenderer::CreateForWindow(*window, game.GetServices().Assets());
+    auto renderer = engine::SdlRenderer::CreateForWindow(*window, game.GetServices().Assets(), Choice(options.renderer));
     if (!renderer) return -1;
 
     engine::DrawList list;
     StartupTimer startup;
+    std::optional<FrameReport> frames;
+    if (options.frameReport) {
+        frames.emplace();
+        std::fprintf(stderr, "starfold: renderer: %s\n", renderer->Description().c_str());
+    }
     auto last = std::chrono::steady_clock::now();
     for (bool running = true; running;) {
         for (const engine::InputEvent& e : window->PollEvents()) {
@@ -73,12 +88,15 @@ int RunWindowApp(const Options& options) {
         auto now = std::chrono::steady_clock::now();
         engine::Micros delta = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
         last = now;
+        std::size_t scenesBefore = game.SceneLoads();
         game.Frame(std::min(delta, kLongestFrame));
+        if (game.SceneLoads() != scenesBefore) renderer->KeepShowingUntilCovered();
         if (game.QuitRequested()) running = false;
         game.Draw(list);
         renderer->Render(list);
         startup.AfterFrame(game);
-        window->WaitFrame();
+        if (frames) frames->AfterFrame(renderer->Stats().presented);
+        window->WaitFrame(renderer->Stats().stillFrames >= kStillFramesBeforeSlowing);
     }
     return 0;
 }

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Profiles the real window under Xvfb at 1080 x 1920 (Mesa's software OpenGL when no GPU driver is present):
+# CPU of the whole process (all threads) in each state of a scripted session, frames run and presented, and
+# resident memory at the start, at its peak and at the end of a session of autoplay.
+#
+#   tools/profile-window.sh [--session SECONDS] [--locale LOCALE] [--renderer auto|gl|software] [BINARY ...]
+#
+# With several binaries (an older build, say) each is profiled in turn, in the same run, and the figures are
+# printed side by side. Without one it builds and profiles build/release/starfold.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+session=120
+locale=en_US
+renderer=auto
+binaries=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --session) session="$2"; shift 2 ;;
+    --locale) locale="$2"; shift 2 ;;
+    --renderer) renderer="$2"; shift 2 ;;
+    -h|--help) sed -n 2,9p "$0"; exit 0 ;;
+    *) binaries+=("$1"); shift ;;
+  esac
+done
+
+tools/setup.sh
+if [ ${#binaries[@]} -eq 0 ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j8 --target starfold >/dev/null
+  binaries=(build/release/starfold)
+fi
+
+work=$(mktemp -d)
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+game=
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+sleep 1
+
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+kb() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$game/status"; }
+hz=$(getconf CLK_TCK)
+
+# CPU of every thread of the process over SECONDS, as a percentage of one core.
+cpu() {
+  local a b
+  a=$(ticks)
+  sleep "$1"
+  b=$(ticks)
+  awk -v t=$((b - a)) -v s="$1" -v hz="$hz" 'BEGIN {printf "%.1f", 100 * t / hz / s}'
+}
+
+# The frame report lines since line FROM of the log: frames run, presented, longest frame.
+frames_since() {
+  tail -n +"$1" "$work/log" | awk '/frames:/ {run += $3; shown += $5; if ($8 > longest) longest = $8}
+    END {printf "%d run, %d presented, longest %.0f ms", run, shown, longest}'
+}
+
+window=
+scale=
+# Clicks a canvas position (1080 x 1920 canvas pixels) in the window.
+tap() {
+  local x y
+  x=$(awk -v c="$1" -v s="$scale" -v o="$offx" 'BEGIN {printf "%d", o + c * s}')
+  y=$(awk -v c="$2" -v s="$scale" -v o="$offy" 'BEGIN {printf "%d", o + c * s}')
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+# Taps every cell of the board, bottom row first, for SECONDS: a player who tries everything.
+autoplay() {
+  local end=$((SECONDS + $1)) row col
+  while [ $SECONDS -lt $end ]; do
+    for row in 9 8 7 6 5 4 3 2 1 0; do
+      for col in 0 1 2 3 4 5 6 7 8 9; do
+        [ $SECONDS -ge $end ] && return
+        tap $((81 + 102 * col)) $((491 + 102 * row))
+        sleep 0.15
+      done
+    done
+  done
+}
+
+declare -A result
+profile() {
+  local bin=$1 data="$work/data-$2" mark extra=()
+  # An older build may know neither option.
+  if "$bin" --help 2>&1 | grep -q -- --frame-report; then extra=(--renderer "$renderer" --frame-report); fi
+  "$bin" --data "$data" --seed 7 --locale "$locale" "${extra[@]}" >"$work/log" 2>&1 &
+  game=$!
+  for _ in $(seq 200); do grep -q 'board taking taps' "$work/log" 2>/dev/null && break; sleep 0.05; done
+  window=$(xdotool search --sync --name '^Starfold$' | head -1)
+  read -r w h < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/WIDTH/ {w = $2} /HEIGHT/ {h = $2} END {print w, h}')
+  scale=$(awk -v w="$w" -v h="$h" 'BEGIN {s = w / 1080; if (h / 1920 < s) s = h / 1920; print s}')
+  offx=$(awk -v w="$w" -v s="$scale" 'BEGIN {print (w - 1080 * s) / 2}')
+  offy=$(awk -v h="$h" -v s="$scale" 'BEGIN {print (h - 1920 * s) / 2}')
+  result[$2,renderer]=$(sed -n 's/^starfold: renderer: //p' "$work/log")
+  result[$2,start]=$(kb VmRSS)
+  sleep 0.5
+  mark=$(($(wc -l <"$work/log") + 1))
+  result[$2,settled]="$(cpu 2.5) % ($(frames_since "$mark"))"
+  sleep 3.5
+  mark=$(($(wc -l <"$work/log") + 1))
+  result[$2,hint]="$(cpu 5) % ($(frames_since "$mark"))"
+  tap 1015 282
+  sleep 1.5
+  mark=$(($(wc -l <"$work/log") + 1))
+  result[$2,settings]="$(cpu 5) % ($(frames_since "$mark"))"
+  tap 893 245
+  sleep 1
+  mark=$(($(wc -l <"$work/log") + 1))
+  autoplay 6 &
+  local player=$!
+  result[$2,moves]="$(cpu 6) % ($(frames_since "$mark"))"
+  wait "$player"
+  autoplay "$session"
+  sleep 3
+  mark=$(($(wc -l <"$work/log") + 1))
+  result[$2,after]="$(cpu 5) % ($(frames_since "$mark"))"
+  xwd -root -silent | convert xwd:- -resize 25% "/tmp/profile-window-$2.png" 2>/dev/null || true
+  result[$2,peak]=$(kb VmHWM)
+  result[$2,final]=$(kb VmRSS)
+  kill "$game"
+  wait "$game" 2>/dev/null || true
+  game=
+}
+
+for i in "${!binaries[@]}"; do profile "${binaries[$i]}" "$i"; done
+
+mb() { awk -v k="$1" 'BEGIN {printf "%.0f MB", k / 1024}'; }
+printf '%s at 1080 x 1920 under Xvfb, %s, autoplay of %s s\n' "$locale" "$(uname -m)" "$session"
+for i in "${!binaries[@]}"; do
+  echo "== ${binaries[$i]}: ${result[$i,renderer]:-(renderer not reported)}"
+  echo "  settled board, before the hint:  ${result[$i,settled]}"
+  echo "  the idle hint pulsing:           ${result[$i,hint]}"
+  echo "  settings dialog open:            ${result[$i,settings]}"
+  echo "  moves (a tap every 0.15 s):      ${result[$i,moves]}"
+  echo "  left alone after the autoplay:   ${result[$i,after]} (screen: /tmp/profile-window-$i.png)"
+  echo "  memory: $(mb "${result[$i,start]}") at the board, peak $(mb "${result[$i,peak]}"), final $(mb "${result[$i,final]}")," \
+       "growth $(mb $((result[$i,final] - result[$i,start])))"
+done
