@@ -1,17 +1,20 @@
 // With --frame-report the window app prints, once a second, how many frames
-// it ran and presented and its longest frame, so a profile can tell a still
-// screen from an animation and see a dropped frame.
+// it ran and presented, its longest frame and what its texture caches hold, so
+// a profile can tell a still screen from an animation, see a dropped frame and
+// watch the caches.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
 
+#include "engine/render/SdlRenderer.h"
+
 class FrameReport {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // After each frame, with the renderer's count of frames presented so far.
-    void AfterFrame(std::size_t presentedSoFar);
+    // After each frame, with the renderer's figures.
+    void AfterFrame(const engine::RenderStats& stats);
 
 private:
     Clock::time_point periodStart_ = Clock::now();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <optional>
 
 #include "app/FrameReport.h"
@@ -45,6 +46,9 @@ engine::RendererChoice Choice(const std::string& name) {
 
 int RunWindowApp(const Options& options) {
     if (!HasDisplay()) return -1;
+    // Pictures come and go at many sizes over a session. A fixed threshold keeps glibc from raising it as
+    // they are freed, so large pixel buffers always go back to the system instead of fragmenting the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     engine::SdlSystem sdl({.video = true, .audio = true});
     if (!sdl.Ok()) return -1;
     auto window = engine::Window::Create("Starfold");
@@ -95,7 +99,7 @@ int RunWindowApp(const Options& options) {
         game.Draw(list);
         renderer->Render(list);
         startup.AfterFrame(game);
-        if (frames) frames->AfterFrame(renderer->Stats().presented);
+        if (frames) frames->AfterFrame(renderer->Stats());
         window->WaitFrame(renderer->Stats().stillFrames >= kStillFramesBeforeSlowing);
     }
     return 0;

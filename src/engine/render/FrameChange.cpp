@@ -74,15 +74,40 @@ FrameChange CompareFrames(const DrawList& shown, const DrawList& next, float pix
     return FrameChange::Slight;
 }
 
+namespace {
+
+// Where a text's glyphs may reach: no glyph is wider than its em or an em and
+// a half tall, so the box grown by the whole text's width and its lines' height
+// holds them whatever the alignment.
+CanvasRect TextReach(const TextDraw& text) {
+    float em = 0.0f;
+    std::size_t bytes = 0;
+    std::size_t lines = 1;
+    for (const TextRun& run : text.runs) {
+        em = std::max(em, run.size * text.scale);
+        bytes += run.text.size();
+        lines += static_cast<std::size_t>(std::count(run.text.begin(), run.text.end(), '\n'));
+    }
+    float outline = text.outlineWidth * text.scale;
+    Vec2 grow{static_cast<float>(bytes) * em + outline,
+              static_cast<float>(lines) * em * 1.5f * std::max(1.0f, text.lineSpacing) + outline};
+    CanvasRect box = Bounds(text.box);
+    return {box.min - grow, box.max + grow};
+}
+
+}  // namespace
+
+CanvasRect Reach(const DrawCommand& command) {
+    if (const auto* sprite = std::get_if<SpriteDraw>(&command)) return Bounds(sprite->box);
+    return TextReach(std::get<TextDraw>(command));
+}
+
 std::optional<CanvasRect> ChangedArea(const DrawList& shown, const DrawList& next) {
     if (shown.clear != next.clear || shown.commands.size() != next.commands.size()) return std::nullopt;
     std::optional<CanvasRect> area;
     for (std::size_t i = 0; i < shown.commands.size(); ++i) {
         if (shown.commands[i] == next.commands[i]) continue;
-        const auto* was = std::get_if<SpriteDraw>(&shown.commands[i]);
-        const auto* is = std::get_if<SpriteDraw>(&next.commands[i]);
-        if (!was || !is) return std::nullopt;
-        CanvasRect both = Bounds(was->box).Union(Bounds(is->box));
+        CanvasRect both = Reach(shown.commands[i]).Union(Reach(next.commands[i]));
         area = area ? area->Union(both) : both;
     }
     return area;

@@ -21,10 +21,13 @@ enum class FrameChange {
 // `pixelsPerUnit`: target pixels per canvas pixel (the letterbox's scale).
 FrameChange CompareFrames(const DrawList& shown, const DrawList& next, float pixelsPerUnit);
 
+// Where a command may paint: a picture's box; a text's box grown to hold any glyph it has.
+CanvasRect Reach(const DrawCommand& command);
+
 // The part of the canvas where `next` may look different from `shown`: every
 // changed picture, where it was and where it is. Nothing outside it needs
 // drawing again. nullopt when the change has no such bounds (pictures added or
-// taken away, a text changed, another background colour).
+// taken away, another background colour).
 std::optional<CanvasRect> ChangedArea(const DrawList& shown, const DrawList& next);
 
 }  // namespace engine

@@ -86,8 +86,8 @@ struct SdlRenderer::Impl {
     }
 
     void Render(const DrawList& list);
-    // Draws the list, or only its part within `area`.
-    void Draw(const DrawList& list, const std::optional<CanvasRect>& area = std::nullopt);
+    // Draws the list, or only its part within `area`; `still`: the list repeats the frame before.
+    void Draw(const DrawList& list, const std::optional<CanvasRect>& area = std::nullopt, bool still = false);
     std::optional<CanvasRect> OpaqueArea(const SpriteDraw& sprite);
     void DrawSprite(const SpriteDraw& sprite);
     void DrawRect(const SpriteDraw& sprite, const UvRect& uv, const SpriteTexture* texture, Vec2 centre, Vec2 size);
@@ -155,7 +155,7 @@ void SdlRenderer::Impl::Render(const DrawList& list) {
         // the changed part is drawn again. A settled frame is drawn whole, the same however it was reached.
         if (software && !settled) area = ChangedArea(last, previous);
     }
-    Draw(previous, area);
+    Draw(previous, area, settled);
     SDL_RenderPresent(renderer.get());
     ++presented;
     last = previous;
@@ -184,8 +184,8 @@ std::optional<CanvasRect> SdlRenderer::Impl::OpaqueArea(const SpriteDraw& sprite
                       {corner.x + core.u1 * span.x - margin, corner.y + core.v1 * span.y - margin}};
 }
 
-void SdlRenderer::Impl::Draw(const DrawList& list, const std::optional<CanvasRect>& area) {
-    sprites.BeginFrame();
+void SdlRenderer::Impl::Draw(const DrawList& list, const std::optional<CanvasRect>& area, bool still) {
+    sprites.BeginFrame(still);
     SDL_Renderer* r = renderer.get();
     SDL_Rect canvas{Round(placement.offset.x), Round(placement.offset.y), Round(kCanvasWidth * placement.scale),
                     Round(kCanvasHeight * placement.scale)};
@@ -210,8 +210,8 @@ void SdlRenderer::Impl::Draw(const DrawList& list, const std::optional<CanvasRec
     SDL_RenderSetClipRect(r, &clip);
 
     for (const DrawCommand& command : list.commands) {
+        if (reach && !Reach(command).Overlaps(*reach)) continue;
         if (const auto* sprite = std::get_if<SpriteDraw>(&command)) {
-            if (reach && !Bounds(sprite->box).Overlaps(*reach)) continue;
             DrawSprite(*sprite);
         } else {
             text.Draw(std::get<TextDraw>(command), placement);

@@ -34,7 +34,7 @@ public:
     SpriteTextures(SDL_Renderer* renderer, bool bakeTints, AssetStore assets, std::size_t maxTextures,
                    std::size_t maxBytes);
 
-    void BeginFrame() { sizer_.BeginFrame(); }
+    void BeginFrame(bool still = false) { sizer_.BeginFrame(still); }
 
     // A texture of `path` to draw at `drawn` pixels with `tint`. nullptr when
     // the sprite is missing or unreadable (logged once per path).
