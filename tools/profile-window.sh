@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Profiles the real window under Xvfb at 1080 x 1920 (Mesa's software OpenGL when no GPU driver is present):
 # CPU of the whole process (all threads) in each state of a scripted session, frames run and presented, and
-# resident memory at the start, at its peak and at the end of a session of autoplay.
+# resident memory at the start, after a minute of play, at its peak and at the end of a session of autoplay
+# (at least a minute).
 #
 #   tools/profile-window.sh [--session SECONDS] [--locale LOCALE] [--renderer auto|gl|software] [BINARY ...]
 #
@@ -120,7 +121,9 @@ profile() {
   local player=$!
   result[$2,moves]="$(cpu 6) % ($(frames_since "$mark"))"
   wait "$player"
-  autoplay "$session"
+  autoplay 60
+  result[$2,warm]=$(kb VmRSS)
+  autoplay $((session > 60 ? session - 60 : 0))
   sleep 3
   mark=$(($(wc -l <"$work/log") + 1))
   result[$2,after]="$(cpu 5) % ($(frames_since "$mark"))"
@@ -143,6 +146,8 @@ for i in "${!binaries[@]}"; do
   echo "  settings dialog open:            ${result[$i,settings]}"
   echo "  moves (a tap every 0.15 s):      ${result[$i,moves]}"
   echo "  left alone after the autoplay:   ${result[$i,after]} (screen: /tmp/profile-window-$i.png)"
-  echo "  memory: $(mb "${result[$i,start]}") at the board, peak $(mb "${result[$i,peak]}"), final $(mb "${result[$i,final]}")," \
-       "growth $(mb $((result[$i,final] - result[$i,start])))"
+  echo "  memory: $(mb "${result[$i,start]}") at the board, $(mb "${result[$i,warm]}") after a minute of play," \
+       "peak $(mb "${result[$i,peak]}"), final $(mb "${result[$i,final]}")"
+  echo "  growth: $(mb $((result[$i,final] - result[$i,start]))) since the board, $(mb $((result[$i,final] - result[$i,warm])))" \
+       "since the first minute"
 done

@@ -100,7 +100,10 @@ int RunWindowApp(const Options& options) {
         renderer->Render(list);
         startup.AfterFrame(game);
         if (frames) frames->AfterFrame(renderer->Stats());
-        window->WaitFrame(renderer->Stats().stillFrames >= kStillFramesBeforeSlowing);
+        std::size_t still = renderer->Stats().stillFrames;
+        // What the caches let go of while the screen moved goes back to the system once it is still.
+        if (still == kStillFramesBeforeSlowing) malloc_trim(0);
+        window->WaitFrame(still >= kStillFramesBeforeSlowing);
     }
     return 0;
 }

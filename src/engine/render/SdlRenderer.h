@@ -21,9 +21,9 @@ class Window;
 // Cache budgets; the least recently used textures go first.
 struct RenderLimits {
     std::size_t spriteTextures = 2048;
-    std::size_t spriteBytes = 48u << 20;
+    std::size_t spriteBytes = 40u << 20;
     std::size_t textTextures = 512;
-    std::size_t textBytes = 16u << 20;
+    std::size_t textBytes = 8u << 20;
 };
 
 // Which renderer a window gets. Auto takes OpenGL unless it is a software
