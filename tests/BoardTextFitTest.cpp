@@ -23,7 +23,8 @@
 #include "engine/ui/UiComponents.h"
 #include "screens/GameComponents.h"
 #include "screens/GameOverView.h"
-#include "screens/UIType.h"
+#include "views/DialogHost.h"
+#include "views/UIType.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ protected:
     }
     const json& Fields(const std::string& path, const std::string& type) {
         return ComponentFields(*layouts_.Describe(path), type);
+    }
+    std::string DialogLayout(const std::string& name, const std::string& language) const {
+        return DialogHost::LayoutOf(assets_, name, language);
     }
 
     std::vector<std::string> problems_;
@@ -139,11 +143,11 @@ TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
         const std::string& boardPath = UIType::BoardFor(language).Path;
         auto board = Build(boardPath);
         auto boardSetup = StarGameMainView::Setup::FromLayout(Fields(boardPath, "StarGameMainView"));
-        const std::string& dialogPath = boardSetup.panelList.at(5);
-        auto dialogSetup = GameOverView::Setup::FromLayout(Fields(dialogPath, "GameOverView"));
+        const std::string dialogPath = DialogLayout("GameOverView", language);
+        const nlohmann::json dialogFields = Fields(dialogPath, "GameOverView");
         auto dialog = Build(dialogPath);
         auto banner = Build(boardSetup.greatImg);
-        auto tip = Build(dialogSetup.Adtip);
+        auto tip = Build(GameOverView::Adtip);
         ASSERT_TRUE(board && dialog && banner && tip) << language;
 
         CheckAll(language, *board);
@@ -161,8 +165,8 @@ TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
         Check(language, *board, "Guidance/Tip1", guidance[0]);
         Check(language, *board, "Guidance/Tip2", guidance[1]);
         for (const std::string& word : boardSetup.praiseWords) Check(language + " praise", *banner, "Word", word);
-        Check(language + " waitTip", *tip, "Text", dialogSetup.waitTip);
-        Check(language + " noVideoTip", *tip, "Text", dialogSetup.noVideoTip);
+        Check(language + " waitTip", *tip, "Text", dialogFields.value("waitTip", GameOverView::kWaitTip));
+        Check(language + " noVideoTip", *tip, "Text", dialogFields.value("noVideoTip", GameOverView::kNoVideoTip));
     }
     std::ostringstream all;
     for (const auto& p : problems_) all << "\n  " << p;
@@ -171,12 +175,7 @@ TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
 
 TEST_F(BoardTextFit, TheSettingsAndTheSplashFitInEveryLanguage) {
     for (const std::string& language : kBoardLanguages) {
-        const std::string& boardPath = UIType::BoardFor(language).Path;
-        auto boardSetup = StarGameMainView::Setup::FromLayout(Fields(boardPath, "StarGameMainView"));
-        const std::string& settingsPath = language == "Indonesian" ? boardSetup.panelList.at(9)
-                                          : language == "Arab"     ? boardSetup.panelList.at(10)
-                                                                   : boardSetup.settingPanel;
-        auto settings = Build(settingsPath);
+        auto settings = Build(DialogLayout("StarSettingView", language));
         ASSERT_TRUE(settings) << language;
         CheckAll(language + " settings", *settings);
     }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Renders the splash, the board and the settings dialog in every language to
-# PNG files (1080 x 1920), for looking at: tools/screenshots.sh [OUT_DIR]
+# Renders the splash, the board, the settings dialog and the game-over dialog
+# in every language to PNG files (1080 x 1920), for looking at:
+# tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots}"
-bin=build/release/starfold
-[ -x "$bin" ] || { cmake --preset release >/dev/null && cmake --build --preset release -j"$(nproc)" --target starfold; }
+bin="${STARFOLD_BIN:-build/release/starfold}"
+[ -x "$bin" ] || [ -n "${STARFOLD_BIN:-}" ] || { cmake --preset release >/dev/null && cmake --build --preset release -j"$(nproc)" --target starfold; }
 mkdir -p "$out"
 declare -A boards=(
   [en_US]=StarGameMainView_English [in_id]=StarGameMainView [ar_EG]=StarGameMainView_Arab
@@ -24,6 +25,12 @@ screenshot $out/$locale-board.png
 click GameRoot/Canvas/${boards[$locale]}/SettingBtn
 wait 0.6
 screenshot $out/$locale-settings.png
+click GameRoot/Canvas/StarSettingView/Main/Close
+wait 0.6
+board .......... .......... .......... .......... .......... .......... .......... .......... .......... 0012......
+tap 0 9
+wait 6
+screenshot $out/$locale-gameover.png
 SCRIPT
   rm -rf "$data"
 done

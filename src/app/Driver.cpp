@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "app/StarfoldGame.h"
@@ -17,11 +18,12 @@
 #include "engine/platform/SdlSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Text.h"
-#include "screens/ContextManager.h"
-#include "screens/Singleton.h"
-#include "screens/UIManager.h"
+#include "views/ContextManager.h"
+#include "views/Singleton.h"
+#include "views/UIManager.h"
 #include "app/HostChoice.h"
 #include "host/GetLanguage.h"
 #include "host/HostCallbacks.h"
@@ -34,6 +36,24 @@ using json = nlohmann::ordered_json;
 constexpr long kFramesPerSecond = 60;
 
 json Error(const std::string& message) { return json{{"error", message}}; }
+
+enum class LineRead { Line, TooLong, End };
+
+// One line of at most kMaxLineBytes; the rest of a longer one is skipped
+// unread, so no line can fill the memory.
+LineRead ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == Driver::kMaxLineBytes) {
+            while (c != '\n' && c != std::char_traits<char>::eof()) c = buffer->sbumpc();
+            return LineRead::TooLong;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
 
 std::optional<double> ParseNumber(const std::string& text) {
     double value = 0;
@@ -81,14 +101,25 @@ Driver::Driver(const Options& options, std::ostream& out) : out_(out) {
 Driver::~Driver() = default;
 
 int Driver::Run(std::istream& in) {
-    for (std::string line; std::getline(in, line);) {
+    std::string line;
+    for (LineRead read; (read = ReadLine(in, line)) != LineRead::End;) {
+        if (read == LineRead::TooLong) {
+            Print(Error("a line is longer than " + std::to_string(kMaxLineBytes) + " bytes; it was skipped"));
+            continue;
+        }
         if (!Execute(line)) break;
     }
     return 0;
 }
 
-bool Driver::Execute(const std::string& line) {
+void Driver::Print(const nlohmann::ordered_json& answer) {
+    // Texts from the store may hold bytes that are not UTF-8.
+    out_ << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
+}
+
+bool Driver::Execute(const std::string& rawLine) {
     if (game_->QuitRequested()) return false;
+    const std::string line = engine::RepairUtf8(rawLine);
     Args args = SplitCommandLine(line);
     if (args.empty()) return true;
     const std::string command = args.front();
@@ -99,7 +130,7 @@ bool Driver::Execute(const std::string& line) {
         std::string text = line.substr(0, line.find('#'));
         std::size_t at = text.find("host");
         std::string rest = text.substr(at + 4);
-        if (Answer answer = Host(rest)) out_ << answer->dump() << '\n' << std::flush;
+        if (Answer answer = Host(rest)) Print(*answer);
         return true;
     }
 
@@ -118,7 +149,7 @@ bool Driver::Execute(const std::string& line) {
             break;
         }
     }
-    if (answer) out_ << answer->dump() << '\n' << std::flush;
+    if (answer) Print(*answer);
     return true;
 }
 
@@ -135,6 +166,9 @@ void Driver::AdvanceFrames(long frames) {
 Driver::Answer Driver::Wait(const Args& args) {
     auto seconds = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
     if (!seconds || *seconds < 0) return Error("usage: wait SECONDS");
+    if (*seconds > kMaxWaitSeconds) {
+        return Error("wait: at most " + std::to_string(kMaxWaitSeconds) + " seconds a line, got " + args[0]);
+    }
     AdvanceFrames(static_cast<long>(std::ceil(*seconds * kFramesPerSecond - 1e-6)));
     return std::nullopt;
 }
@@ -142,6 +176,7 @@ Driver::Answer Driver::Wait(const Args& args) {
 Driver::Answer Driver::Frames(const Args& args) {
     auto frames = args.size() == 1 ? ParseInteger(args[0]) : std::nullopt;
     if (!frames || *frames < 0) return Error("usage: frames N");
+    if (*frames > kMaxFrames) return Error("frames: at most " + std::to_string(kMaxFrames) + " a line, got " + args[0]);
     AdvanceFrames(*frames);
     return std::nullopt;
 }
@@ -194,10 +229,16 @@ Driver::Answer Driver::SetPref(const Args& args) {
     if (type == "int") {
         auto v = ParseInteger(value);
         if (!v) return Error("setpref: '" + value + "' is not an integer");
+        if (*v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) {
+            return Error("setpref: '" + value + "' is outside the range of an int (32 bits)");
+        }
         prefs.SetInt(key, static_cast<int>(*v));
     } else if (type == "float") {
         auto v = ParseNumber(value);
         if (!v) return Error("setpref: '" + value + "' is not a number");
+        if (std::abs(*v) > static_cast<double>(std::numeric_limits<float>::max())) {
+            return Error("setpref: '" + value + "' is outside the range of a float");
+        }
         prefs.SetFloat(key, static_cast<float>(*v));
     } else if (type == "string") {
         prefs.SetString(key, value);

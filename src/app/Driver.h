@@ -25,10 +25,16 @@ public:
     Driver(const Options& options, std::ostream& out);
     ~Driver();
 
+    // Limits on one line: nonsense gets an error instead of a hang.
+    static constexpr std::size_t kMaxLineBytes = 65536;
+    static constexpr long kMaxWaitSeconds = 3600;
+    static constexpr long kMaxFrames = kMaxWaitSeconds * 60;
+
     // Runs every line of `in`; returns the process exit code.
     int Run(std::istream& in);
-    // Runs one line; false once the run should end (quit).
-    bool Execute(const std::string& line);
+    // Runs one line; false once the run should end (quit). Bytes that are
+    // not UTF-8 are replaced first.
+    bool Execute(const std::string& rawLine);
 
     StarfoldGame& Game() { return *game_; }
 
@@ -36,6 +42,7 @@ private:
     using Args = std::vector<std::string>;
     using Answer = std::optional<nlohmann::ordered_json>;
 
+    void Print(const nlohmann::ordered_json& answer);
     void AdvanceFrames(long frames);
     Answer Wait(const Args& args);
     Answer Frames(const Args& args);

@@ -8,7 +8,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](const char* name) -> std::optional<std::string> {
-            if (i + 1 >= args.size()) {
+            // An empty value would quietly mean the default (for --data: the player's own folder).
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = std::string(name) + " needs a value";
                 return std::nullopt;
             }

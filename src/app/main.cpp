@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -22,6 +23,11 @@ constexpr const char* kDemoScript =
 int RunHeadless(const Options& options) {
     Driver driver(options, std::cout);
     if (options.script.empty() || options.script == "-") return driver.Run(std::cin);
+    std::error_code error;
+    if (std::filesystem::is_directory(options.script, error)) {
+        std::fprintf(stderr, "starfold: the script '%s' is a folder\n", options.script.c_str());
+        return 2;
+    }
     std::ifstream file(options.script);
     if (!file) {
         std::fprintf(stderr, "starfold: cannot read script '%s'\n", options.script.c_str());

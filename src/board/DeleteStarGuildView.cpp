@@ -1,18 +1,14 @@
 #include "board/DeleteStarGuildView.h"
 
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "host/T.h"
 
-void DeleteStarGuildView::Awake() {
-    engine::Node* btn = GetNode().Find("btn");
-    if (auto* button = btn ? btn->GetComponent<engine::Button>() : nullptr) {
-        button->onClick = [this] {
-            GetNode().SetActive(false);
-            T::startGuild = 1;
-        };
-    }
+void DeleteStarGuildView::Awake() { Bind("btn", &DeleteStarGuildView::Seen, Click::Silent); }
+
+void DeleteStarGuildView::Seen() {
+    GetNode().SetActive(false);
+    T::startGuild = 1;
 }
 
 void DeleteStarGuildView::Update(float) {

@@ -3,13 +3,14 @@
 // has a score the panel turns fully transparent.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "views/Dialog.h"
 
-class DeleteStarGuildView : public engine::Component {
+class DeleteStarGuildView : public Dialog {
 protected:
     void Awake() override;
     void Update(float dt) override;
 
 private:
+    void Seen();
     bool isnextpanel = false;
 };

@@ -13,9 +13,14 @@ constexpr std::array<int, 24> kTargets = {1000,  2000,  3000,  4200,  5400,  660
 float GetFinishScore(int level) {
     if (level < 1) level = 1;  // levels start at 1
     if (level <= static_cast<int>(kTargets.size())) return static_cast<float>(kTargets[static_cast<std::size_t>(level - 1)]);
-    return static_cast<float>(1200 * level - 1800);
+    return static_cast<float>(1200.0 * level - 1800.0);  // no int overflow, whatever the level
 }
 
 int GetStarScore(int k) { return k <= 5 ? 10 * k - 5 : 50; }
+
+int GetEndBonus(int count, bool specialLevel) {
+    if (count >= 20) return 0;
+    return specialLevel ? 2000 : 2000 - 100 * count;
+}
 
 }  // namespace GameNumerical

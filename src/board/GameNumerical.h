@@ -9,4 +9,7 @@ float GetFinishScore(int level);
 // Points of the k-th piece (1-based) removed from one group.
 int GetStarScore(int k);
 
+// The end-of-level bonus for `count` pieces left (a special level skips the countdown).
+int GetEndBonus(int count, bool specialLevel);
+
 }  // namespace GameNumerical

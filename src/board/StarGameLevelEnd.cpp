@@ -3,7 +3,8 @@
 // runs the pass sequence (an interstitial or the host's reward dialog) before
 // the next level, a loss opens the game-over dialog.
 #include "board/BonusTexts.h"
-#include "board/LevelRecords.h"
+#include "board/GameNumerical.h"
+#include "views/LevelRecords.h"
 #include "board/Star.h"
 #include "board/StarGameMainView.h"
 #include "effects/NumberUpdateEffect.h"
@@ -21,16 +22,13 @@
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/T.h"
-#include "screens/GameOverView.h"
-#include "screens/GameRoot.h"
+#include "views/DialogHost.h"
+#include "views/GameRoot.h"
+#include "views/Singleton.h"
 
 namespace {
 constexpr int kGameOverViewIndex = 5;
-// Names the board gives its dialogs, by dialog list index.
-constexpr const char* kDialogNames[] = {"BoxPanelView",    "ContinueGameView", "DeleteStarView", "ExchangeStarView",
-                                        "ExplainPanel",    "GameOverView",     "GiveHBDoubleView", "GuoGuangHBView",
-                                        "LingQuDaoJuView", "StarSettingView",  "WithdrawalPanel", "StartGiveHBView",
-                                        "ChangeStarColorView", "GiveHBPanel"};
+constexpr int kRewardDialogPatience = 60;  // seconds of game time
 }  // namespace
 
 bool StarGameMainView::CheckGameOver() {
@@ -102,6 +100,8 @@ engine::Task StarGameMainView::DelayDestoryStarEnd(double waittime) {
     co_await engine::WaitSeconds(0.05 * count);
     // A cleared board ends before the last group's points have landed; they count.
     while (scoresInFlight > 0) co_await engine::NextFrame();
+    // The bonus lands later, but a pass stores it with its level.
+    bonusDue = pendingBonus ? GameNumerical::GetEndBonus(count, isspecillevel) : 0;
     ShowGameOverTips();
 }
 
@@ -139,10 +139,11 @@ engine::Task StarGameMainView::DiXiaoJiangLi(int count, double time) {
     }
     co_await engine::WaitSeconds(1.0);
     pendingBonus = 0;
+    bonusDue = 0;
     m_context->score += bonus;
     T::score = m_context->score;
     if (txtCurScore) NumberUpdateEffect::ShowEffect(*txtCurScore, m_context->score, 2.0f);
-    Svc().Prefs().SetInt("Score", T::score);
+    Svc().Prefs().SetInt("Score", SavedScore());
 }
 
 void StarGameMainView::ShowGameOverTips() {
@@ -161,6 +162,7 @@ void StarGameMainView::ShowGameOverTips() {
         }
         T::reportlevel += 1;
         prefs.SetInt("Reportlevel", T::reportlevel);
+        prefs.SetInt("Score", SavedScore());  // with the bonus still to land
         T::finishLevel = true;
         WMGGVOid();
         isguoguan = true;
@@ -198,6 +200,10 @@ engine::Task StarGameMainView::NextLevel(double waitime, bool isload) {
         co_await AwardCupIfDue();
         // The host's answer to its dialog (OnReward) starts the next level.
         AdUtility::ShowRewardDialog(0);
+        if (isload) {
+            StopRewardDialogWait();
+            rewardDialogWait = StartCoroutine(LoadNextLevelWithoutAnswer());
+        }
         co_return;
     }
     if (hbCount > 2 && AdUtility::IsInsertReady()) {
@@ -226,29 +232,38 @@ engine::Task StarGameMainView::AwardCupIfDue() {
     co_await engine::WaitSeconds(3.0);
 }
 
+engine::Task StarGameMainView::LoadNextLevelWithoutAnswer() {
+    // The host's own flow may take a while: its dialog is read, its video watched.
+    co_await engine::WaitSeconds(kRewardDialogPatience);
+    rewardDialogWait = 0;
+    if (!isLoadNextLevel) co_return;
+    engine::Log::Warning("the host has not answered its reward dialog in " + std::to_string(kRewardDialogPatience) +
+                         " s; the next level starts without a reward");
+    NextLevelEvent();
+}
+
+void StarGameMainView::StopRewardDialogWait() {
+    if (rewardDialogWait) StopCoroutine(rewardDialogWait);
+    rewardDialogWait = 0;
+}
+
 void StarGameMainView::NextLevelEvent() {
     if (!isLoadNextLevel) return;
     isLoadNextLevel = false;
     SelectReset();
 }
 
-void StarGameMainView::OpenGameOverView() {
-    if (isGameOverView && GameOverView::Instance) {
-        GameOverView::Instance->OpenPanel();
-        return;
-    }
-    if (LoadGameView(kGameOverViewIndex)) isGameOverView = true;
-}
+void StarGameMainView::OpenGameOverView() { LoadGameView(kGameOverViewIndex); }
 
 engine::Node* StarGameMainView::LoadGameView(int index) {
-    const auto i = static_cast<std::size_t>(index);
-    if (index < 0 || DialogTemplate(i).empty()) {
-        engine::Log::Error("the board has no dialog template at index " + std::to_string(index));
+    if (index < 0 || static_cast<std::size_t>(index) >= panelList.size()) {
+        engine::Log::Error("the board has no dialog at index " + std::to_string(index));
         return nullptr;
     }
-    engine::Node* parent = GetNode().Parent();
-    engine::Node* dialog = parent ? Svc().Layouts().Instantiate(DialogTemplate(i), *parent) : nullptr;
-    if (!dialog) return nullptr;
-    if (i < std::size(kDialogNames)) dialog->SetName(kDialogNames[i]);
-    return dialog;
+    DialogHost* dialogs = Singleton<DialogHost>::Instance();
+    if (!dialogs) {
+        engine::Log::Error(std::string("no dialog host to open ") + panelList[index]);
+        return nullptr;
+    }
+    return dialogs->Open(panelList[index]);
 }

@@ -12,6 +12,7 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/prefs/RangeRead.h"
 #include "engine/scene/Scene.h"
 #include "engine/Services.h"
 #include "engine/ui/Button.h"
@@ -19,13 +20,13 @@
 #include "engine/ui/Text.h"
 #include "host/AndroidCallBack.h"
 #include "host/T.h"
-#include "screens/StarMainMenuView.h"
 
 using engine::LayoutField::String;
 using engine::LayoutField::Strings;
 
 namespace {
 constexpr int kBurstsPerColour = 10;
+constexpr int kContinueIndex = 1;
 }
 
 StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json& f) {
@@ -65,8 +66,6 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.jiangli = String(f, "jiangli");
     s.jiangliEnd = String(f, "jiangliEnd");
     s.fakeTipPanel = String(f, "fakeTipPanel");
-    s.panelList = Strings(f, "panelList");
-    s.settingPanel = String(f, "settingPanel");
     s.settingBtn = String(f, "settingBtn");
     return s;
 }
@@ -129,6 +128,7 @@ void StarGameMainView::Awake() {
 }
 
 void StarGameMainView::OnDestroy() {
+    FinishMoveWrites();
     if (Instance != this) return;
     Instance = nullptr;
     AndroidCallBack::onLevelReward = nullptr;
@@ -144,11 +144,15 @@ void StarGameMainView::Start() {
     // First frame after the first entry: remember that the board was shown once;
     // on later runs a saved game resumes.
     engine::PrefStore& prefs = Svc().Prefs();
-    if (prefs.GetString("IsOneShowContineue") != "true") {
-        prefs.SetString("IsOneShowContineue", "true");
-    } else if (StarMainMenuView::Instance) {
-        StarMainMenuView::Instance->ShowContineuePanel();
+    const bool firstStart = prefs.GetString("IsOneShowContineue") != "true";
+    if (firstStart) prefs.SetString("IsOneShowContineue", "true");
+    // A saved score waits for the continue dialog to build the board, so it
+    // resumes even when the store lost the mark of an earlier start.
+    if (firstStart && T::score > 0) {
+        engine::Log::Warning("stored \"Score\" " + std::to_string(T::score) +
+                             " without \"IsOneShowContineue\": the saved game resumes");
     }
+    if (T::score > 0) LoadGameView(kContinueIndex);
 }
 
 engine::Node* StarGameMainView::FindPart(const std::string& path) const { return path.empty() ? nullptr : GetNode().Find(path); }
@@ -172,7 +176,7 @@ void StarGameMainView::InitGame() {
     engine::PrefStore::Batch batch(prefs);  // the level build's writes in one commit
     T::Load(prefs);
     RememberRestingPositions();
-    judgeDeleteStar = prefs.GetInt("JudgeDeleteStar", 0);
+    judgeDeleteStar = engine::ReadIntInRange(prefs, "JudgeDeleteStar", 0, 0, T::maxScore);  // fewer pieces than points
     starColorList = {};
     if (T::newplayerGuildNum != 0) {
         T::startGuild = 1;
@@ -187,10 +191,8 @@ void StarGameMainView::InitGame() {
         T::reportlevel = 1;
         T::level = 1;
     } else {
-        m_context->level = prefs.GetInt("Level", 1);
-        m_context->score = T::score;
+        TakeSavedLevel();
         T::level = m_context->level;
-        T::reportlevel = prefs.GetInt("Reportlevel", T::reportlevel);
     }
     MakeColourChooser();
     if (T::score == 0) {
@@ -230,6 +232,7 @@ void StarGameMainView::StartMusicIfOn() {
 void StarGameMainView::ResetLevelState() {
     scoresInFlight = 0;
     moveWrites.reset();
+    StopRewardDialogWait();
     isGameOver = false;
     isTarget = false;
     iscanOnclickDJ = true;
@@ -338,7 +341,7 @@ void StarGameMainView::ReadCSVResetGame(int fileNumber) {
     if (allStar) allStar->rect.anchoredPosition.x = kOffScreenX;
     engine::PrefStore& prefs = Svc().Prefs();
     prefs.SetInt("Level", m_context->level);
-    prefs.SetInt("Score", T::score);
+    prefs.SetInt("Score", SavedScore());
     SaveAllStarDate();
     SlideBoardIn();
     emptyLine = 0;
@@ -363,7 +366,7 @@ void StarGameMainView::ResetGame() {
     ShowLevelTexts();
     SetShown(GXGG_, false);
     prefs.SetInt("Level", m_context->level);
-    prefs.SetInt("Score", T::score);
+    prefs.SetInt("Score", SavedScore());
     ShowTargetDisplays();
 
     // A fresh generator per level, seeded from the run's source so runs repeat.
@@ -388,9 +391,9 @@ void StarGameMainView::ResetGame() {
 
 void StarGameMainView::TakeSavedLevel() {
     engine::PrefStore& prefs = Svc().Prefs();
-    m_context->level = prefs.GetInt("Level", 1);
+    m_context->level = engine::ReadIntInRange(prefs, "Level", 1, 1, T::maxLevel);
     m_context->score = T::score;
-    T::reportlevel = prefs.GetInt("Reportlevel", T::reportlevel);
+    T::reportlevel = engine::ReadIntInRange(prefs, "Reportlevel", T::reportlevel, 1, T::maxLevel);
 }
 
 void StarGameMainView::ContineueGame() {
@@ -409,6 +412,7 @@ void StarGameMainView::CXKS() {
     m_context->score = 0;
     T::level = 1;
     T::score = 0;
+    bonusDue = 0;
     engine::PrefStore& prefs = Svc().Prefs();
     engine::PrefStore::Batch batch(prefs);  // with the new game's build
     prefs.SetInt("Score", 0);

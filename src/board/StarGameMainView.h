@@ -19,7 +19,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
 #include "engine/prefs/PrefStore.h"
-#include "screens/BaseView.h"
+#include "host/T.h"
+#include "views/BaseView.h"
 
 namespace engine {
 class Image;
@@ -53,10 +54,7 @@ public:
         std::vector<std::string> praiseWords;  // the word on each banner, in the board's language
         // Level end: the pass banner, the bonus texts, the cup toast.
         std::string WMGG, dixiao, jiangli, jiangliEnd, fakeTipPanel;
-        // Dialog templates by index (empty where the board has none); the
-        // settings dialog of languages other than Indonesian and Arab; the settings button.
-        std::vector<std::string> panelList;
-        std::string settingPanel;
+        // The settings button.
         std::string settingBtn;
         static Setup FromLayout(const nlohmann::json& fields);
     };
@@ -87,8 +85,6 @@ public:
     bool ischeckok = false;
     bool isLoadNextLevel = false;
     bool isguoguan = false;
-    bool isGameOverView = false;
-    bool isSettingPanel = false;  // the settings dialog was loaded
     int emptyLine = 0;
     int judgeDeleteStar = 0;
     int currentLevelNumber = 0;
@@ -133,7 +129,13 @@ public:
     // The idle hint on the largest group, after a 2 s wait.
     void CheckTipsMax();
 
-    // A board dialog from panelList, created under the board's parent and named.
+    // The board's dialogs by index, as the host and the other screens name them;
+    // the dialog host makes each on first use and reopens it afterwards.
+    static constexpr std::array<const char*, 15> panelList = {
+        "BoxPanelView",    "ContinueGameView", "DeleteStarView",  "ExchangeStarView", "ExplainPanel",
+        "GameOverView",    "GiveHBDoubleView", "GuoGuangHBView",  "LingQuDaoJuView",  "StarSettingView",
+        "WithdrawalPanel", "StartGiveHBView",  "ChangeStarColorView", "GiveHBPanel",   "ZhaDanStarView"};
+    // Opens the dialog at `index` of panelList; null (logged) when it cannot be made.
     engine::Node* LoadGameView(int index);
     // The settings button: opens the settings dialog unless a level is being
     // finished or the dialog is already open.
@@ -148,6 +150,9 @@ public:
 
     // The board's layout as saved JSON ("StarColorDate").
     void SaveAllStarDate();
+    // The carried score as stored: with an end bonus the level end has
+    // decided but not yet shown, so the bonus is stored with its level.
+    int SavedScore() const { return T::score + bonusDue; }
     // Rebuilds the board from "StarColorDate" (a random level when it is unreadable).
     void ReadJsonStarColor();
     void ReadBoxJson();
@@ -177,6 +182,10 @@ private:
     void LandScore(int points);
     // Commits the move's writes once its board is saved and its last score landed.
     void EndMoveWritesWhenOver();
+    // The board goes (a quit, a new scene) during a move: the move's result is
+    // decided at its press, so it is stored whole instead of in part.
+    void FinishMoveWrites();
+    void SaveBoard(const Grid<Star>& grid);
     void FillProgressBar();
     engine::Task Check(double waitetime);
     void MoveTextBG();
@@ -189,10 +198,11 @@ private:
     engine::Task DiXiaoJiangLi(int count, double time);
     void WMGGVOid();
     engine::Task NextLevel(double waitime, bool isload);
+    // A host that never answers its reward dialog must not hold the game.
+    engine::Task LoadNextLevelWithoutAnswer();
+    void StopRewardDialogWait();
     engine::Task AwardCupIfDue();
     void OpenGameOverView();
-    // The template LoadGameView copies for `index`; the settings dialog's depends on the language.
-    const std::string& DialogTemplate(std::size_t index) const;
     engine::Task ShowHintAfterWait();
     void CancelHintWait();
     void RestoreFrom(const StarColorList& saved);
@@ -249,6 +259,8 @@ private:
     engine::Vec2 jiangliEndRest;
     engine::Micros levelStartTime = 0;
     engine::CoroutineId pendingBonus = 0;  // a bonus still to land; a new game drops it
+    int bonusDue = 0;                      // its points, from the level's decision until it lands
+    engine::CoroutineId rewardDialogWait = 0;  // the wait for the host's answer to its reward dialog
     int scoresInFlight = 0;                // floating scores not yet added
     static constexpr std::size_t kSpareScores = 10;
     std::vector<engine::NodeRef> spareScores;  // landed floating scores, hidden, for the next pieces
@@ -257,6 +269,8 @@ private:
     // move, never half of it.
     std::optional<engine::PrefStore::Batch> moveWrites;
     bool moveSettled = false;  // the settle sequence of the move has ended
+    int movePointsDue = 0;     // the move's points not yet landed
+    int movePiecesDue = 0;     // its pieces not yet counted in "JudgeDeleteStar"
     engine::CoroutineId hintWait = 0;      // the 2 s before a hint shows
     bool poolReady = false;
 };

@@ -44,6 +44,9 @@ void StarGameMainView::OnClickStar(Star& piece) {
     moveWrites.reset();  // the move before is over now, whatever is still in flight
     moveWrites.emplace(prefs, std::vector<std::string>{"JudgeDeleteStar", "Score", "StarColorDate", "BoxSaveDate", "BoxExist"});
     moveSettled = false;
+    movePiecesDue = n;
+    movePointsDue = 0;
+    for (int k = 1; k <= n; ++k) movePointsDue += GameNumerical::GetStarScore(k);
     for (Star* p : removed) {
         if (p->GetNode().Find("Box1")) {
             isshowhbPanle = true;
@@ -82,6 +85,7 @@ engine::Task StarGameMainView::DelayDestoryStar(double delay, int index, engine:
     if (TavikUtility::isAd && T::shockOn) TavikUtility::SendShakeEvent("");
     if (nowGame) {
         ++judgeDeleteStar;
+        --movePiecesDue;
         Svc().Prefs().SetInt("JudgeDeleteStar", judgeDeleteStar);
         DeleteStarScore(index, *piece);
     }
@@ -156,6 +160,7 @@ void StarGameMainView::PutScoreCopy(engine::Node& copy, engine::Text* text, engi
 
 void StarGameMainView::LandScore(int points) {
     if (scoresInFlight > 0) --scoresInFlight;
+    movePointsDue -= points;
     m_context->score += points;
     if (static_cast<float>(m_context->score) >= curLevelFinishScore && !isTarget) {
         isTarget = true;
@@ -166,7 +171,7 @@ void StarGameMainView::LandScore(int points) {
         FillProgressBar();
     }
     T::score = m_context->score;
-    Svc().Prefs().SetInt("Score", T::score);
+    Svc().Prefs().SetInt("Score", SavedScore());
     if (txtCurScore) NumberUpdateEffect::ShowEffect(*txtCurScore, m_context->score, 0.8f);
     iscanOnclickDJ = true;
     EndMoveWritesWhenOver();
@@ -174,6 +179,22 @@ void StarGameMainView::LandScore(int points) {
 
 void StarGameMainView::EndMoveWritesWhenOver() {
     if (moveSettled && scoresInFlight == 0) moveWrites.reset();
+}
+
+void StarGameMainView::FinishMoveWrites() {
+    if (!moveWrites) return;
+    engine::PrefStore& prefs = Svc().Prefs();
+    prefs.SetInt("JudgeDeleteStar", judgeDeleteStar + movePiecesDue);
+    prefs.SetInt("Score", SavedScore() + movePointsDue);
+    if (!moveSettled) {
+        // The board as the settle sequence would leave it (compacting twice changes nothing).
+        Grid<Star> settled = starsArr;
+        int closed = emptyLine;
+        FallDown(settled, [](Star&, int, int) {});
+        CloseColumns(settled, closed, [](Star&, int, int) {});
+        SaveBoard(settled);
+    }
+    moveWrites.reset();
 }
 
 void StarGameMainView::FinishTargetScoreEvent() {

@@ -9,17 +9,20 @@
 #include "engine/scene/Scene.h"
 #include "host/T.h"
 
-void StarGameMainView::SaveAllStarDate() {
+void StarGameMainView::SaveAllStarDate() { SaveBoard(starsArr); }
+
+void StarGameMainView::SaveBoard(const Grid<Star>& grid) {
     starColorList.colorList.clear();
     engine::PrefStore& prefs = Svc().Prefs();
     engine::PrefStore::Batch batch(prefs);
     for (int row = 0; row < hight; ++row) {
         for (int column = 0; column < width; ++column) {
-            Star* piece = starsArr[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            Star* piece = grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
             if (!piece) continue;
             starColorList.colorList.push_back({row, column, piece->m_color});
+            // The chest's column and row (its m_x and m_y on a settled board).
             if (!setup_.boxrootname.empty() && piece->GetNode().Name() == setup_.boxrootname) {
-                prefs.SetString("BoxSaveDate", ToJson(BoxColor{piece->m_x, piece->m_y}));
+                prefs.SetString("BoxSaveDate", ToJson(BoxColor{column, row}));
             }
         }
     }
@@ -70,7 +73,7 @@ void StarGameMainView::RestoreFrom(const StarColorList& saved) {
     SetShown(GXGG_, false);
     engine::PrefStore& prefs = Svc().Prefs();
     prefs.SetInt("Level", m_context->level);
-    prefs.SetInt("Score", T::score);
+    prefs.SetInt("Score", SavedScore());
     for (int row = 0; row < hight; ++row) {
         for (int column = 0; column < width; ++column) ClearCell(column, row);
     }
@@ -109,6 +112,13 @@ bool StarGameMainView::ReplacePieces(const std::array<std::string, 10>& rows, bo
             if (keepMatching && now[row][column] == ch) continue;
             ClearCell(static_cast<int>(column), static_cast<int>(row));
             if (ch != '.') CreatePiece(static_cast<int>(column), static_cast<int>(row), ch - '0');
+        }
+    }
+    // The replaced pieces' entries would outlive them, one board after another.
+    starList.clear();
+    for (const auto& row : starsArr) {
+        for (const Star* piece : row) {
+            if (piece) starList.push_back(piece->GetNode().Ref());
         }
     }
     return true;

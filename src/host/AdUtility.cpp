@@ -14,12 +14,12 @@ namespace {
 
 HostBridge* g_bridge = nullptr;
 
-HostResult Send(std::string_view method, const HostArgs& args, HostResultType type) {
+HostResult Send(const HostMethod& method, const HostArgs& args) {
     if (!g_bridge) {
-        engine::Log::Warning("host call without a host: " + std::string(method));
+        engine::Log::Warning("host call without a host: " + std::string(method.name));
         return {};
     }
-    return g_bridge->Call(method, args, type);
+    return g_bridge->Call(method, args);
 }
 
 }  // namespace
@@ -27,31 +27,25 @@ HostResult Send(std::string_view method, const HostArgs& args, HostResultType ty
 void AdUtility::SetBridge(HostBridge* bridge) { g_bridge = bridge; }
 HostBridge* AdUtility::Bridge() { return g_bridge; }
 
-void AdUtility::AndriodMessage(std::string_view method, const HostArgs& args) { Send(method, args, HostResultType::None); }
-void AdUtility::AndriodMessage(std::string_view method) { Send(method, {}, HostResultType::None); }
-void AdUtility::AndriodMessage(std::string_view method, const std::string& text) {
-    Send(method, {text}, HostResultType::None);
-}
-void AdUtility::Universal(std::string_view method, const HostArgs& args) {
+void AdUtility::AndriodMessage(HostMethodRef method, const HostArgs& args) { Send(method.Method(), args); }
+void AdUtility::AndriodMessage(NoArgs method) { Send(method.Method(), {}); }
+void AdUtility::AndriodMessage(OneText method, const std::string& text) { Send(method.Method(), {text}); }
+void AdUtility::Universal(HostMethodRef method, const HostArgs& args) {
     if (isAd) AndriodMessage(method, args);
 }
-void AdUtility::SendMesToAndriod(std::string_view method) {
+void AdUtility::SendMesToAndriod(NoArgs method) {
     if (isAd) AndriodMessage(method);
 }
-void AdUtility::SendMesToAndriod(std::string_view method, const std::string& text) {
+void AdUtility::SendMesToAndriod(OneText method, const std::string& text) {
     if (isAd) AndriodMessage(method, text);
 }
-bool AdUtility::GetBool(std::string_view method, const HostArgs& args) {
-    return ResultAsBool(Send(method, args, HostResultType::Bool));
+bool AdUtility::GetBool(HostCallOf<HostResultType::Bool> method) { return ResultAsBool(Send(method.Method(), {})); }
+int AdUtility::GetInt(HostCallOf<HostResultType::Int> method) { return ResultAsInt(Send(method.Method(), {})); }
+double AdUtility::GetDouble(HostCallOf<HostResultType::Double> method) {
+    return ResultAsDouble(Send(method.Method(), {}));
 }
-int AdUtility::GetInt(std::string_view method, const HostArgs& args) {
-    return ResultAsInt(Send(method, args, HostResultType::Int));
-}
-double AdUtility::GetDouble(std::string_view method, const HostArgs& args) {
-    return ResultAsDouble(Send(method, args, HostResultType::Double));
-}
-std::string AdUtility::GetString(std::string_view method, const HostArgs& args) {
-    return ResultAsString(Send(method, args, HostResultType::String));
+std::string AdUtility::GetString(HostCallOf<HostResultType::String> method) {
+    return ValidHostText(ResultAsString(Send(method.Method(), {})), method.Method().name);
 }
 
 void AdUtility::ShowCardAd(int size) { AndriodMessage("showNative", HostArgs{size}); }

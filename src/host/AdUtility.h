@@ -16,21 +16,23 @@ public:
     static void SetBridge(HostBridge* bridge);
     static HostBridge* Bridge();
 
-    // Call forms.
-    static void AndriodMessage(std::string_view method, const HostArgs& args);
-    static void AndriodMessage(std::string_view method);
-    static void AndriodMessage(std::string_view method, const std::string& text);
-    static void Universal(std::string_view method, const HostArgs& args);
+    // Call forms, each naming a method of the host method table.
+    using NoArgs = HostCallOf<HostResultType::None>;
+    using OneText = HostCallOf<HostResultType::None, HostArgType::String>;
+    static void AndriodMessage(HostMethodRef method, const HostArgs& args);
+    static void AndriodMessage(NoArgs method);
+    static void AndriodMessage(OneText method, const std::string& text);
+    static void Universal(HostMethodRef method, const HostArgs& args);
     // Empty hooks: these features get no host answer through them.
     static void Universal(std::string_view /*method*/, const std::string& /*text*/) {}
     static void Universal(std::string_view /*method*/) {}
     static void CustomerEvent(const std::string& /*text*/) {}
-    static void SendMesToAndriod(std::string_view method);
-    static void SendMesToAndriod(std::string_view method, const std::string& text);
-    static bool GetBool(std::string_view method, const HostArgs& args = {});
-    static int GetInt(std::string_view method, const HostArgs& args = {});
-    static double GetDouble(std::string_view method, const HostArgs& args = {});
-    static std::string GetString(std::string_view method, const HostArgs& args = {});
+    static void SendMesToAndriod(NoArgs method);
+    static void SendMesToAndriod(OneText method, const std::string& text);
+    static bool GetBool(HostCallOf<HostResultType::Bool> method);
+    static int GetInt(HostCallOf<HostResultType::Int> method);
+    static double GetDouble(HostCallOf<HostResultType::Double> method);
+    static std::string GetString(HostCallOf<HostResultType::String> method);
 
     // Operations.
     static bool IsAd() { return isAd; }

@@ -20,6 +20,7 @@
 #include "host/GetLanguage.h"
 #include "host/T.h"
 #include "host/TipTexts.h"
+#include "host/VideoResult.h"
 
 namespace {
 
@@ -74,22 +75,7 @@ AndroidCallBack::~AndroidCallBack() {
     if (Instance == this) Instance = nullptr;
 }
 
-void AndroidCallBack::ResetToInitial() {
-    language = "English";
-    rate = 0.1f;
-    isIbu = showUserId = false;
-    modularType = 0;
-    isDouble = isBack = false;
-    loginCount = 0;
-    a = b = c = 0.0;
-    currentImp = currentClick = currentAmount = 0;
-    oldGold2.clear();
-    newGoldTxt.clear();
-    newGoldTxt2.clear();
-    oldCoin = 0.0f;
-    onLevelReward = nullptr;
-    routes = ScreenRoutes{};
-}
+void AndroidCallBack::ResetToInitial() { state = State{}; }
 
 engine::PrefStore& AndroidCallBack::Prefs() const { return GetServices().Prefs(); }
 
@@ -338,21 +324,32 @@ void AndroidCallBack::OnReward(const std::string& result, const std::string& /*e
     auto answer = [&](const char* status) {
         if (handler) handler(status);
     };
-    std::string_view first = CallbackPart(result, 0);
-    if (Contains(first, "-1")) {
-        answer("Error");
-        ShowTip(NetworkTipText(GetLanguage::language));
-    } else if (!Contains(first, "-2")) {
-        // A coin reward: the whole text is "coins,price,tomorrow".
-        if (ParseCallbackNumber(first)) AddAdCount();
-        TakeCoinResult(result, handler);
-    } else {
-        std::string_view second = CallbackPart(result, 1);
-        if (Contains(second, "0")) {
-            AddAdCount();
-            answer("suss");
-        } else if (Contains(second, "-1")) {
+    switch (ClassifyVideoResult(CallbackPart(result, 0))) {
+        case VideoResult::Undefined:
+            // Never granted and never silent: the screen hears of a failed video.
+            engine::Log::Warning("host video result '" + ShortenedForLog(result) +
+                                 "' is neither -1, -2 nor a coin amount; taken as a failed video");
+            [[fallthrough]];
+        case VideoResult::Failed:
             answer("Error");
+            ShowTip(NetworkTipText(GetLanguage::language));
+            break;
+        case VideoResult::Coins:
+            // The whole text is "coins,price,tomorrow".
+            AddAdCount();
+            TakeCoinResult(result, handler);
+            break;
+        case VideoResult::PlainVideo: {
+            std::string_view second = CallbackPart(result, 1);
+            if (Contains(second, "0")) {
+                AddAdCount();
+                answer("suss");
+            } else if (Contains(second, "-1")) {
+                answer("Error");
+            } else {
+                engine::Log::Info("host video result '" + ShortenedForLog(result) + "' says nothing about the video");
+            }
+            break;
         }
     }
 }
@@ -360,7 +357,7 @@ void AndroidCallBack::OnReward(const std::string& result, const std::string& /*e
 bool AndroidCallBack::TakeCoinResult(std::string_view text, const Handler& handler) {
     std::optional<double> coins = ParseCallbackNumber(CallbackPart(text, 0));
     HideLoading();
-    if (!coins) {
+    if (!coins || *coins < 0.0) {
         // Never show or grant an amount the host did not state.
         engine::Log::Warning("host coin result is not 'coins,price,tomorrow': '" + ShortenedForLog(text) + "'");
         if (handler) handler("Error");

@@ -62,24 +62,48 @@ public:
     explicit AndroidCallBack(Settings settings);
     ~AndroidCallBack() override;
 
-    // Process-wide state, read by many screens.
-    static inline std::string language = "English";
-    static inline float rate = 0.1f;
-    static inline bool isIbu = false;       // cash mode
-    static inline bool showUserId = false;  // the settings screen shows the account id
-    static inline int modularType = 0;      // which feature asked for the reward dialog
-    static inline bool isDouble = false;
-    static inline bool isBack = false;
-    static inline int loginCount = 0;
-    static inline double a = 0.0, b = 0.0, c = 0.0;  // money, coins, tomorrow of the last reward dialog
-    static inline int currentImp = 0, currentClick = 0, currentAmount = 0;
-    static inline std::string oldGold2, newGoldTxt, newGoldTxt2;
-    static inline float oldCoin = 0.0f;
+    // Process-wide state, read by many screens, with the values a new process
+    // starts with, so that a reset is one assignment. The fields below are its names.
+    struct State {
+        std::string language = "English";
+        float rate = 0.1f;
+        bool isIbu = false;       // cash mode
+        bool showUserId = false;  // the settings screen shows the account id
+        int modularType = 0;      // which feature asked for the reward dialog
+        bool isDouble = false;
+        bool isBack = false;
+        int loginCount = 0;
+        double a = 0.0, b = 0.0, c = 0.0;  // money, coins, tomorrow of the last reward dialog
+        int currentImp = 0, currentClick = 0, currentAmount = 0;
+        std::string oldGold2, newGoldTxt, newGoldTxt2;
+        float oldCoin = 0.0f;
+        // The board's next level after the host's level reward ("added,total").
+        std::function<void(double added, double total)> onLevelReward;
+        // The other screens the callbacks reach.
+        ScreenRoutes routes;
+    };
+    static State state;
 
-    // The board's next level after the host's level reward ("added,total").
-    static inline std::function<void(double added, double total)> onLevelReward;
-    // The other screens the callbacks reach.
-    static inline ScreenRoutes routes;
+    static inline std::string& language = state.language;
+    static inline float& rate = state.rate;
+    static inline bool& isIbu = state.isIbu;
+    static inline bool& showUserId = state.showUserId;
+    static inline int& modularType = state.modularType;
+    static inline bool& isDouble = state.isDouble;
+    static inline bool& isBack = state.isBack;
+    static inline int& loginCount = state.loginCount;
+    static inline double& a = state.a;
+    static inline double& b = state.b;
+    static inline double& c = state.c;
+    static inline int& currentImp = state.currentImp;
+    static inline int& currentClick = state.currentClick;
+    static inline int& currentAmount = state.currentAmount;
+    static inline std::string& oldGold2 = state.oldGold2;
+    static inline std::string& newGoldTxt = state.newGoldTxt;
+    static inline std::string& newGoldTxt2 = state.newGoldTxt2;
+    static inline float& oldCoin = state.oldCoin;
+    static inline std::function<void(double added, double total)>& onLevelReward = state.onLevelReward;
+    static inline ScreenRoutes& routes = state.routes;
 
     // Back to the values a new process starts with.
     static void ResetToInitial();
@@ -162,7 +186,7 @@ private:
     engine::Task WaitForBubble();
     engine::Task DriftBubble();
     engine::Task ReopenBubble();
-    // A coin result: "coins,price,tomorrow". False (and logged) when the coins are not a number.
+    // A coin result: "coins,price,tomorrow". False (and logged) when the coins are not a number of zero or more.
     bool TakeCoinResult(std::string_view text, const Handler& handler);
     void RequestTrafficVideo(const std::string& placement);
     void TapBubble();
@@ -180,3 +204,6 @@ private:
     engine::CoroutineId drift_ = 0;
     bool registered_ = false;
 };
+
+// Defined after the class: State's member initialisers are complete only there.
+inline AndroidCallBack::State AndroidCallBack::state;

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/text/Utf8.h"
+
 namespace {
 constexpr std::size_t kMaxLoggedText = 200;
 }
@@ -29,4 +32,12 @@ std::optional<double> ParseCallbackNumber(std::string_view text) {
 std::string ShortenedForLog(std::string_view text) {
     if (text.size() <= kMaxLoggedText) return std::string(text);
     return std::string(text.substr(0, kMaxLoggedText)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string ValidHostText(std::string text, std::string_view from) {
+    if (engine::IsValidUtf8(text)) return text;
+    std::string repaired = engine::RepairUtf8(text);
+    engine::Log::Warning("host text of " + std::string(from) + " is not UTF-8, invalid bytes replaced: '" +
+                         ShortenedForLog(repaired) + "'");
+    return repaired;
 }

@@ -14,5 +14,9 @@ std::string_view CallbackPart(std::string_view text, std::size_t index);
 // including the empty text, blanks, hex and non-finite values.
 std::optional<double> ParseCallbackNumber(std::string_view text);
 
+// A text from the host as UTF-8: invalid bytes replaced, and logged with
+// `from` (what sent it) when there were any.
+std::string ValidHostText(std::string text, std::string_view from);
+
 // `text` cut to a length fit for a log line.
 std::string ShortenedForLog(std::string_view text);

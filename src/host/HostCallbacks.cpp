@@ -1,21 +1,33 @@
 #include "host/HostCallbacks.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 #include "host/CallbackText.h"
 
 namespace {
 HostCallbacks* g_instance = nullptr;
+// Unique across dispatchers, so a stale owner can never remove a newer handler.
+std::atomic<HostCallbacks::Token> g_nextToken{1};
 }  // namespace
 
 HostCallbacks* HostCallbacks::Instance() { return g_instance; }
 void HostCallbacks::SetInstance(HostCallbacks* dispatcher) { g_instance = dispatcher; }
 
-void HostCallbacks::Register(const std::string& object, const std::string& method, Handler handler, std::size_t minArgs) {
-    handlers_[{object, method}] = Entry{std::move(handler), minArgs};
+HostCallbacks::Token HostCallbacks::Register(const std::string& object, const std::string& method, Handler handler,
+                                             std::size_t minArgs) {
+    const Token token = g_nextToken++;
+    handlers_[{object, method}] = Entry{std::move(handler), minArgs, token};
+    return token;
 }
 
 void HostCallbacks::Unregister(const std::string& object) {
     std::erase_if(handlers_, [&](const auto& entry) { return entry.first.first == object; });
+}
+
+void HostCallbacks::Unregister(const std::string& object, const std::string& method, Token token) {
+    auto it = handlers_.find({object, method});
+    if (it != handlers_.end() && it->second.token == token) handlers_.erase(it);
 }
 
 bool HostCallbacks::Has(const std::string& object, const std::string& method) const {
@@ -23,6 +35,10 @@ bool HostCallbacks::Has(const std::string& object, const std::string& method) co
 }
 
 void HostCallbacks::Post(std::string object, std::string method, Args args) {
+    // Everything inside takes texts as UTF-8.
+    object = ValidHostText(std::move(object), "a callback's receiver");
+    method = ValidHostText(std::move(method), "a callback's name");
+    for (std::string& arg : args) arg = ValidHostText(std::move(arg), method);
     std::lock_guard lock(queueMutex_);
     queue_.push_back({std::move(object), std::move(method), std::move(args)});
 }

@@ -4,6 +4,7 @@
 // between frames. An unknown object or method is logged and dropped.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -15,14 +16,18 @@ class HostCallbacks {
 public:
     using Args = std::vector<std::string>;
     using Handler = std::function<void(const Args&)>;
+    // Names one registration, so that its owner removes only its own.
+    using Token = std::uint64_t;
 
     // The one dispatcher of the run (set by the app; null before).
     static HostCallbacks* Instance();
     static void SetInstance(HostCallbacks* dispatcher);
 
     // `minArgs` texts are guaranteed to the handler: missing ones arrive empty.
-    void Register(const std::string& object, const std::string& method, Handler handler, std::size_t minArgs = 1);
+    Token Register(const std::string& object, const std::string& method, Handler handler, std::size_t minArgs = 1);
     void Unregister(const std::string& object);
+    // Removes the handler of object.method only while it is still the registration `token`.
+    void Unregister(const std::string& object, const std::string& method, Token token);
 
     // Any thread may post.
     void Post(std::string object, std::string method, Args args);
@@ -35,6 +40,7 @@ private:
     struct Entry {
         Handler handler;
         std::size_t minArgs;
+        Token token;
     };
     struct Posted {
         std::string object;

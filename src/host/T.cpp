@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/prefs/RangeRead.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/HostCallbacks.h"
@@ -9,19 +10,20 @@
 bool T::ReadSwitch(const engine::PrefStore& prefs, const char* key) { return prefs.GetString(key, "True") == "True"; }
 void T::SaveSwitch(engine::PrefStore& prefs, const char* key, bool on) { prefs.SetString(key, on ? "True" : "False"); }
 
-void T::Load(const engine::PrefStore& prefs) {
-    changeColor = prefs.GetInt("ChangeColor", changeColor);
-    exchangeStar = prefs.GetInt("ExchangeStar", exchangeStar);
-    deleteStar = prefs.GetInt("DeleteStar", deleteStar);
-    zdstar = prefs.GetInt("ZdStar", zdstar);
-    playerYuE = prefs.GetFloat("playerYuE", playerYuE);
-    giveHB = prefs.GetInt("GiveHB", 0);
-    startGuild = prefs.GetInt("StartGuild", 0);
-    newplayerGuildNum = prefs.GetInt("NewplayerGuildNum", 0);
-    pfhbshow = prefs.GetInt("Pfhbshow", pfhbshow);
-    maxlevel = prefs.GetInt("MaxLevel", 1);
-    leijiQDHB = prefs.GetInt("LeiJiQDHB", leijiQDHB);
-    reportlevel = prefs.GetInt("Reportlevel", reportlevel);
+void T::Load(engine::PrefStore& prefs) {
+    using engine::ReadIntInRange;
+    changeColor = ReadIntInRange(prefs, "ChangeColor", changeColor, 0, maxProps);
+    exchangeStar = ReadIntInRange(prefs, "ExchangeStar", exchangeStar, 0, maxProps);
+    deleteStar = ReadIntInRange(prefs, "DeleteStar", deleteStar, 0, maxProps);
+    zdstar = ReadIntInRange(prefs, "ZdStar", zdstar, 0, maxProps);
+    playerYuE = engine::ReadFloatInRange(prefs, "playerYuE", playerYuE, 0.0f, 1.0e6f);
+    giveHB = ReadIntInRange(prefs, "GiveHB", 0, 0, 1);
+    startGuild = ReadIntInRange(prefs, "StartGuild", 0, 0, 1);
+    newplayerGuildNum = ReadIntInRange(prefs, "NewplayerGuildNum", 0, 0, 1);
+    pfhbshow = ReadIntInRange(prefs, "Pfhbshow", pfhbshow, 0, 1);
+    maxlevel = ReadIntInRange(prefs, "MaxLevel", 1, 1, maxLevel);
+    leijiQDHB = ReadIntInRange(prefs, "LeiJiQDHB", leijiQDHB, 0, 7);
+    reportlevel = ReadIntInRange(prefs, "Reportlevel", reportlevel, 1, maxLevel);
     musicOn = ReadSwitch(prefs, "musicOn");
     soundsOn = ReadSwitch(prefs, "soundsOn");
     shockOn = ReadSwitch(prefs, "shockOn");
@@ -63,16 +65,4 @@ void T::ButtonSound(engine::SoundPlayer& sound) {
     if (soundsOn) sound.Play("Resources://Music/button");
 }
 
-void T::ResetToInitial() {
-    changeColor = exchangeStar = deleteStar = zdstar = 2;
-    playerYuE = 0.0f;
-    giveHB = startGuild = newplayerGuildNum = pfhbshow = maxlevel = leijiQDHB = 0;
-    reportlevel = 1;
-    musicOn = soundsOn = shockOn = true;
-    panelManger = -1;
-    score = level = 0;
-    isStart = true;
-    isDeleteCanvas = isGiveHB = isQPHB = isDJSHB = OpenRedRainPanel = finishLevel = false;
-    isnowGuoGuan = isSettingPanel = false;
-    allADShow = 0;
-}
+void T::ResetToInitial() { state = State{}; }

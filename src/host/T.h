@@ -12,22 +12,58 @@ class SoundPlayer;
 
 class T {
 public:
+    // Every changeable field, with the value a new process starts with, so
+    // that a reset is one assignment. The fields below are its names.
+    struct State {
+        // Persistent, read by Load.
+        int changeColor = 2;
+        int exchangeStar = 2;
+        int deleteStar = 2;
+        int zdstar = 2;
+        float playerYuE = 0.0f;
+        int giveHB = 0;
+        int startGuild = 0;
+        int newplayerGuildNum = 0;
+        int pfhbshow = 0;
+        int maxlevel = 0;
+        int leijiQDHB = 0;
+        int reportlevel = 1;
+        bool musicOn = true;
+        bool soundsOn = true;
+        bool shockOn = true;
+        // Run-time.
+        int panelManger = -1;
+        int score = 0;
+        int level = 0;
+        bool isStart = true;
+        bool isDeleteCanvas = false;
+        bool isGiveHB = false;
+        bool isQPHB = false;
+        bool isDJSHB = false;
+        bool OpenRedRainPanel = false;
+        int allADShow = 0;
+        bool finishLevel = false;
+        bool isnowGuoGuan = false;   // a level is being finished: the settings stay shut
+        bool isSettingPanel = false;  // the settings dialog is open
+    };
+    static State state;
+
     // Persistent fields, read by Load.
-    static inline int changeColor = 2;
-    static inline int exchangeStar = 2;
-    static inline int deleteStar = 2;
-    static inline int zdstar = 2;
-    static inline float playerYuE = 0.0f;
-    static inline int giveHB = 0;
-    static inline int startGuild = 0;
-    static inline int newplayerGuildNum = 0;
-    static inline int pfhbshow = 0;
-    static inline int maxlevel = 0;
-    static inline int leijiQDHB = 0;
-    static inline int reportlevel = 1;
-    static inline bool musicOn = true;
-    static inline bool soundsOn = true;
-    static inline bool shockOn = true;
+    static inline int& changeColor = state.changeColor;
+    static inline int& exchangeStar = state.exchangeStar;
+    static inline int& deleteStar = state.deleteStar;
+    static inline int& zdstar = state.zdstar;
+    static inline float& playerYuE = state.playerYuE;
+    static inline int& giveHB = state.giveHB;
+    static inline int& startGuild = state.startGuild;
+    static inline int& newplayerGuildNum = state.newplayerGuildNum;
+    static inline int& pfhbshow = state.pfhbshow;
+    static inline int& maxlevel = state.maxlevel;
+    static inline int& leijiQDHB = state.leijiQDHB;
+    static inline int& reportlevel = state.reportlevel;
+    static inline bool& musicOn = state.musicOn;
+    static inline bool& soundsOn = state.soundsOn;
+    static inline bool& shockOn = state.shockOn;
 
     // Constants.
     static constexpr int changeColorDJS = 600;
@@ -48,25 +84,31 @@ public:
     static constexpr float lower2 = 0.1f, upper2 = 0.1f;
     static constexpr float lower3 = 0.01f, upper3 = 0.01f;
     static constexpr float lower4 = 0.0f, upper4 = 0.0f;
-    static inline int panelManger = -1;
+    static inline int& panelManger = state.panelManger;
+    // Ranges of stored values: the targets of levels up to maxLevel fit an
+    // int, and a score below maxScore can take a level's points and bonus.
+    static constexpr int maxLevel = 1000000;
+    static constexpr int maxScore = 2000000000;
+    static constexpr int maxProps = 1000000;
 
     // Run-time fields.
-    static inline int score = 0;
-    static inline int level = 0;
-    static inline bool isStart = true;
-    static inline bool isDeleteCanvas = false;
-    static inline bool isGiveHB = false;
-    static inline bool isQPHB = false;
-    static inline bool isDJSHB = false;
-    static inline bool OpenRedRainPanel = false;
-    static inline int allADShow = 0;
-    static inline bool finishLevel = false;
-    static inline bool isnowGuoGuan = false;   // a level is being finished: the settings stay shut
-    static inline bool isSettingPanel = false;  // the settings dialog is open
+    static inline int& score = state.score;
+    static inline int& level = state.level;
+    static inline bool& isStart = state.isStart;
+    static inline bool& isDeleteCanvas = state.isDeleteCanvas;
+    static inline bool& isGiveHB = state.isGiveHB;
+    static inline bool& isQPHB = state.isQPHB;
+    static inline bool& isDJSHB = state.isDJSHB;
+    static inline bool& OpenRedRainPanel = state.OpenRedRainPanel;
+    static inline int& allADShow = state.allADShow;
+    static inline bool& finishLevel = state.finishLevel;
+    static inline bool& isnowGuoGuan = state.isnowGuoGuan;
+    static inline bool& isSettingPanel = state.isSettingPanel;
 
     // Reads every persistent field from the store (keys and defaults as stored
-    // by the screens), then tells the host whether sounds are on.
-    static void Load(const engine::PrefStore& prefs);
+    // by the screens; a value out of its range is logged and replaced by its
+    // default), then tells the host whether sounds are on.
+    static void Load(engine::PrefStore& prefs);
     // First launch: in plain mode the player starts without props. Runs once
     // per install, when the callback receiver first runs.
     static void FreshProUI(engine::PrefStore& prefs);
@@ -89,3 +131,6 @@ public:
     static bool ReadSwitch(const engine::PrefStore& prefs, const char* key);
     static void SaveSwitch(engine::PrefStore& prefs, const char* key, bool on);
 };
+
+// Defined after the class: State's member initialisers are complete only there.
+inline T::State T::state;

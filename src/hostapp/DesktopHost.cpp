@@ -1,5 +1,6 @@
 #include "hostapp/DesktopHost.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -100,13 +101,13 @@ HostStage* DesktopHost::Stage() const {
     return node ? node->GetComponent<HostStage>() : nullptr;
 }
 
-HostResult DesktopHost::Call(std::string_view method, const HostArgs& args, HostResultType resultType) {
-    auto it = methods_.find(method);
+HostResult DesktopHost::Call(const HostMethod& method, const HostArgs& args) {
+    auto it = methods_.find(method.name);
     if (it == methods_.end()) {
-        engine::Log::Warning("the desktop host has no method '" + std::string(method) + "'");
-        return AsType({}, resultType);
+        engine::Log::Warning("the desktop host has no method '" + std::string(method.name) + "'");
+        return AsType({}, method.result);
     }
-    return AsType(it->second(args), resultType);
+    return AsType(it->second(args), method.result);
 }
 
 void DesktopHost::Answer(const std::string& object, const std::string& method, std::vector<std::string> args) const {
@@ -131,80 +132,84 @@ void DesktopHost::AddMethods() {
         };
     };
     auto value = [](auto fn) { return [fn](const HostArgs&) -> HostResult { return fn(); }; };
-    auto report = [this](const char* name) {
+    auto report = [this](std::string_view name) {
         return [this, name](const HostArgs& args) -> HostResult {
-            reports_.Append(name, args);
+            reports_.Append(std::string(name), args);
             return {};
         };
     };
 
     // Mode, locale and formats.
-    methods_["isIBU"] = value([this] { return settings_.cash; });
-    methods_["getLanguage"] = value([this] { return settings_.locale; });
-    methods_["getUserId"] = value([this] { return account_.UserId(); });
-    methods_["getMoneyUnit"] = value([this] { return MoneyUnit(); });
-    methods_["getNumberOfDigits"] = value([this] { return settings_.numberOfDigits; });
-    methods_["forceArChannel"] = none([this](const HostArgs&) { settings_.locale = "ar_AE"; });
-    methods_["forceIdChannel"] = none([this](const HostArgs&) { settings_.locale = "in_ID"; });
-    methods_["audioSwitch"] = none([](const HostArgs& args) {
+    On("isIBU", value([this] { return settings_.cash; }));
+    On("getLanguage", value([this] { return settings_.locale; }));
+    On("getUserId", value([this] { return account_.UserId(); }));
+    On("getMoneyUnit", value([this] { return MoneyUnit(); }));
+    On("getNumberOfDigits", value([this] { return settings_.numberOfDigits; }));
+    On("forceArChannel", none([this](const HostArgs&) { settings_.locale = "ar_AE"; }));
+    On("forceIdChannel", none([this](const HostArgs&) { settings_.locale = "in_ID"; }));
+    On("audioSwitch", none([](const HostArgs& args) {
         engine::Log::Info(std::string("desktop host: ad sound ") + (ArgBool(args, 0) ? "on" : "off"));
-    });
+    }));
 
     // The account.
-    methods_["getUserCoin"] = value([this] { return static_cast<double>(account_.Coins()); });
-    methods_["getUserMoney"] = value([this] { return account_.CashText(); });
-    methods_["getFakeMoney"] = value([this] { return account_.CashText(); });
-    methods_["getYesterdayRewardCoins"] = value([this] { return account_.YesterdayCoins(); });
-    methods_["getTomorrowCoins"] = value([this] { return account_.TomorrowCoins(); });
-    methods_["callUpdateBalance"] = none([this](const HostArgs&) {
+    On("getUserCoin", value([this] { return static_cast<double>(account_.Coins()); }));
+    On("getUserMoney", value([this] { return account_.CashText(); }));
+    On("getFakeMoney", value([this] { return account_.CashText(); }));
+    On("getYesterdayRewardCoins", value([this] { return account_.YesterdayCoins(); }));
+    On("getTomorrowCoins", value([this] { return account_.TomorrowCoins(); }));
+    On("callUpdateBalance", none([this](const HostArgs&) {
         Answer(AndroidCallBack::kObjectName, "UpdateBalance", {account_.CashText()});
-    });
-    methods_["setRewardAmount"] = none([this](const HostArgs& args) { doubleNext_ = ArgText(args, 0) == "1"; });
-    methods_["showRewardDialog"] = [this](const HostArgs& args) { return ShowRewardDialog(args); };
-    methods_["launchCash"] = none([this](const HostArgs&) {
+    }));
+    On("setRewardAmount", none([this](const HostArgs& args) { doubleNext_ = ArgText(args, 0) == "1"; }));
+    On("showRewardDialog", [this](const HostArgs& args) { return ShowRewardDialog(args); });
+    On("launchCash", none([this](const HostArgs&) {
         if (HostStage* stage = Stage()) {
             stage->ShowPage("Withdraw", "Balance: " + MoneyUnit() + account_.CashText() + " (" +
                                             std::to_string(account_.Coins()) +
                                             " coins)\nThe desktop host app pays nothing out: this page only shows "
                                             "your balance.");
         }
-    });
-    methods_["showDialog"] = none([this](const HostArgs& args) {
+    }));
+    On("showDialog", none([this](const HostArgs& args) {
         if (HostStage* stage = Stage()) {
             stage->ShowPage(ArgInt(args, 0) == 0 ? "First withdrawal" : "App box",
                             "The host app's own dialog would show here.");
         }
-    });
+    }));
 
     // Ads.
-    methods_["isRewardAdReady"] = value([this] { return Stage() != nullptr && videos_.Ready(); });
-    methods_["playRewardedVideo"] = [this](const HostArgs& args) { return PlayRewardedVideo(args); };
-    methods_["stopPlayAd"] = none([this](const HostArgs&) {
+    On("isRewardAdReady", value([this] { return Stage() != nullptr && videos_.Ready(); }));
+    On("playRewardedVideo", [this](const HostArgs& args) { return PlayRewardedVideo(args); });
+    On("stopPlayAd", none([this](const HostArgs&) {
         if (HostStage* stage = Stage()) stage->DropVideo();
-    });
-    methods_["isInsertReady"] = value([this] { return Stage() != nullptr && interstitials_.Ready(); });
-    methods_["showInsertAd"] = none([this](const HostArgs&) {
+    }));
+    On("isInsertReady", value([this] { return Stage() != nullptr && interstitials_.Ready(); }));
+    On("showInsertAd", none([this](const HostArgs&) {
         HostStage* stage = Stage();
         if (!stage || stage->InterstitialShowing()) return;
         interstitials_.TakeOne();
         stage->ShowInterstitial(settings_.interstitialSeconds);
-    });
-    methods_["showBanner"] = none([this](const HostArgs&) {
+    }));
+    On("showBanner", none([this](const HostArgs&) {
         if (HostStage* stage = Stage()) stage->SetBanner(true);
-    });
-    methods_["destroyBanner"] = none([this](const HostArgs&) {
+    }));
+    On("destroyBanner", none([this](const HostArgs&) {
         if (HostStage* stage = Stage()) stage->SetBanner(false);
-    });
-    methods_["showNative"] = none([this](const HostArgs& args) {
+    }));
+    On("showNative", none([this](const HostArgs& args) {
         if (HostStage* stage = Stage()) stage->ShowNative(ArgInt(args, 0));
-    });
-    methods_["destroyNative"] = none([this](const HostArgs&) {
+    }));
+    On("destroyNative", none([this](const HostArgs&) {
         if (HostStage* stage = Stage()) stage->HideNative();
-    });
+    }));
 
     // Analytics.
-    for (const char* name : {"report", "reportData", "reportBundle", "reportCrash"}) methods_[name] = report(name);
+    for (HostMethodRef method : std::array<HostMethodRef, 4>{"report", "reportData", "reportBundle", "reportCrash"}) {
+        On(method, report(method.Method().name));
+    }
 }
+
+void DesktopHost::On(HostMethodRef method, Method answer) { methods_[method.Method().name] = std::move(answer); }
 
 HostResult DesktopHost::PlayRewardedVideo(const HostArgs& args) {
     std::string receiver = ArgText(args, 0);

@@ -60,7 +60,7 @@ public:
     explicit DesktopHost(Settings settings);
     ~DesktopHost() override;
 
-    HostResult Call(std::string_view method, const HostArgs& args, HostResultType resultType) override;
+    HostResult Call(const HostMethod& method, const HostArgs& args) override;
 
     // Gives the host the scene to draw its ads in and the dispatcher to answer
     // through. Until then no ad is ever ready.
@@ -76,6 +76,7 @@ public:
 private:
     using Method = std::function<HostResult(const HostArgs&)>;
     void AddMethods();
+    void On(HostMethodRef method, Method answer);
     void Answer(const std::string& object, const std::string& method, std::vector<std::string> args) const;
     HostResult PlayRewardedVideo(const HostArgs& args);
     HostResult ShowRewardDialog(const HostArgs& args);
@@ -91,7 +92,7 @@ private:
     HostReports reports_;
     AdInventory videos_;
     AdInventory interstitials_;
-    std::map<std::string, Method, std::less<>> methods_;
+    std::map<std::string_view, Method> methods_;  // by the table's names
     HostCallbacks* callbacks_ = nullptr;
     engine::NodeRef stage_;
     bool doubleNext_ = false;

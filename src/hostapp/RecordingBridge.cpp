@@ -1,14 +1,8 @@
 #include "hostapp/RecordingBridge.h"
 
-HostResult RecordingBridge::Call(std::string_view method, const HostArgs& args, HostResultType resultType) {
-    calls_.push_back({std::string(method), args});
-    return host_->Call(method, args, resultType);
-}
-
-std::vector<RecordingBridge::HostCall> RecordingBridge::TakeCalls() {
-    std::vector<HostCall> out;
-    out.swap(calls_);
-    return out;
+HostResult RecordingBridge::Call(const HostMethod& method, const HostArgs& args) {
+    calls_.Add({std::string(method.name), args});
+    return host_->Call(method, args);
 }
 
 nlohmann::json ToJson(const RecordingBridge::HostCall& call) {

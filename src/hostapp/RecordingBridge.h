@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/NewestRecord.h"
 #include "host/HostBridge.h"
 
 class RecordingBridge : public HostBridge {
@@ -19,15 +20,18 @@ public:
 
     explicit RecordingBridge(std::unique_ptr<HostBridge> host) : host_(std::move(host)) {}
 
-    HostResult Call(std::string_view method, const HostArgs& args, HostResultType resultType) override;
+    HostResult Call(const HostMethod& method, const HostArgs& args) override;
 
-    // The calls since the last Take, in order.
-    std::vector<HostCall> TakeCalls();
+    // The calls since the last Take, in order; only the newest kCallsKept
+    // when there were more (nobody may ever ask).
+    std::vector<HostCall> TakeCalls() { return calls_.Take(); }
+    using CallRecord = engine::NewestRecord<HostCall, 1024>;
+    static constexpr std::size_t kCallsKept = CallRecord::kCapacity;
     HostBridge& Host() { return *host_; }
 
 private:
     std::unique_ptr<HostBridge> host_;
-    std::vector<HostCall> calls_;
+    CallRecord calls_;
 };
 
 // {"method": name, "args": [...]}.

@@ -1,9 +1,9 @@
 #include "hostapp/ScriptedHost.h"
 
-HostResult ScriptedHost::Call(std::string_view method, const HostArgs&, HostResultType resultType) {
-    auto it = answers_.find(method);
+HostResult ScriptedHost::Call(const HostMethod& method, const HostArgs&) {
+    auto it = answers_.find(method.name);
     const nlohmann::json* answer = it == answers_.end() ? nullptr : &it->second;
-    switch (resultType) {
+    switch (method.result) {
         case HostResultType::None: return {};
         case HostResultType::Bool: return answer && answer->is_boolean() ? answer->get<bool>() : false;
         case HostResultType::Int: return answer && answer->is_number() ? answer->get<int>() : 0;

@@ -12,7 +12,7 @@
 
 class ScriptedHost : public HostBridge {
 public:
-    HostResult Call(std::string_view method, const HostArgs& args, HostResultType resultType) override;
+    HostResult Call(const HostMethod& method, const HostArgs& args) override;
 
     // The answer to `method` from now on: a JSON boolean, number or string.
     void SetAnswer(const std::string& method, nlohmann::json answer);

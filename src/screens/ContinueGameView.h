@@ -2,9 +2,9 @@
 // saved level and score and removes itself.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "views/Dialog.h"
 
-class ContinueGameView : public engine::Component {
+class ContinueGameView : public Dialog {
 protected:
-    void OnEnable() override;
+    void OnOpened() override;
 };

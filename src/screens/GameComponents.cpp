@@ -11,7 +11,7 @@
 #include "screens/BGYYManger.h"
 #include "screens/ContinueGameView.h"
 #include "screens/GameOverView.h"
-#include "screens/GameRoot.h"
+#include "views/GameRoot.h"
 #include "screens/SplashPanel.h"
 #include "screens/StarMainMenuView.h"
 #include "screens/StarSettingView.h"
@@ -26,34 +26,35 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         }
         return std::make_unique<GameRoot>(std::move(cupLevels));
     });
-    registry.Register("StarMainMenuView", [](const nlohmann::json& fields) {
-        return std::make_unique<StarMainMenuView>(
-            engine::LayoutField::String(fields, "ContineuePanel", "View/Dialog/ContinueGameView"));
-    });
+    registry.Register<StarMainMenuView>("StarMainMenuView");
     registry.Register("SplashPanel", [](const nlohmann::json& fields) {
         return std::make_unique<SplashPanel>(SplashPanel::Setup::FromLayout(fields));
     });
     registry.Register("GameOverView", [](const nlohmann::json& fields) {
-        return std::make_unique<GameOverView>(GameOverView::Setup::FromLayout(fields));
+        using engine::LayoutField::String;
+        return std::make_unique<GameOverView>(String(fields, "waitTip", GameOverView::kWaitTip),
+                                              String(fields, "noVideoTip", GameOverView::kNoVideoTip));
     });
     registry.Register("StarSettingView", [](const nlohmann::json& fields) {
-        return std::make_unique<StarSettingView>(StarSettingView::Setup::FromLayout(fields));
+        using engine::LayoutField::String;
+        return std::make_unique<StarSettingView>(String(fields, "onSpr", "Image/ui/toggle_on"),
+                                                 String(fields, "offSpr", "Image/ui/toggle_off"));
     });
-    registry.Register("BGYYManger", [](const nlohmann::json&) { return std::make_unique<BGYYManger>(); });
-    registry.Register("ContinueGameView", [](const nlohmann::json&) { return std::make_unique<ContinueGameView>(); });
-    registry.Register("BurstEffect", [](const nlohmann::json&) { return std::make_unique<BurstEffect>(); });
+    registry.Register<BGYYManger>("BGYYManger");
+    registry.Register<ContinueGameView>("ContinueGameView");
+    registry.Register<BurstEffect>("BurstEffect");
     registry.Register("NoviceGuidance", [](const nlohmann::json& fields) {
         return std::make_unique<NoviceGuidance>(NoviceGuidance::Setup::FromLayout(fields));
     });
-    registry.Register("DeleteStarGuildView", [](const nlohmann::json&) { return std::make_unique<DeleteStarGuildView>(); });
+    registry.Register<DeleteStarGuildView>("DeleteStarGuildView");
     registry.Register("StarGameMainView", [](const nlohmann::json& fields) {
         return std::make_unique<StarGameMainView>(StarGameMainView::Setup::FromLayout(fields));
     });
-    registry.Register("Star", [](const nlohmann::json&) { return std::make_unique<Star>(); });
+    registry.Register<Star>("Star");
     registry.Register("ObjectPool", [](const nlohmann::json& fields) {
         auto pool = std::make_unique<ObjectPool>();
         pool->SetMaxCount(engine::LayoutField::Int(fields, "maxCount", 10));
         return pool;
     });
-    registry.Register("NumberUpdateEffect", [](const nlohmann::json&) { return std::make_unique<NumberUpdateEffect>(); });
+    registry.Register<NumberUpdateEffect>("NumberUpdateEffect");
 }

@@ -3,18 +3,15 @@
 #include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
-#include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "host/HostCallbacks.h"
 #include "host/T.h"
 #include "host/TavikUtility.h"
-#include "screens/GameRoot.h"
+#include "views/GameRoot.h"
 
 namespace {
 
@@ -23,55 +20,14 @@ constexpr float kWorldUnit = 192.0f;
 
 }  // namespace
 
-GameOverView::Setup GameOverView::Setup::FromLayout(const nlohmann::json& f) {
-    using engine::LayoutField::String;
-    Setup s;
-    s.CXKSBtn = String(f, "CXKSBtn", s.CXKSBtn);
-    s.JXYXBtn = String(f, "JXYXBtn", s.JXYXBtn);
-    s.lightBg = String(f, "lightBg", s.lightBg);
-    s.Adtip = String(f, "Adtip", s.Adtip);
-    s.waitTip = String(f, "waitTip", s.waitTip);
-    s.noVideoTip = String(f, "noVideoTip", s.noVideoTip);
-    return s;
-}
-
-GameOverView::~GameOverView() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void GameOverView::Awake() {
-    Instance = this;
-    engine::Node& self = GetNode();
-    lightBg = self.Find(setup_.lightBg);
-    auto wire = [&](const std::string& path, void (GameOverView::*press)()) {
-        engine::Node* node = self.Find(path);
-        auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
-        if (!button) {
-            engine::Log::Error("game-over dialog lacks the button '" + path + "'");
-            return;
-        }
-        button->onClick = [this, press] { (this->*press)(); };
-    };
-    wire(setup_.CXKSBtn, &GameOverView::CXKSVoid);
-    wire(setup_.JXYXBtn, &GameOverView::JXYXVoid);
+    Bind("Panel/CXKSBtn", &GameOverView::CXKSVoid);
+    Bind("Panel/JXYXBtn", &GameOverView::JXYXVoid);
+    Subscribe("VideoCallback", [this](const HostCallbacks::Args& args) { VideoCallback(args[0]); });
 }
 
-void GameOverView::Start() {
-    // The board names the dialog after creating it, so the name is final here.
-    registeredAs = GetNode().Name();
-    if (HostCallbacks* callbacks = HostCallbacks::Instance()) {
-        callbacks->Register(registeredAs, "VideoCallback", [this](const HostCallbacks::Args& args) { VideoCallback(args[0]); });
-    }
-}
-
-void GameOverView::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-    if (HostCallbacks* callbacks = HostCallbacks::Instance(); callbacks && !registeredAs.empty()) {
-        callbacks->Unregister(registeredAs);
-    }
-}
-
-void GameOverView::OnEnable() {
+void GameOverView::OnOpened() {
+    engine::Node* lightBg = Part("LightBg");
     if (!lightBg) return;
     spin.Kill();
     lightBg->rotation = 0.0f;
@@ -87,20 +43,15 @@ void GameOverView::Update(float dt) {
     }
 }
 
-void GameOverView::OpenPanel() { GetNode().SetActive(true); }
-void GameOverView::ClosePanel() { GetNode().SetActive(false); }
-
 void GameOverView::CXKSVoid() {
-    T::ButtonSound(GetServices().Sound());
     if (TavikUtility::isAd && !GameRoot::iswaitzerofive && GameRoot::Instance) GameRoot::Instance->OnclickWait();
     ClosePanel();
     if (StarGameMainView::Instance) StarGameMainView::Instance->CXKS();
 }
 
 void GameOverView::JXYXVoid() {
-    T::ButtonSound(GetServices().Sound());
     if (!isthreeOk) {
-        ShowFloatingTip(setup_.waitTip);
+        ShowFloatingTip(waitTip_);
         return;
     }
     bool requested = false;
@@ -108,7 +59,7 @@ void GameOverView::JXYXVoid() {
         if (GameRoot::Instance) GameRoot::Instance->OnclickWait();
         requested = T::JudgeGG(GetNode().Name()) == "true";
     }
-    if (!requested) ShowFloatingTip(setup_.noVideoTip);
+    if (!requested) ShowFloatingTip(noVideoTip_);
     isthreeOk = false;
 }
 
@@ -132,7 +83,7 @@ void GameOverView::VideoCallback(const std::string& result) {
 }
 
 void GameOverView::ShowFloatingTip(const std::string& message) {
-    engine::Node* copy = GetServices().Layouts().Instantiate(setup_.Adtip, GetNode());
+    engine::Node* copy = GetServices().Layouts().Instantiate(Adtip, GetNode());
     if (!copy) return;
     if (engine::Node* label = copy->Find("Text")) {
         if (auto* text = label->GetComponent<engine::Text>()) text->text = message;

@@ -6,39 +6,23 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
+#include "views/Dialog.h"
 
-namespace engine {
-class Node;
-}
-
-class GameOverView : public engine::Component {
+class GameOverView : public Dialog {
 public:
     static constexpr const char* kWaitTip = "Please wait a moment, then try again";
     static constexpr const char* kNoVideoTip = "No video is available right now";
-    struct Setup {
-        std::string CXKSBtn = "Panel/CXKSBtn";
-        std::string JXYXBtn = "Panel/JXYXBtn";
-        std::string lightBg = "LightBg";
-        std::string Adtip = "Prefab/AdTip";
-        // The floating tips, in the dialog's language.
-        std::string waitTip = kWaitTip;
-        std::string noVideoTip = kNoVideoTip;
-        static Setup FromLayout(const nlohmann::json& fields);
-    };
+    // The floating tip's template.
+    static constexpr const char* Adtip = "Prefab/AdTip";
 
-    explicit GameOverView(Setup setup) : setup_(std::move(setup)) {}
-    ~GameOverView() override;
-    static inline GameOverView* Instance = nullptr;
+    // The floating tips, in the dialog's language (from the layout).
+    GameOverView(std::string waitTip, std::string noVideoTip)
+        : waitTip_(std::move(waitTip)), noVideoTip_(std::move(noVideoTip)) {}
 
     bool isthreeOk = true;
     float times = 0.0f;
 
-    void OpenPanel();
-    void ClosePanel();
     // Start over: a new game at level 1 with score 0.
     void CXKSVoid();
     // Continue: ask for a rewarded video; its result arrives at VideoCallback.
@@ -48,16 +32,13 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
-    void OnEnable() override;
+    void OnOpened() override;
     void Update(float dt) override;
-    void OnDestroy() override;
 
 private:
     void ShowFloatingTip(const std::string& message);
 
-    Setup setup_;
-    engine::Node* lightBg = nullptr;
+    std::string waitTip_;
+    std::string noVideoTip_;
     engine::TweenHandle spin;
-    std::string registeredAs;
 };

@@ -3,13 +3,12 @@
 #include <memory>
 
 #include "engine/Services.h"
-#include "engine/layout/LayoutLoader.h"
-#include "engine/scene/Node.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/prefs/RangeRead.h"
 #include "host/RemoteConfig.h"
 #include "host/T.h"
-#include "screens/ContextManager.h"
-#include "screens/Singleton.h"
+#include "views/ContextManager.h"
+#include "views/Singleton.h"
 
 StarMainMenuView::~StarMainMenuView() {
     if (Instance == this) Instance = nullptr;
@@ -17,7 +16,7 @@ StarMainMenuView::~StarMainMenuView() {
 
 void StarMainMenuView::Awake() {
     AnimateView::Awake();
-    T::score = GetServices().Prefs().GetInt("Score", 0);
+    T::score = engine::ReadIntInRange(GetServices().Prefs(), "Score", 0, 0, T::maxScore);
     _txtPath = Connet::LocalCopyPath().string();
     Instance = this;
 }
@@ -26,11 +25,4 @@ void StarMainMenuView::Start() { NormalModelCallBack(); }
 
 void StarMainMenuView::NormalModelCallBack() {
     if (auto* stack = Singleton<ContextManager>::Instance()) stack->Push(std::make_shared<StarGameMainContext>());
-}
-
-void StarMainMenuView::ShowContineuePanel() {
-    if (T::score <= 0) return;
-    engine::Node* parent = GetNode().Parent();
-    if (!parent) return;
-    if (engine::Node* dialog = GetServices().Layouts().Instantiate(ContineuePanel, *parent)) dialog->SetName("ContinueGameView");
 }

@@ -1,27 +1,17 @@
 #include "screens/StarSettingView.h"
 
-#include <functional>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/Services.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
-#include "engine/layout/ComponentRegistry.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/NodePath.h"
-#include "engine/ui/PressTarget.h"
 #include "engine/ui/Text.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/GetLanguage.h"
 #include "host/T.h"
 #include "screens/GameScenes.h"
-#include "screens/Tools.h"
 
 namespace {
 
@@ -29,28 +19,6 @@ std::string g_privacyUrl;
 std::string g_termsUrl;
 
 }  // namespace
-
-StarSettingView::Setup StarSettingView::Setup::FromLayout(const nlohmann::json& f) {
-    using engine::LayoutField::String;
-    Setup s;
-    s.main = String(f, "main", s.main);
-    s.musicbtn = String(f, "musicbtn", s.musicbtn);
-    s.soundsbtn = String(f, "soundsbtn", s.soundsbtn);
-    s.shockbtn = String(f, "shockbtn", s.shockbtn);
-    s.onSpr = String(f, "onSpr", s.onSpr);
-    s.offSpr = String(f, "offSpr", s.offSpr);
-    s.ysbtn = String(f, "ysbtn", s.ysbtn);
-    s.yhbtn = String(f, "yhbtn", s.yhbtn);
-    s.closeBtn = String(f, "closeBtn", s.closeBtn);
-    s.userIDTxt = String(f, "userIDTxt", s.userIDTxt);
-    s.houmenBtn = String(f, "houmenBtn", s.houmenBtn);
-    s.arabBtn = String(f, "arabBtn", s.arabBtn);
-    s.inBtn = String(f, "inBtn", s.inBtn);
-    s.englishBtn = String(f, "englishBtn", s.englishBtn);
-    s.btnClick = String(f, "btnClick", s.btnClick);
-    s.btnClick2 = String(f, "btnClick2", s.btnClick2);
-    return s;
-}
 
 void StarSettingView::ConfigureLinks(std::string privacyPolicy, std::string termsOfUse) {
     g_privacyUrl = std::move(privacyPolicy);
@@ -65,59 +33,28 @@ const char* StarSettingView::GameSceneFor(const std::string& language) {
     return "Game_English";
 }
 
-StarSettingView::~StarSettingView() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void StarSettingView::Awake() {
     AnimateView::Awake();
-    Instance = this;
-    engine::Node& self = GetNode();
-    constexpr const char* kOwner = "the settings dialog";
-    auto node = [&](const std::string& path) { return engine::FindFromOrLog(self, path, kOwner, engine::LogType::Error); };
-    auto image = [&](const std::string& path) {
-        return engine::ComponentFromOrLog<engine::Image>(self, path, kOwner, engine::LogType::Error);
-    };
-    main = node(setup_.main);
-    musicbtn = image(setup_.musicbtn);
-    soundsbtn = image(setup_.soundsbtn);
-    shockbtn = image(setup_.shockbtn);
-    userIDTxt = engine::ComponentFromOrLog<engine::Text>(self, setup_.userIDTxt, kOwner, engine::LogType::Error);
-    arabBtn = node(setup_.arabBtn);
-    inBtn = node(setup_.inBtn);
-    englishBtn = node(setup_.englishBtn);
-    ShowSwitch(musicbtn, T::musicOn);
-    ShowSwitch(soundsbtn, T::soundsOn);
-    ShowSwitch(shockbtn, T::shockOn);
-
-    // Wired here rather than at the first frame, so a press right after loading counts.
-    auto wire = [&](const std::string& path, void (StarSettingView::*press)()) {
-        engine::Node* n = node(path);
-        if (!n) return;
-        auto act = [this, press] { (this->*press)(); };
-        if (auto* button = n->GetComponent<engine::Button>()) {
-            button->onClick = act;
-        } else if (auto* target = n->GetComponent<engine::PressTarget>()) {
-            target->onDown = act;
-        } else {
-            engine::Log::Error("settings dialog: '" + path + "' is not a control");
-        }
-    };
-    wire(setup_.musicbtn, &StarSettingView::MusicClick);
-    wire(setup_.soundsbtn, &StarSettingView::SoundsClick);
-    wire(setup_.shockbtn, &StarSettingView::ShockClick);
-    wire(setup_.ysbtn, &StarSettingView::PrivacyClick);
-    wire(setup_.yhbtn, &StarSettingView::TermsClick);
-    wire(setup_.closeBtn, &StarSettingView::CloseAnimator);
-    wire(setup_.houmenBtn, &StarSettingView::HouMenClick);
-    wire(setup_.arabBtn, &StarSettingView::ChooseArab);
-    wire(setup_.inBtn, &StarSettingView::ChooseIndonesian);
-    wire(setup_.englishBtn, &StarSettingView::ChooseEnglish);
-    wire(setup_.btnClick, &StarSettingView::BtnClick);
-    wire(setup_.btnClick2, &StarSettingView::BtnClick2);
+    ShowSwitch("Main/Music/Switch", T::musicOn);
+    ShowSwitch("Main/Sound/Switch", T::soundsOn);
+    ShowSwitch("Main/Vibration/Switch", T::shockOn);
+    // Bound here rather than at the first frame, so a press right after loading counts.
+    Bind("Main/Music/Switch", &StarSettingView::MusicClick, Click::Silent);
+    Bind("Main/Sound/Switch", &StarSettingView::SoundsClick, Click::Silent);
+    Bind("Main/Vibration/Switch", &StarSettingView::ShockClick);
+    Bind("Main/Privacy", &StarSettingView::PrivacyClick);
+    Bind("Main/Terms", &StarSettingView::TermsClick);
+    Bind("Main/Close", &StarSettingView::CloseAnimator, Click::Silent);
+    Bind("Main/Corner", &StarSettingView::HouMenClick, Click::Silent);
+    Bind("Main/Languages/Arab", &StarSettingView::ChooseArab, Click::Silent);
+    Bind("Main/Languages/Indonesian", &StarSettingView::ChooseIndonesian, Click::Silent);
+    Bind("Main/Languages/English", &StarSettingView::ChooseEnglish, Click::Silent);
+    Bind("Main/Title", &StarSettingView::BtnClick, Click::Silent);
+    Bind("Main/Badge", &StarSettingView::BtnClick2, Click::Silent);
 }
 
 void StarSettingView::Start() {
+    auto* userIDTxt = Part<engine::Text>("Main/UserID");
     if (!userIDTxt) return;
     if (!AndroidCallBack::showUserId) {
         userIDTxt->GetNode().SetActive(false);
@@ -126,45 +63,32 @@ void StarSettingView::Start() {
     }
 }
 
-void StarSettingView::OnEnable() {
+void StarSettingView::OnOpened() {
     canClick = true;
-    if (main) Tools::OpenPanelAnimator(*main);
     AdUtility::ShowCardAd(1);
     AdUtility::SendMesToAndriod("destroyBanner");
     houmenCount = 0;
     ShowLanguageButtons(false);
 }
 
-void StarSettingView::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void StarSettingView::OpenPanel() { GetNode().SetActive(true); }
-
 void StarSettingView::CloseAnimator() {
     if (!AndroidCallBack::isIbu) AdUtility::SendMesToAndriod("showBanner");
     AdUtility::DestroyCardAd();
-    auto hide = [this] {
-        T::ButtonSound(GetServices().Sound());
+    ClosePanel([this] {
+        ClickSound();
         T::isSettingPanel = false;
-        GetNode().SetActive(false);
-    };
-    if (main) {
-        Tools::ClosePanelAnimator(*main, hide);
-    } else {
-        hide();
-    }
+    });
 }
 
-void StarSettingView::ShowSwitch(engine::Image* image, bool on) {
-    if (image) image->SetSprite(on ? setup_.onSpr : setup_.offSpr);
+void StarSettingView::ShowSwitch(const char* path, bool on) {
+    if (auto* image = Part<engine::Image>(path)) image->SetSprite(on ? onSpr : offSpr);
 }
 
 void StarSettingView::MusicClick() {
     T::musicOn = !T::musicOn;
     engine::SoundPlayer& sound = GetServices().Sound();
-    T::ButtonSound(sound);
-    ShowSwitch(musicbtn, T::musicOn);
+    ClickSound();
+    ShowSwitch("Main/Music/Switch", T::musicOn);
     if (T::musicOn) {
         T::PlayMusic(sound);
     } else {
@@ -175,16 +99,15 @@ void StarSettingView::MusicClick() {
 
 void StarSettingView::SoundsClick() {
     T::soundsOn = !T::soundsOn;
-    ShowSwitch(soundsbtn, T::soundsOn);
+    ShowSwitch("Main/Sound/Switch", T::soundsOn);
     AdUtility::SetAudioSwitch(T::soundsOn);
-    T::ButtonSound(GetServices().Sound());  // after the switch: only turning sounds on clicks
+    ClickSound();  // after the switch: only turning sounds on clicks
     T::SaveSwitch(GetServices().Prefs(), "soundsOn", T::soundsOn);
 }
 
 void StarSettingView::ShockClick() {
-    T::ButtonSound(GetServices().Sound());
     T::shockOn = !T::shockOn;
-    ShowSwitch(shockbtn, T::shockOn);
+    ShowSwitch("Main/Vibration/Switch", T::shockOn);
     T::SaveSwitch(GetServices().Prefs(), "shockOn", T::shockOn);
 }
 
@@ -192,7 +115,6 @@ void StarSettingView::PrivacyClick() { OpenPage(PrivacyUrl()); }
 void StarSettingView::TermsClick() { OpenPage(TermsUrl()); }
 
 void StarSettingView::OpenPage(const std::string& url) {
-    T::ButtonSound(GetServices().Sound());
     if (url.empty()) {
         engine::Log::Warning("settings dialog: no address is configured for this page");
         return;
@@ -205,8 +127,8 @@ void StarSettingView::OpenPage(const std::string& url) {
 }
 
 void StarSettingView::ShowLanguageButtons(bool shown) {
-    for (engine::Node* button : {arabBtn, inBtn, englishBtn}) {
-        if (button) button->SetActive(shown);
+    for (const char* path : {"Main/Languages/Arab", "Main/Languages/Indonesian", "Main/Languages/English"}) {
+        if (engine::Node* button = Part(path)) button->SetActive(shown);
     }
 }
 

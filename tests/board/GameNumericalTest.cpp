@@ -16,3 +16,16 @@ TEST(GameNumerical, PieceScoresAddUpToGroupScores) {
     EXPECT_EQ(group(5), 125);
     EXPECT_EQ(group(10), 375);
 }
+
+TEST(GameNumerical, TheEndBonusShrinksWithThePiecesLeftUnlessTheLevelIsSpecial) {
+    struct Case { int count; bool special; int bonus; };
+    for (Case c : {Case{0, false, 2000}, {1, false, 1900}, {7, false, 1300}, {19, false, 100}, {20, false, 0},
+                   {7, true, 2000}, {19, true, 2000}, {20, true, 0}}) {
+        EXPECT_EQ(GameNumerical::GetEndBonus(c.count, c.special), c.bonus) << c.count << (c.special ? " special" : "");
+    }
+}
+
+TEST(GameNumerical, TargetsOfHugeLevelsDoNotOverflow) {
+    EXPECT_EQ(GameNumerical::GetFinishScore(1000000), 1199998200.0f);
+    EXPECT_GT(GameNumerical::GetFinishScore(2000000), 0.0f) << "no int overflow, whatever the level";
+}

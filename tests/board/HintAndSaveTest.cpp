@@ -125,3 +125,12 @@ TEST(Save, ReplacingPiecesCanKeepThoseOfTheWantedColour) {
     EXPECT_NE(board.starsArr[0][0], kept) << "without it every piece is new";
     EXPECT_FALSE(board.ReplacePieces({"12"}, true));
 }
+
+TEST(Save, ReplacedPiecesLeaveNothingBehind) {
+    DriverRun run;
+    run.Run("wait 1\n");
+    const std::string full = BoardLine({"0101010101", "1010101010", "0101010101", "1010101010", "0101010101",
+                                        "1010101010", "0101010101", "1010101010", "0101010101", "1010101010"});
+    for (int i = 0; i < 50; ++i) run.Run(full + "frames 1\n");
+    EXPECT_EQ(StarGameMainView::Instance->starList.size(), 100u) << "one entry per piece on the board, not per piece ever made";
+}

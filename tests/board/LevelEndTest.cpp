@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "../app/DriverFixture.h"
 #include "BoardScript.h"
+#include "app/StarfoldGame.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "host/AndroidCallBack.h"
 #include "host/T.h"
-#include "screens/GameRoot.h"
+#include "views/GameRoot.h"
 
 namespace {
 
@@ -20,6 +24,18 @@ int CountCalls(const json& calls, const std::string& method) {
     int n = 0;
     for (const auto& c : calls) n += c["method"] == method;
     return n;
+}
+
+// Passes the level with a pair (its score set first), then runs frame by
+// frame until the host's reward dialog is asked for (at most 10 s).
+bool PassUntilTheRewardDialog(DriverRun& run, int score) {
+    run.Run(BoardLine({"00........"}));
+    SetScore(score);
+    run.Run("calls\ntap 0 9\n");
+    for (int frame = 0; frame < 600; ++frame) {
+        if (CountCalls(run.One("frames 1\ncalls\n")["calls"], "showRewardDialog")) return true;
+    }
+    return false;
 }
 
 // Ends level one with `left` pieces after the pair is pressed; returns the run's state 8 s later.
@@ -140,6 +156,86 @@ TEST(LevelEnd, CashModeWaitsForTheHostBeforeTheNextLevel) {
     EXPECT_EQ(state["taps"], true);
     run.Run("host AndroidCallBack OnReward 500,2000\n");
     EXPECT_EQ(run.One("frames 1\nstate\n")["grid"], state["grid"]) << "a second answer loads nothing";
+}
+
+TEST(LevelEnd, AKillBeforeThePassedLevelsBonusLandsKeepsItWithTheLevel) {
+    // Level one passes with a cleared board: its decision stores level 2, and
+    // the 2000 bonus lands on the screen 2 s later. A kill in between keeps both.
+    for (const bool cash : {false, true}) {
+        SCOPED_TRACE(cash ? "cash mode" : "plain mode");
+        const std::string setup = std::string(cash ? "answer isIBU true\n" : "") + "wait 1\n" + PairBesideSingles(0);
+        auto start = [&](DriverRun& run) {
+            run.Run(setup);
+            SetScore(980);
+            run.Run("tap 8 9\n");
+        };
+        auto stored = [](const engine::PrefStore& prefs) { return std::pair{prefs.GetInt("Level"), prefs.GetInt("Score")}; };
+        int decided = 0, landed = 0;  // frames after the press
+        {
+            DriverRun reference(1, "script");
+            start(reference);
+            for (int frame = 1; frame < 600 && !landed; ++frame) {
+                reference.Run("frames 1\n");
+                if (!decided && reference.driver.Game().Prefs().GetInt("Level") == 2) decided = frame;
+                if (reference.One("state\n")["score"] == 3000) landed = frame;
+            }
+        }
+        ASSERT_GT(decided, 0);
+        ASSERT_GT(landed, decided + 60) << "the bonus lands well after the decision";
+        for (int frames : {decided - 1, decided, decided + 1, decided + 60, landed - 1, landed}) {
+            SCOPED_TRACE(frames);
+            TempDir data;
+            EXPECT_EXIT(
+                {
+                    DriverRun run(1, [&](Options& o) {
+                        o.host = "script";
+                        o.dataDir = data.Path().string();
+                    });
+                    start(run);
+                    run.Run("frames " + std::to_string(frames) + "\n");
+                    std::raise(SIGKILL);
+                },
+                ::testing::KilledBySignal(SIGKILL), "");
+            const auto expected = frames < decided ? std::pair{1, 1000} : std::pair{2, 3000};
+            EXPECT_EQ(stored(*engine::PrefStore::Open(data.Path() / "prefs.db")), expected);
+        }
+    }
+}
+
+TEST(LevelEnd, CashModeStartsTheNextLevelWhenTheHostNeverAnswersItsDialog) {
+    DriverRun run(1, "script");
+    run.Run("answer isIBU true\nwait 1\n");
+    ASSERT_TRUE(PassUntilTheRewardDialog(run, 5000));
+    auto state = run.One("wait 59.9\nstate\n");
+    EXPECT_EQ(state["over"], true) << "the host's own flow may take a while";
+    EXPECT_EQ(state["taps"], false);
+    EXPECT_EQ(state["grid"][9], "..........");
+    state = run.One("wait 0.1\nstate\n");
+    EXPECT_EQ(state["level"], 2);
+    EXPECT_EQ(state["over"], false);
+    EXPECT_NE(state["grid"][9], "..........") << "the next level, without a reward";
+    state = run.One("wait 0.5\nstate\n");
+    EXPECT_EQ(state["taps"], true);
+    run.Run("host AndroidCallBack OnReward 500,1500\n");
+    auto late = run.One("frames 1\nstate\n");
+    EXPECT_EQ(late["grid"], state["grid"]) << "a late answer starts no second level";
+    EXPECT_EQ(late["level"], 2);
+}
+
+TEST(LevelEnd, AnAnsweredDialogsWaitNeverCutsTheNextOneShort) {
+    DriverRun run(1, "script");
+    run.Run("answer isIBU true\nwait 1\n");
+    ASSERT_TRUE(PassUntilTheRewardDialog(run, 5000));
+    run.Run("wait 1\nhost AndroidCallBack OnReward 500,1500\nwait 1\n");
+    ASSERT_EQ(run.One("state\n")["level"], 2);
+    ASSERT_TRUE(PassUntilTheRewardDialog(run, 10000));
+    // Well past the first dialog's 60 s, not yet the second's.
+    auto state = run.One("wait 59.9\nstate\n");
+    EXPECT_EQ(state["over"], true) << "still waiting for the host's answer to the second dialog";
+    EXPECT_EQ(state["grid"][9], "..........");
+    state = run.One("wait 0.1\nstate\n");
+    EXPECT_EQ(state["level"], 3);
+    EXPECT_EQ(state["over"], false);
 }
 
 TEST(LevelEnd, ACupLevelAwardsItsCupOnce) {

@@ -50,6 +50,43 @@ TEST(LevelSetup, AMalformedLevelFileIsLoggedAndARandomLevelBuilt) {
     }
 }
 
+TEST(LevelSetup, StoredValuesOutOfRangeAreLoggedAndReplacedAndTheBoardIsBuilt) {
+    struct Case {
+        const char* name;
+        std::string prefs;
+        int level, score, target, warnings;
+    };
+    const std::string resumed = "setpref IsOneShowContineue string true\n";
+    const Case cases[] = {
+        {"a negative score", resumed + "setpref Score int -5\n", 1, 0, 1000, 1},
+        {"a score without the mark of an earlier start", "setpref Score int 700\nsetpref Level int 3\n", 3, 700, 3000, 1},
+        {"a huge level", resumed + "setpref Score int 700\nsetpref Level int 2000000\n", 1, 700, 1000, 1},
+        {"a level of zero", resumed + "setpref Score int 700\nsetpref Level int 0\n", 1, 700, 1000, 1},
+        {"a negative prop stock and report level",
+         resumed + "setpref Score int 700\nsetpref Level int 4\nsetpref ZdStar int -3\nsetpref Reportlevel int -1\n", 4, 700,
+         4200, 2},
+        {"values in range", resumed + "setpref Score int 700\nsetpref Level int 4\n", 4, 700, 4200, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int warnings = 0;
+        int id = engine::Log::AddListener([&](const engine::LogMessage& m) {
+            warnings += m.type == engine::LogType::Warning && m.message.find("stored") == 0;
+        });
+        DriverRun run;
+        auto state = run.One(c.prefs + "wait 1\nstate\n");
+        engine::Log::RemoveListener(id);
+        EXPECT_EQ(warnings, c.warnings);
+        EXPECT_EQ(state["level"], c.level);
+        EXPECT_EQ(state["score"], c.score);
+        EXPECT_EQ(state["target"], c.target);
+        EXPECT_EQ(state["taps"], true) << "never an empty board without taps";
+        EXPECT_NE(state["grid"][9], "..........");
+        EXPECT_NE(run.One("pref ZdStar\n")["value"], -3) << "a bad stock is replaced in the store too";
+        EXPECT_EQ(run.One("pref Score\n")["value"], c.score);
+    }
+}
+
 TEST(LevelSetup, ASecondBuildReplacesEveryPieceOfTheFirst) {
     DriverRun run;
     run.Run("wait 1\n");

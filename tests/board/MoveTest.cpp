@@ -232,6 +232,42 @@ TEST(Move, AKilledGameKeepsAWholeMoveOrNoneOfIt) {
     }
 }
 
+TEST(Move, AQuitKeepsTheWholeMove) {
+    // Thirteen pieces of 0 worth 525 points, a pair of 1 left over: the pieces
+    // pop until 0.24 s, the board settles at 0.56 s and is saved at 0.71 s, the
+    // last score lands at about 0.74 s.
+    const std::string setup = "wait 1\n" + BoardLine({"........11", "000.......", "0000000000"}) + "tap 0 9\n";
+    auto saved = [](const engine::PrefStore& prefs) {
+        return std::vector<std::string>{std::to_string(prefs.GetInt("Score")),
+                                        std::to_string(prefs.GetInt("JudgeDeleteStar")), prefs.GetString("StarColorDate")};
+    };
+    std::vector<std::string> whole;
+    {
+        DriverRun reference;
+        reference.Run(setup + "wait 3\n");
+        whole = saved(reference.driver.Game().Prefs());
+    }
+    ASSERT_EQ(whole[0], "525");
+    ASSERT_EQ(whole[1], "13");
+    ASSERT_EQ(whole[2], R"({"colorList":[{"x":9,"y":0,"color":1},{"x":9,"y":1,"color":1}]})");
+    const std::pair<const char*, const char*> quits[] = {
+        {"a quit line", "quit\n"},
+        {"the end of the script", ""},
+        {"the host's Quit", "host AndroidCallBack Quit\nframes 1\n"},
+    };
+    for (const auto& [name, quit] : quits) {
+        for (int frames : {1, 20, 31, 40, 44, 55}) {
+            SCOPED_TRACE(std::string(name) + " after " + std::to_string(frames) + " frames");
+            TempDir data;
+            {
+                DriverRun run(1, [&](Options& o) { o.dataDir = data.Path().string(); });
+                run.Run(setup + "frames " + std::to_string(frames) + "\n" + quit + "state\n");
+            }
+            EXPECT_EQ(saved(*engine::PrefStore::Open(data.Path() / "prefs.db")), whole);
+        }
+    }
+}
+
 TEST(Move, FloatingScoresRiseAtTheirCellAndAreReusedAsNew) {
     TimedGame run;
     StarGameMainView& board = *StarGameMainView::Instance;

@@ -95,6 +95,20 @@ TEST(Scene, DelayedDestroyAndWeakReferences) {
     EXPECT_FALSE(ref);
 }
 
+TEST(Scene, ADestroyAskedForShowsAtOnceAndHappensAtTheEndOfTheFrame) {
+    Scene scene;
+    Node& n = scene.Root().CreateChild("Dialog");
+    NodeRef ref = n.Ref();
+    scene.Destroy(n, 0.5);
+    EXPECT_FALSE(n.DestroyRequested()) << "a delayed destroy is not asked for yet";
+    scene.Tick(kFrame);
+    Node& m = scene.Root().CreateChild("Other");
+    scene.Destroy(m);
+    EXPECT_TRUE(m.DestroyRequested());
+    EXPECT_FALSE(m.IsDestroying()) << "it still takes part in this frame";
+    EXPECT_TRUE(m.IsLive());
+}
+
 TEST(Scene, ChildKeepsLocalLayoutUnderNewParent) {
     Scene scene;
     Node& left = scene.Root().CreateChild("Left");

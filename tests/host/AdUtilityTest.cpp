@@ -22,10 +22,27 @@ struct Bridge {
         AdUtility::isAd = true;
         AndroidCallBack::ResetToInitial();
     }
+    // The calls since the last look; each must be a method of the table with arguments of its types.
     std::vector<nlohmann::json> Calls() {
         std::vector<nlohmann::json> out;
-        for (const auto& call : bridge.TakeCalls()) out.push_back(ToJson(call));
+        for (const auto& call : bridge.TakeCalls()) {
+            EXPECT_TRUE(FitsItsHostMethod(call)) << ToJson(call);
+            out.push_back(ToJson(call));
+        }
         return out;
+    }
+    static bool FitsItsHostMethod(const RecordingBridge::HostCall& call) {
+        const HostMethod* method = FindHostMethod(call.method);
+        if (!method || method->Args().size() != call.args.size()) return false;
+        for (std::size_t i = 0; i < call.args.size(); ++i) {
+            const HostArg& arg = call.args[i];
+            switch (method->Args()[i]) {
+                case HostArgType::Int: if (!std::holds_alternative<int>(arg)) return false; break;
+                case HostArgType::Bool: if (!std::holds_alternative<bool>(arg)) return false; break;
+                case HostArgType::String: if (!std::holds_alternative<std::string>(arg)) return false; break;
+            }
+        }
+        return true;
     }
 };
 

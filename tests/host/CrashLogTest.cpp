@@ -24,9 +24,9 @@ public:
         HostArgs args;
         std::thread::id thread;
     };
-    HostResult Call(std::string_view method, const HostArgs& args, HostResultType) override {
+    HostResult Call(const HostMethod& method, const HostArgs& args) override {
         std::lock_guard lock(mutex_);
-        calls_.push_back({std::string(method), args, std::this_thread::get_id()});
+        calls_.push_back({std::string(method.name), args, std::this_thread::get_id()});
         return {};
     }
     std::vector<Entry> Calls() {

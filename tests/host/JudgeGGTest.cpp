@@ -38,6 +38,8 @@ TEST(JudgeGG, WithAVideoReadyRequestsItAndAnswersTheScreensVideoCallback) {
         {"watched", "OnReward", {"-2,0", ""}, 0, {"suss"}},
         {"failed", "OnReward", {"-2,-1", ""}, 0, {"false"}},
         {"network", "OnReward", {"-1,-1", ""}, 0, {"false"}},
+        {"a negative coin result", "OnReward", {"-300", ""}, 0, {"false"}},
+        {"a result the protocol does not know", "OnReward", {"-25,x", ""}, 0, {"false"}},
         {"no video after all", "NoAdCallback", {}, 0, {"no ad"}},
         {"no answer", "HideProgress", {}, 0, {}},
     };

@@ -57,7 +57,13 @@ TEST(MalformedCallbacks, MoneyTextsThatAreNotNumbersGrantNothing) {
         {"coin result of a huge text", "OnReward", {kHuge, ""}, {"Error"}, 0},
         {"plain result of a huge text", "OnReward", {"-2," + kHuge, ""}, {}, 0},
         {"result of a megabyte of commas", "OnReward", {kHugeCommas, ""}, {"Error"}, 0},
+        {"negative coin result", "OnReward", {"-300", ""}, {"Error"}, 0},
+        {"negative coin result with amounts", "OnReward", {"-300,1,1", ""}, {"Error"}, 0},
+        {"a code that only starts like -2", "OnReward", {"-25,x", ""}, {"Error"}, 0},
+        {"a code that only ends like -1", "OnReward", {"x-1", ""}, {"Error"}, 0},
+        {"a plain video code inside words", "OnReward", {"a-2b,0", ""}, {"Error"}, 0},
         {"empty coin callback", "onCoinCallBack", {""}, {"Error"}, 0},
+        {"negative coin callback", "onCoinCallBack", {"-300,1,1"}, {"Error"}, 0},
         {"coin callback of words", "onCoinCallBack", {"many,coins"}, {"Error"}, 0},
         {"coin callback without arguments", "onCoinCallBack", {}, {"Error"}, 0},
     };
@@ -115,6 +121,18 @@ TEST(MalformedCallbacks, UnknownObjectsAndMethodsAreDropped) {
     EXPECT_TRUE(rig.answers.empty());
     EXPECT_TRUE(receiver.action);
     EXPECT_TRUE(receiver.LoadingShown());
+}
+
+TEST(MalformedCallbacks, TextsThatAreNotUtf8AreRepairedOnTheWayIn) {
+    ReceiverRig rig;
+    rig.Make();
+    std::vector<std::string> delivered;
+    rig.callbacks.Register("Probe", "Echo", [&](const HostCallbacks::Args& args) { delivered = args; });
+    rig.callbacks.Post("Probe", "Echo", {"Rp\xff", "\xe2\x82"});
+    rig.Frame();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"Rp\xEF\xBF\xBD", "\xEF\xBF\xBD"}));
+    rig.host.SetAnswer("getMoneyUnit", std::string("\xc3"));
+    EXPECT_EQ(AndroidCallBack::MoneyType(), "\xEF\xBF\xBD") << "a host's answer too";
 }
 
 // Random texts of every shape to every callback, with frames between them.

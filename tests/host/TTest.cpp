@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
@@ -47,6 +50,34 @@ TEST_F(TLoad, StoredValuesAreRead) {
     EXPECT_EQ(T::playerYuE, 5.5f);
     EXPECT_EQ(T::maxlevel, 12);
     EXPECT_EQ(T::reportlevel, 30);
+}
+
+TEST_F(TLoad, ValuesOutOfTheirRangeAreLoggedAndReplacedByTheirDefaults) {
+    auto prefs = engine::PrefStore::OpenInMemory();
+    prefs->SetInt("ChangeColor", -4);
+    prefs->SetInt("ZdStar", 9);
+    prefs->SetFloat("playerYuE", std::numeric_limits<float>::infinity());
+    prefs->SetInt("GiveHB", 7);
+    prefs->SetInt("MaxLevel", 0);
+    prefs->SetInt("LeiJiQDHB", 8);
+    prefs->SetInt("Reportlevel", T::maxLevel + 1);
+    std::vector<std::string> warnings;
+    int id = engine::Log::AddListener([&](const engine::LogMessage& m) {
+        if (m.type == engine::LogType::Warning && m.message.starts_with("stored")) warnings.push_back(m.message);
+    });
+    T::Load(*prefs);
+    engine::Log::RemoveListener(id);
+    EXPECT_EQ(warnings.size(), 6u);
+    EXPECT_EQ(T::changeColor, 2) << "its current value";
+    EXPECT_EQ(T::zdstar, 9) << "the rest of the store is kept";
+    EXPECT_EQ(T::playerYuE, 0.0f);
+    EXPECT_EQ(T::giveHB, 0);
+    EXPECT_EQ(T::maxlevel, 1);
+    EXPECT_EQ(T::leijiQDHB, 0);
+    EXPECT_EQ(T::reportlevel, 1);
+    EXPECT_EQ(prefs->GetInt("ChangeColor"), 2) << "replaced in the store too";
+    EXPECT_EQ(prefs->GetInt("MaxLevel"), 1);
+    EXPECT_EQ(prefs->GetFloat("playerYuE", -1.0f), 0.0f);
 }
 
 TEST_F(TLoad, SwitchesAreOnOnlyForTheTextTrue) {

@@ -44,6 +44,14 @@ std::vector<nlohmann::json> Lines(const std::filesystem::path& file) {
     return lines;
 }
 
+HostResultType ResultTypeOf(const HostResult& r) {
+    if (std::holds_alternative<bool>(r)) return HostResultType::Bool;
+    if (std::holds_alternative<int>(r)) return HostResultType::Int;
+    if (std::holds_alternative<double>(r)) return HostResultType::Double;
+    if (std::holds_alternative<std::string>(r)) return HostResultType::String;
+    return HostResultType::None;
+}
+
 struct WarningCounter {
     std::vector<std::string> warnings;
     int id = engine::Log::AddListener([this](const engine::LogMessage& m) {
@@ -60,44 +68,43 @@ TEST(DesktopHost, AnswersEveryHostMethodTheGameCalls) {
         settings.cash = cash;
         DesktopHost host(settings);
         struct Case {
-            const char* method;
-            HostResultType type;
+            const HostMethod& method;
             HostResult answer;
         };
-        for (const Case& c : {Case{"isIBU", HostResultType::Bool, cash},
-                              Case{"getMoneyUnit", HostResultType::String, std::string("$")},
-                              Case{"getNumberOfDigits", HostResultType::String, std::string("0.00")},
-                              Case{"getLanguage", HostResultType::String, std::string("en_US")},
-                              Case{"getUserCoin", HostResultType::Double, 0.0},
-                              Case{"getUserMoney", HostResultType::String, std::string("0")},
-                              Case{"getFakeMoney", HostResultType::String, std::string("0")},
-                              Case{"getYesterdayRewardCoins", HostResultType::Int, 0},
-                              Case{"getTomorrowCoins", HostResultType::Int, 0},
-                              Case{"isRewardAdReady", HostResultType::Bool, false},  // nowhere to show one yet
-                              Case{"isInsertReady", HostResultType::Bool, false}}) {
-            EXPECT_EQ(host.Call(c.method, {}, c.type), c.answer) << c.method;
+        for (const Case& c : {Case{HostMethodNamed("isIBU"), cash},
+                              Case{HostMethodNamed("getMoneyUnit"), std::string("$")},
+                              Case{HostMethodNamed("getNumberOfDigits"), std::string("0.00")},
+                              Case{HostMethodNamed("getLanguage"), std::string("en_US")},
+                              Case{HostMethodNamed("getUserCoin"), 0.0},
+                              Case{HostMethodNamed("getUserMoney"), std::string("0")},
+                              Case{HostMethodNamed("getFakeMoney"), std::string("0")},
+                              Case{HostMethodNamed("getYesterdayRewardCoins"), 0},
+                              Case{HostMethodNamed("getTomorrowCoins"), 0},
+                              Case{HostMethodNamed("isRewardAdReady"), false},  // nowhere to show one yet
+                              Case{HostMethodNamed("isInsertReady"), false}}) {
+            EXPECT_EQ(host.Call(c.method, {}), c.answer) << c.method.name;
         }
-        EXPECT_EQ(ResultAsString(host.Call("getUserId", {}, HostResultType::String)).rfind("desk-", 0), 0u);
+        EXPECT_EQ(ResultAsString(host.Call(HostMethodNamed("getUserId"), {})).rfind("desk-", 0), 0u);
     }
 
+    // Every method of the table, with arguments of its types, answers in its result type.
     WarningCounter log;
     DesktopHost host(DesktopHost::Settings{});
-    const std::pair<const char*, HostArgs> every[] = {
-        {"showNative", {0}}, {"destroyNative", {}}, {"showBanner", {}}, {"destroyBanner", {}},
-        {"isInsertReady", {}}, {"showInsertAd", {false}}, {"isRewardAdReady", {}},
-        {"playRewardedVideo", {std::string("AndroidCallBack"), true}}, {"stopPlayAd", {}},
-        {"showRewardDialog", {0}}, {"setRewardAmount", {std::string("1")}}, {"getUserCoin", {}},
-        {"getUserMoney", {}}, {"getMoneyUnit", {}}, {"getNumberOfDigits", {}}, {"getYesterdayRewardCoins", {}},
-        {"getTomorrowCoins", {}}, {"getFakeMoney", {}}, {"callUpdateBalance", {}}, {"launchCash", {}},
-        {"showDialog", {1}}, {"isIBU", {}}, {"getLanguage", {}}, {"getUserId", {}}, {"forceArChannel", {}},
-        {"forceIdChannel", {}}, {"audioSwitch", {true}}, {"report", {std::string("e")}},
-        {"reportData", {std::string("n"), std::string("k"), std::string("v")}},
-        {"reportBundle", {std::string("game_over"), std::string("{}")}},
-        {"reportCrash", {std::string("t"), std::string("Error"), std::string("c"), std::string("s")}},
-    };
-    for (const auto& [method, args] : every) host.Call(method, args, HostResultType::None);
+    for (const HostMethod& method : kHostMethods) {
+        HostArgs args;
+        for (HostArgType type : method.Args()) {
+            switch (type) {
+                case HostArgType::Int: args.emplace_back(0); break;
+                case HostArgType::Bool: args.emplace_back(true); break;
+                case HostArgType::String: args.emplace_back(std::string("AndroidCallBack")); break;
+            }
+        }
+        HostResult answer = host.Call(method, args);
+        EXPECT_EQ(ResultTypeOf(answer), method.result) << method.name;
+    }
     for (const std::string& w : log.warnings) EXPECT_EQ(w.find("has no method"), std::string::npos) << w;
-    EXPECT_EQ(ResultAsString(host.Call("getLanguage", {}, HostResultType::String)), "in_ID") << "after forceIdChannel";
+    host.Call(HostMethodNamed("forceIdChannel"), {});
+    EXPECT_EQ(ResultAsString(host.Call(HostMethodNamed("getLanguage"), {})), "in_ID") << "after forceIdChannel";
 }
 
 TEST(DesktopHost, TheCoinAccountKeepsItsBalanceInItsOwnStore) {
@@ -111,8 +118,8 @@ TEST(DesktopHost, TheCoinAccountKeepsItsBalanceInItsOwnStore) {
         userId = host.Account().UserId();
     }
     DesktopHost host(settings);
-    EXPECT_EQ(host.Call("getUserCoin", {}, HostResultType::Double), HostResult(120.0));
-    EXPECT_EQ(host.Call("getUserMoney", {}, HostResultType::String), HostResult(std::string("0.12")));
+    EXPECT_EQ(host.Call(HostMethodNamed("getUserCoin"), {}), HostResult(120.0));
+    EXPECT_EQ(host.Call(HostMethodNamed("getUserMoney"), {}), HostResult(std::string("0.12")));
     EXPECT_EQ(host.Account().UserId(), userId);
     EXPECT_TRUE(std::filesystem::exists(data.Path() / DesktopHost::kAccountFile));
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.db")) << "nothing of the game's own store";

@@ -24,12 +24,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "host/AndroidCallBack.h"
-#include "screens/ContextManager.h"
-#include "screens/Contexts.h"
+#include "views/ContextManager.h"
+#include "views/Contexts.h"
 #include "screens/GameComponents.h"
-#include "screens/Singleton.h"
-#include "screens/UIManager.h"
-#include "screens/UIType.h"
+#include "views/Singleton.h"
+#include "views/UIManager.h"
+#include "views/DialogHost.h"
+#include "views/UIType.h"
 
 namespace {
 
@@ -85,20 +86,13 @@ TEST_F(BoardLayouts, EveryBoardLanguageBuildsItsBoardAndGameOverDialogInItsOwnWo
         auto tree = layouts.Build(board.Path);
         ASSERT_TRUE(tree) << board.Path;
         const json& fields = ComponentFields(*layouts.Describe(board.Path), "StarGameMainView");
-        ASSERT_TRUE(fields["panelList"].is_array());
-        EXPECT_EQ(fields["panelList"].size(), 15u) << "a variant changes entries, the list keeps its length";
-        const std::string dialogPath = fields["panelList"][5];
+        const std::string dialogPath = DialogHost::LayoutOf(assets, "GameOverView", language);
         auto dialog = layouts.Build(dialogPath);
         ASSERT_TRUE(dialog) << dialogPath;
         EXPECT_EQ(fields["praiseWords"].size(), 4u);
-        // Settings beyond Indonesian and Arabic come from the board's own settings layout.
-        if (language == "Indonesian") {
-            EXPECT_EQ(fields["panelList"][9], "View/StarSettingView");
-        } else if (language == "Arab") {
-            EXPECT_EQ(fields["panelList"][10], "View/StarSettingView_Arab");
-        } else {
-            EXPECT_EQ(fields.value("settingPanel", ""), "View/StarSettingView" + board.Path.substr(board.Path.find('_')));
-        }
+        // Every language but English has settings of its own.
+        const std::string settingsPath = DialogHost::LayoutOf(assets, "StarSettingView", language);
+        EXPECT_EQ(settingsPath == "View/Dialog/StarSettingView", language == "English") << settingsPath;
         if (language == "English") continue;
         EXPECT_NE(dialogPath, "View/Dialog/GameOverView");
         for (const std::string& path : kBoardTexts) {
@@ -183,7 +177,8 @@ TEST(BoardLanguages, EachBoardCountsLevelTargetAndScoreAndLosesIntoItsOwnDialog)
         EXPECT_EQ(Shown(board, "Score/Value"), "125");
         run.Run("tap 0 9\nwait 3\n");  // the pair has closed up to the left
         ASSERT_EQ(run.One("visible\n")["visible"], json::array({"GameOverView"}));
-        auto dialog = run.driver.Game().GetServices().Layouts().Build(setup.panelList.at(5));
+        auto dialog = run.driver.Game().GetServices().Layouts().Build(
+            DialogHost::LayoutOf(run.driver.Game().GetServices().Assets(), "GameOverView", language));
         engine::Node* shown = run.driver.Game().GetScene().Root().Find("GameRoot/Canvas/GameOverView");
         ASSERT_TRUE(dialog && shown);
         EXPECT_EQ(Shown(*shown, "Panel/Title"), Shown(*dialog, "Panel/Title")) << "the dialog of the board's language";

@@ -9,6 +9,7 @@
 #include "app/StarfoldGame.h"
 #include "host/T.h"
 #include "host/AndroidCallBack.h"
+#include "OpenDialogs.h"
 #include "screens/GameOverView.h"
 
 namespace {
@@ -67,9 +68,9 @@ TEST(GameOver, ContinueSaysWhyWhenNoVideoCanBePlayedAndLocksFor3Seconds) {
     EXPECT_EQ(dialog->Find("Adtip/Text")->GetComponent<engine::Text>()->text, GameOverView::kNoVideoTip);
     run.Run("wait 1\nclick GameRoot/Canvas/GameOverView/Panel/JXYXBtn\nframes 1\n");
     EXPECT_EQ(FloatingTips(run), 2) << "pressed again within 3 s";
-    EXPECT_EQ(GameOverView::Instance->isthreeOk, false);
+    EXPECT_EQ(OpenDialog<GameOverView>("GameOverView")->isthreeOk, false);
     run.Run("wait 2.1\n");
-    EXPECT_EQ(GameOverView::Instance->isthreeOk, true) << "the lock ends 3 s after the press";
+    EXPECT_EQ(OpenDialog<GameOverView>("GameOverView")->isthreeOk, true) << "the lock ends 3 s after the press";
     EXPECT_EQ(FloatingTips(run), 1) << "each tip goes 3 s after it came";
     const auto calls = run.One("calls\n")["calls"];
     for (const auto& c : calls) EXPECT_NE(c["method"], "playRewardedVideo");

@@ -22,6 +22,8 @@
 #include "screens/GameScenes.h"
 #include "screens/StarMainMenuView.h"
 #include "screens/StarSettingView.h"
+#include "OpenDialogs.h"
+#include "views/DialogHost.h"
 
 namespace {
 
@@ -144,7 +146,7 @@ TEST(Settings, NineteenPressesShowNothingTheTwentiethShowsTheLanguageButtons) {
     EXPECT_EQ(run.One("sounds\n")["sounds"], json::array()) << "the hidden control makes no sound";
     PressCorner(run, 1);
     EXPECT_TRUE(LanguageButtonsShown(run));
-    EXPECT_EQ(StarSettingView::Instance->houmenCount, 0);
+    EXPECT_EQ(OpenDialog<StarSettingView>("StarSettingView")->houmenCount, 0);
     // Closing and reopening hides them and starts the count again.
     CloseAndReopen(run);
     EXPECT_FALSE(LanguageButtonsShown(run));
@@ -212,7 +214,7 @@ TEST(Settings, TheSecondHiddenSwitchNeedsMoreThanFivePressesOnEachControl) {
         EXPECT_TRUE(GetLanguage::isHouMen);
         EXPECT_FALSE(T::isSettingPanel) << "the new scene's settings button must work";
         EXPECT_EQ(Methods(run.One("calls\n")["calls"]), (std::vector<std::string>{"destroyNative", "destroyBanner"}));
-        EXPECT_TRUE(StarSettingView::Instance->isClick) << "once per run of the dialog";
+        EXPECT_TRUE(OpenDialog<StarSettingView>("StarSettingView")->isClick) << "once per run of the dialog";
         BGYYManger* holder = BGYYManger::Instance;
         EXPECT_EQ(run.One("frames 1\nstate\n")["scene"], scene);
         run.Run("frames 1\n");
@@ -255,7 +257,7 @@ TEST(Settings, OpeningTwiceWithoutClosingDoesNothing) {
 TEST(Settings, TheTemplateFollowsTheReceiversLanguage) {
     struct Case { const char* language; const char* title; };
     for (Case c : {Case{"Indonesian", "Pengaturan"}, {"Arab", "الإعدادات"}, {"English", "Settings"},
-                   {"Japanese", "Settings"}, {"Arabic", "Settings"}, {"", "Settings"}}) {
+                   {"Japanese", "設定"}, {"Arabic", "Settings"}, {"", "Settings"}}) {
         DriverRun run(1, "script");
         run.Run("wait 1\n");
         AndroidCallBack::language = c.language;
@@ -292,7 +294,7 @@ TEST(Settings, CloseHidesAfterTheAnimationAndReopeningShowsTheSameDialog) {
         EXPECT_EQ(Methods(run.One("calls\n")["calls"]), (std::vector<std::string>{"showNative", "destroyBanner"}))
             << "the user id is asked once";
         EXPECT_FLOAT_EQ(At(run, kMain)->scale.x, 1.0f);
-        EXPECT_TRUE(StarSettingView::Instance->canClick);
+        EXPECT_TRUE(OpenDialog<StarSettingView>("StarSettingView")->canClick);
     }
 }
 
@@ -371,43 +373,43 @@ TEST(Settings, RealPressesReachTheGearAndTheHiddenControls) {
         press(kMain + "/Title");
         press(kMain + "/Badge");
     }
-    EXPECT_TRUE(StarSettingView::Instance->isClick);
+    EXPECT_TRUE(OpenDialog<StarSettingView>("StarSettingView")->isClick);
     press(kMain + "/Close");
     run.Run("wait 0.5\n");
     EXPECT_EQ(run.One("visible\n")["visible"], json::array());
 }
 
 TEST(Settings, EveryLanguageLayoutHasEveryControlAndItsOwnTexts) {
-    struct Variant { const char* path; const char* title; const char* privacy; };
+    struct Variant { const char* language; const char* title; const char* privacy; };
     DriverRun run;
+    run.Run("wait 1\n");
     std::vector<std::string> warnings;
     int listener = engine::Log::AddListener([&](const engine::LogMessage& m) {
         if (m.type != engine::LogType::Log) warnings.push_back(m.message);
     });
-    for (Variant v : {Variant{"View/StarSettingView_English", "Settings", "Privacy Policy"},
-                      {"View/StarSettingView", "Pengaturan", "Kebijakan Privasi"},
-                      {"View/StarSettingView_Arab", "الإعدادات", "سياسة الخصوصية"},
-                      {"View/StarSettingView_Japanese", "設定", "プライバシーポリシー"},
-                      {"View/StarSettingView_Korean", "설정", "개인정보 처리방침"},
-                      {"View/StarSettingView_Hindi", "सेटिंग्स", "गोपनीयता नीति"},
-                      {"View/StarSettingView_Portuguese", "Configurações", "Política de Privacidade"},
-                      {"View/StarSettingView_Filipino", "Mga Setting", "Patakaran sa Privacy"},
-                      {"View/StarSettingView_Malayan", "Tetapan", "Dasar Privasi"},
-                      {"View/StarSettingView_Thai", "การตั้งค่า", "นโยบายความเป็นส่วนตัว"},
-                      {"View/StarSettingView_Chinese", "设置", "隐私政策"},
-                      {"View/StarSettingView_Russia", "Настройки", "Политика конфиденциальности"}}) {
-        auto tree = run.driver.Game().GetServices().Layouts().Build(v.path);
-        ASSERT_TRUE(tree) << v.path;
-        const StarSettingView::Setup paths;
-        for (const std::string& path : {paths.main, paths.musicbtn, paths.soundsbtn, paths.shockbtn, paths.ysbtn, paths.yhbtn,
-                                        paths.closeBtn, paths.userIDTxt, paths.houmenBtn, paths.arabBtn, paths.inBtn,
-                                        paths.englishBtn, paths.btnClick, paths.btnClick2}) {
-            EXPECT_TRUE(tree->Find(path)) << v.path << " lacks " << path;
-        }
-        EXPECT_EQ(tree->Find("Main/Title")->GetComponent<engine::Text>()->text, v.title) << v.path;
-        EXPECT_EQ(tree->Find("Main/Privacy/Label")->GetComponent<engine::Text>()->text, v.privacy) << v.path;
-        const bool rightToLeft = std::string(v.path).ends_with("_Arab");
-        EXPECT_EQ(tree->Find("Main/Close")->rect.anchoredPosition.x < 0, rightToLeft) << v.path << ": close on the reading end";
+    engine::Node* canvas = At(run, "GameRoot/Canvas");
+    const engine::Services& services = run.driver.Game().GetServices();
+    for (Variant v : {Variant{"English", "Settings", "Privacy Policy"},
+                      {"Indonesian", "Pengaturan", "Kebijakan Privasi"},
+                      {"Arab", "الإعدادات", "سياسة الخصوصية"},
+                      {"Japanese", "設定", "プライバシーポリシー"},
+                      {"Korean", "설정", "개인정보 처리방침"},
+                      {"Hindi", "सेटिंग्स", "गोपनीयता नीति"},
+                      {"Portuguese", "Configurações", "Política de Privacidade"},
+                      {"Filipino", "Mga Setting", "Patakaran sa Privacy"},
+                      {"Malayan", "Tetapan", "Dasar Privasi"},
+                      {"Thai", "การตั้งค่า", "นโยบายความเป็นส่วนตัว"},
+                      {"Chinese", "设置", "隐私政策"},
+                      {"Russia", "Настройки", "Политика конфиденциальности"}}) {
+        // Made live, so the dialog binds every control it names (a missing one is logged).
+        const std::string path = DialogHost::LayoutOf(services.Assets(), "StarSettingView", v.language);
+        engine::Node* tree = services.Layouts().Instantiate(path, *canvas);
+        ASSERT_TRUE(tree) << path;
+        EXPECT_EQ(tree->Find("Main/Title")->GetComponent<engine::Text>()->text, v.title) << path;
+        EXPECT_EQ(tree->Find("Main/Privacy/Label")->GetComponent<engine::Text>()->text, v.privacy) << path;
+        const bool rightToLeft = std::string(v.language) == "Arab";
+        EXPECT_EQ(tree->Find("Main/Close")->rect.anchoredPosition.x < 0, rightToLeft) << path << ": close on the reading end";
+        run.driver.Game().GetScene().Destroy(*tree);
     }
     engine::Log::RemoveListener(listener);
     EXPECT_TRUE(warnings.empty()) << (warnings.empty() ? "" : warnings.front());

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Task.h"
-#include "screens/Tools.h"
+#include "views/Tools.h"
 
 using engine::Micros;
 

@@ -11,9 +11,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/UiComponents.h"
-#include "screens/BaseView.h"
-#include "screens/ContextManager.h"
-#include "screens/UIManager.h"
+#include "views/BaseView.h"
+#include "views/ContextManager.h"
+#include "views/UIManager.h"
 
 namespace {
 
@@ -92,9 +92,12 @@ TEST_F(ViewStack, ViewsAreCachedAndRecreatedWhenDestroyed) {
 }
 
 TEST_F(ViewStack, AMissingViewLayoutIsLoggedAndSkipped) {
-    EXPECT_EQ(views->GetSingleUI(UIType::StarSetting_Arab), nullptr);
+    struct HighScoreContext : BaseContext {
+        HighScoreContext() : BaseContext(UIType::HighScore) {}
+    };
+    EXPECT_EQ(views->GetSingleUI(UIType::HighScore), nullptr);
     ContextManager stack(*views);
-    stack.Push(std::make_shared<StarSettingContext>());  // no layout: the push still records the context
+    stack.Push(std::make_shared<HighScoreContext>());  // no layout: the push still records the context
     EXPECT_EQ(stack.Depth(), 2u);
 }
 
@@ -102,15 +105,11 @@ TEST(UIType, NamesAndLanguageChoice) {
     EXPECT_EQ(UIType::StarGameMain_Arab.Name, "StarGameMainView_Arab");
     EXPECT_EQ(UIType::StarGameMain_Arab.ToString(), "path : View/StarGameMainView_Arab name : StarGameMainView_Arab");
     EXPECT_EQ(UIType("NoSlash").Name, "NoSlash");
-    struct Case { const char* language; const UIType* board; const UIType* setting; };
-    for (Case c : {Case{"Indonesian", &UIType::StarGameMain, &UIType::StarSetting},
-                   {"Arab", &UIType::StarGameMain_Arab, &UIType::StarSetting_Arab},
-                   {"Arabic", &UIType::StarGameMain_English, &UIType::StarSetting_English},
-                   {"Russia", &UIType::StarGameMain_Russia, &UIType::StarSetting_English},
-                   {"Malayan", &UIType::StarGameMain_Malayan, &UIType::StarSetting_English},
-                   {"Klingon", &UIType::StarGameMain_English, &UIType::StarSetting_English},
-                   {"", &UIType::StarGameMain_English, &UIType::StarSetting_English}}) {
+    struct Case { const char* language; const UIType* board; };
+    for (Case c : {Case{"Indonesian", &UIType::StarGameMain}, {"Arab", &UIType::StarGameMain_Arab},
+                   {"Arabic", &UIType::StarGameMain_English}, {"Russia", &UIType::StarGameMain_Russia},
+                   {"Malayan", &UIType::StarGameMain_Malayan}, {"Klingon", &UIType::StarGameMain_English},
+                   {"", &UIType::StarGameMain_English}}) {
         EXPECT_EQ(&UIType::BoardFor(c.language), c.board) << c.language;
-        EXPECT_EQ(&UIType::SettingFor(c.language), c.setting) << c.language;
     }
 }

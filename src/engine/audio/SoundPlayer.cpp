@@ -20,13 +20,13 @@ std::optional<std::filesystem::path> SoundPlayer::Locate(std::string_view resour
 }
 
 void SoundPlayer::Play(std::string_view resourcePath) {
-    played_.emplace_back(resourcePath);
+    played_.Add(std::string(resourcePath));
     if (!backend_) return;
     if (auto file = Locate(resourcePath)) backend_->PlayEffect(*file);
 }
 
 void SoundPlayer::PlayMusic(std::string_view resourcePath, bool loop) {
-    played_.emplace_back(resourcePath);
+    played_.Add(std::string(resourcePath));
     currentMusic_ = resourcePath;
     if (!backend_) return;
     if (auto file = Locate(resourcePath)) backend_->PlayMusic(*file, loop);
@@ -42,10 +42,5 @@ void SoundPlayer::SetMusicVolume(float volume) {
     if (backend_) backend_->SetMusicVolume(musicVolume_);
 }
 
-std::vector<std::string> SoundPlayer::TakePlayed() {
-    std::vector<std::string> out;
-    out.swap(played_);
-    return out;
-}
 
 }  // namespace engine

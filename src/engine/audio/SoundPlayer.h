@@ -1,6 +1,6 @@
 // Plays sound effects and background music by resource path
-// ("Resources://Music/pop", "Music/bg"). It remembers what it was asked to
-// play, so tests and the driver can ask; without a backend it is silent.
+// ("Resources://Music/pop", "Music/bg"). It remembers the newest paths it was
+// asked to play, so tests and the driver can ask; without a backend it is silent.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/NewestRecord.h"
 
 namespace engine {
 
@@ -38,15 +39,18 @@ public:
     float MusicVolume() const { return musicVolume_; }
     const std::string& CurrentMusic() const { return currentMusic_; }
 
-    // The resource paths played since the last call, in order.
-    std::vector<std::string> TakePlayed();
+    // The resource paths played since the last call, in order; only the
+    // newest kPlayedKept when more were played (nobody may ever ask).
+    std::vector<std::string> TakePlayed() { return played_.Take(); }
+    using PlayedRecord = NewestRecord<std::string, 1024>;
+    static constexpr std::size_t kPlayedKept = PlayedRecord::kCapacity;
 
 private:
     std::optional<std::filesystem::path> Locate(std::string_view resourcePath);
 
     const AssetStore& assets_;
     std::unique_ptr<SoundBackend> backend_;
-    std::vector<std::string> played_;
+    PlayedRecord played_;
     std::set<std::string, std::less<>> reportedMissing_;
     std::string currentMusic_;
     float musicVolume_ = 1.0f;

@@ -22,6 +22,11 @@ public:
     using Factory = std::function<std::unique_ptr<Component>(const nlohmann::json& fields)>;
 
     void Register(std::string type, Factory factory);
+    // A component type made without fields.
+    template <class C>
+    void Register(std::string type) {
+        Register(std::move(type), [](const nlohmann::json&) { return std::make_unique<C>(); });
+    }
     bool Has(const std::string& type) const { return factories_.contains(type); }
     // Null (and a log line) for an unknown type or a factory that rejects its fields.
     std::unique_ptr<Component> Make(const std::string& type, const nlohmann::json& fields) const;

@@ -134,6 +134,8 @@ public:
     Scene* GetScene() const { return scene_; }
     bool IsLive() const;  // in a scene and not being destroyed
     bool IsDestroying() const { return destroying_; }
+    // Destroy was asked for (it happens at the end of the frame) or is under way.
+    bool DestroyRequested() const { return destroyRequested_ || destroying_; }
     NodeRef Ref() const { return NodeRef(this); }
 
 private:
@@ -147,6 +149,7 @@ private:
     std::string name_;
     bool activeSelf_ = true;
     bool destroying_ = false;
+    bool destroyRequested_ = false;
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;

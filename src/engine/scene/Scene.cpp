@@ -88,6 +88,7 @@ void Scene::Destroy(Node& node, double delaySeconds) {
         return;
     }
     if (node.destroying_ || &node == root_.get()) return;
+    node.destroyRequested_ = true;
     pendingDestroys_.push_back(node.Ref());
 }
 

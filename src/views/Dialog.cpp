@@ -1,0 +1,94 @@
+#include "views/Dialog.h"
+
+#include <algorithm>
+
+#include "engine/Services.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/NodePath.h"
+#include "engine/ui/PressTarget.h"
+#include "host/T.h"
+#include "views/Tools.h"
+
+Dialog::~Dialog() { DropSubscriptions(); }
+
+void Dialog::OpenPanel() { GetNode().SetActive(true); }
+
+bool Dialog::IsOpen() const { return GetNode().ActiveInHierarchy() && !GetNode().IsDestroying(); }
+
+void Dialog::ClosePanel(std::function<void()> hidden) {
+    auto hide = [this, hidden = std::move(hidden)] {
+        GetNode().SetActive(false);
+        if (hidden) hidden();
+    };
+    engine::Node* panel = panelPath_.empty() ? nullptr : Part(panelPath_);
+    if (panel) {
+        Tools::ClosePanelAnimator(*panel, std::move(hide));
+    } else {
+        hide();
+    }
+}
+
+void Dialog::OnEnable() {
+    if (!panelPath_.empty()) {
+        if (engine::Node* panel = Part(panelPath_)) Tools::OpenPanelAnimator(*panel);
+    }
+    OnOpened();
+}
+
+void Dialog::OnDestroy() { DropSubscriptions(); }
+
+engine::Node* Dialog::Part(std::string_view path) {
+    if (auto it = parts_.find(path); it != parts_.end()) {
+        if (engine::Node* cached = it->second.Get()) return cached;
+    }
+    engine::Node* node = engine::FindFrom(GetNode(), path);
+    if (!node) {
+        LogMissing(path, "is missing");
+        return nullptr;
+    }
+    parts_.insert_or_assign(std::string(path), node->Ref());
+    return node;
+}
+
+void Dialog::LogMissing(std::string_view path, std::string_view what) {
+    if (std::find(logged_.begin(), logged_.end(), path) != logged_.end()) return;
+    logged_.emplace_back(path);
+    engine::Log::Error("dialog '" + GetNode().Name() + "': '" + std::string(path) + "' " + std::string(what));
+}
+
+void Dialog::BindAction(std::string_view path, std::function<void()> action, Click click) {
+    engine::Node* node = Part(path);
+    if (!node) return;
+    auto act = [this, action = std::move(action), click] {
+        if (click == Click::Sound) ClickSound();
+        action();
+    };
+    if (auto* button = node->GetComponent<engine::Button>()) {
+        button->onClick = std::move(act);
+    } else if (auto* target = node->GetComponent<engine::PressTarget>()) {
+        target->onDown = std::move(act);
+    } else {
+        LogMissing(path, "is not a control");
+    }
+}
+
+void Dialog::ClickSound() { T::ButtonSound(GetServices().Sound()); }
+
+void Dialog::Subscribe(const std::string& method, std::function<void(const HostCallbacks::Args&)> handler,
+                       std::size_t minArgs) {
+    HostCallbacks* callbacks = HostCallbacks::Instance();
+    if (!callbacks) {
+        engine::Log::Warning("dialog '" + GetNode().Name() + "' cannot hear '" + method + "': the run has no host callbacks");
+        return;
+    }
+    const std::string& object = GetNode().Name();
+    subscriptions_.push_back({object, method, callbacks->Register(object, method, std::move(handler), minArgs)});
+}
+
+void Dialog::DropSubscriptions() {
+    if (HostCallbacks* callbacks = HostCallbacks::Instance()) {
+        for (const Subscription& s : subscriptions_) callbacks->Unregister(s.object, s.method, s.token);
+    }
+    subscriptions_.clear();
+}

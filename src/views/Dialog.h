@@ -1,0 +1,79 @@
+// Base of the game's dialogs and panels. A dialog names its controls by path
+// and binds them to its own member functions; it subscribes host callbacks
+// under its object's name, and they are dropped when it goes; its panel pops
+// in when shown and out before it hides; a missing node is logged once.
+// Dialogs are views, so one may also sit on the view stack (the settings).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "host/HostCallbacks.h"
+#include "views/BaseView.h"
+
+namespace engine {
+class Button;
+class PressTarget;
+}  // namespace engine
+
+class Dialog : public StackedScreenView {
+public:
+    ~Dialog() override;
+
+    // Shows the dialog; its panel pops in.
+    void OpenPanel();
+    // Pops the panel out, hides the dialog, then runs `hidden`.
+    void ClosePanel(std::function<void()> hidden = {});
+    bool IsOpen() const;
+
+protected:
+    // `panel` is the part that pops (empty: the dialog shows and hides without it).
+    explicit Dialog(std::string panel = {}) : panelPath_(std::move(panel)) {}
+
+    // The node at `path` from the dialog; null, logged once, when it is missing.
+    engine::Node* Part(std::string_view path);
+    template <class C>
+    C* Part(std::string_view path) {
+        engine::Node* node = Part(path);
+        C* component = node ? node->GetComponent<C>() : nullptr;
+        if (node && !component) LogMissing(path, "has not the component it needs");
+        return component;
+    }
+
+    enum class Click { Sound, Silent };
+    // A press on the button (or press target) at `path` calls `press`, after the click sound unless Silent.
+    template <class D>
+    void Bind(std::string_view path, void (D::*press)(), Click click = Click::Sound) {
+        BindAction(path, [self = static_cast<D*>(this), press] { (self->*press)(); }, click);
+    }
+    // The host callback `method` addressed to this dialog's object name.
+    void Subscribe(const std::string& method, std::function<void(const HostCallbacks::Args&)> handler,
+                   std::size_t minArgs = 1);
+    // The button click, when sounds are on.
+    void ClickSound();
+
+    // Each time the dialog is shown, after its panel began to pop in.
+    virtual void OnOpened() {}
+
+    void OnEnable() final;
+    void OnDestroy() final;
+
+private:
+    void BindAction(std::string_view path, std::function<void()> action, Click click);
+    void LogMissing(std::string_view path, std::string_view what);
+
+    struct Subscription {
+        std::string object, method;
+        HostCallbacks::Token token;
+    };
+    void DropSubscriptions();
+
+    std::string panelPath_;
+    std::map<std::string, engine::NodeRef, std::less<>> parts_;
+    std::vector<std::string> logged_;
+    std::vector<Subscription> subscriptions_;
+};

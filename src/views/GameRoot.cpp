@@ -1,0 +1,58 @@
+#include "views/GameRoot.h"
+
+#include "views/LevelRecords.h"
+#include "engine/Services.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/scene/Node.h"
+#include "host/AdUtility.h"
+#include "host/TavikUtility.h"
+#include "host/AndroidCallBack.h"
+#include "views/ContextManager.h"
+#include "views/DialogHost.h"
+#include "views/Singleton.h"
+#include "views/UIManager.h"
+
+GameRoot::~GameRoot() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameRoot::Awake() {
+    Instance = this;
+    TavikUtility::isAd = true;  // the game scene shows ads
+    // Asked once here; the overlay asks again when it shows the value.
+    AdUtility::GetString("getFakeMoney");
+}
+
+void GameRoot::Start() {
+    footballEffCanvas = GetServices().Layouts().Instantiate(kFootballLayer, GetNode());
+    UIManager& views = Singleton<UIManager>::Create(GetNode(), GetServices().Layouts());
+    Singleton<DialogHost>::Create(views.Canvas(), GetServices().Layouts(), GetServices().Assets(),
+                                  [] { return AndroidCallBack::language; });
+    Singleton<ContextManager>::Create(views);
+    engine::PrefStore& prefs = GetServices().Prefs();
+    // Built once: a later change of the cup levels leaves an existing record alone.
+    if (prefs.GetString("CupJson").empty()) {
+        engine::PrefStore::Batch batch(prefs);
+        prefs.SetString("CupJsonData", ToJson(NewCupRecord(cupLevel)));
+        prefs.SetString("CupJson", "true");
+    }
+}
+
+void GameRoot::OnDestroy() {
+    Singleton<ContextManager>::Destroy();
+    Singleton<DialogHost>::Destroy();
+    Singleton<UIManager>::Destroy();
+    iswaitzerofive = false;
+}
+
+int GameRoot::Cup() const { return GetServices().Prefs().GetInt("Cup", 0); }
+void GameRoot::SetCup(int value) { GetServices().Prefs().SetInt("Cup", value); }
+
+void GameRoot::OnclickWait() { StartCoroutine(WaitZeroFive()); }
+
+engine::Task GameRoot::WaitZeroFive() {
+    iswaitzerofive = true;
+    co_await engine::WaitSeconds(1.0);
+    iswaitzerofive = false;
+}

@@ -1,0 +1,155 @@
+// The dialog host and the dialog base: opening by name with the language's
+// variant, reuse, bound controls, host callbacks that go with their dialog,
+// and a missing node logged once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../ServicesFixture.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "host/HostCallbacks.h"
+#include "host/T.h"
+#include "views/Dialog.h"
+#include "views/DialogHost.h"
+
+namespace {
+
+// A dialog with two buttons and one host callback.
+class RatingDialog : public Dialog {
+public:
+    RatingDialog() : Dialog("Panel") {}
+    int rated = 0;
+    std::string answer;
+
+protected:
+    void Awake() override {
+        Bind("Panel/Rate", &RatingDialog::Rate);
+        Bind("Panel/Later", &RatingDialog::Later, Click::Silent);
+        Subscribe("RateCallback", [this](const HostCallbacks::Args& args) { answer = args[0]; });
+    }
+
+private:
+    void Rate() { ++rated; }
+    void Later() { ClosePanel(); }
+};
+
+constexpr const char* kLayout = R"({"name": "RatingDialog", "components": [{"type": "RatingDialog"}],
+  "children": [{"name": "Panel", "children": [
+    {"name": "Title", "components": [{"type": "Text", "text": "Rate us"}]},
+    {"name": "Rate", "components": [{"type": "Image"}, {"type": "Button"}]},
+    {"name": "Later", "components": [{"type": "Image"}, {"type": "Button"}]}]}]})";
+
+struct Dialogs : ServicesFixture, ::testing::Test {
+    HostCallbacks callbacks;
+    std::string variant;
+    engine::Node& canvas = scene.Root().CreateChild("Canvas");
+    DialogHost host{canvas, layouts, assets, [this] { return variant; }};
+    std::vector<std::string> errors;
+    int listener = engine::Log::AddListener([this](const engine::LogMessage& m) {
+        if (m.type == engine::LogType::Error) errors.push_back(m.message);
+    });
+
+    Dialogs() {
+        HostCallbacks::SetInstance(&callbacks);
+        registry.Register<RatingDialog>("RatingDialog");
+        dir.Write("View/Dialog/RatingDialog.json", kLayout);
+        dir.Write("View/Dialog/RatingDialog_Arab.json",
+                  R"({"extends": "View/Dialog/RatingDialog", "overrides": {"Panel/Title": {"Text": {"text": "قيمنا"}}}})");
+        T::soundsOn = true;
+    }
+    ~Dialogs() override {
+        engine::Log::RemoveListener(listener);
+        HostCallbacks::SetInstance(nullptr);
+    }
+    RatingDialog* Rating() { return host.Get<RatingDialog>("RatingDialog"); }
+    void Press(const std::string& path) { canvas.Find("RatingDialog/" + path)->GetComponent<engine::Button>()->onClick(); }
+    std::string Title() { return canvas.Find("RatingDialog/Panel/Title")->GetComponent<engine::Text>()->text; }
+};
+
+}  // namespace
+
+TEST_F(Dialogs, OpenMakesTheLanguagesVariantOrTheBaseAndReusesTheDialogUntilItIsGone) {
+    struct Case { const char* variant; const char* title; };
+    for (Case c : {Case{"", "Rate us"}, {"English", "Rate us"}, {"Arab", "قيمنا"}}) {
+        variant = c.variant;
+        engine::Node* made = host.Open("RatingDialog");
+        ASSERT_NE(made, nullptr) << c.variant;
+        EXPECT_EQ(made->Parent(), &canvas);
+        EXPECT_EQ(Title(), c.title) << c.variant;
+        RunSeconds(0.5);
+        Press("Panel/Later");
+        RunSeconds(0.5);
+        EXPECT_FALSE(made->ActiveSelf()) << "closing hides the dialog";
+        EXPECT_EQ(host.Open("RatingDialog"), made) << "reopened, not made again";
+        EXPECT_TRUE(made->ActiveSelf());
+        scene.Destroy(*made);
+        scene.Tick(16667);
+        EXPECT_EQ(host.Find("RatingDialog"), nullptr);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(Dialogs, ThePanelPopsInWhenShownAndOutBeforeItHides) {
+    engine::Node* panel = host.Open("RatingDialog")->Find("Panel");
+    EXPECT_FLOAT_EQ(panel->scale.x, 0.0f);
+    RunSeconds(0.45);
+    EXPECT_FLOAT_EQ(panel->scale.x, 1.0f);
+    bool hidden = false;
+    Rating()->ClosePanel([&] { hidden = true; });
+    RunSeconds(0.3);
+    EXPECT_FALSE(hidden) << "still popping out";
+    EXPECT_TRUE(Rating()->IsOpen());
+    RunSeconds(0.15);
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(Rating()->IsOpen());
+}
+
+TEST_F(Dialogs, BoundControlsCallTheirMembersWithTheClickSoundUnlessSilent) {
+    host.Open("RatingDialog");
+    sound.TakePlayed();
+    Press("Panel/Rate");
+    Press("Panel/Rate");
+    EXPECT_EQ(Rating()->rated, 2);
+    EXPECT_EQ(sound.TakePlayed().size(), 2u);
+    Press("Panel/Later");
+    EXPECT_TRUE(sound.TakePlayed().empty());
+}
+
+TEST_F(Dialogs, HostCallbacksReachTheDialogByItsNameAndGoWithIt) {
+    engine::Node* made = host.Open("RatingDialog");
+    callbacks.Post("RatingDialog", "RateCallback", {"suss"});
+    callbacks.DeliverPending();
+    EXPECT_EQ(Rating()->answer, "suss");
+    scene.Destroy(*made);
+    scene.Tick(16667);
+    EXPECT_FALSE(callbacks.Has("RatingDialog", "RateCallback"));
+
+    // Reopened while the old one is still going (it goes at the end of the frame):
+    // the old one's leaving keeps the new one's callback.
+    engine::Node* older = host.Open("RatingDialog");
+    scene.Destroy(*older);
+    engine::Node* newer = host.Open("RatingDialog");
+    ASSERT_NE(newer, older);
+    scene.Tick(16667);
+    EXPECT_TRUE(callbacks.Has("RatingDialog", "RateCallback"));
+    callbacks.Post("RatingDialog", "RateCallback", {"NoAd"});
+    callbacks.DeliverPending();
+    EXPECT_EQ(Rating()->answer, "NoAd");
+}
+
+TEST_F(Dialogs, AMissingNodeIsLoggedOnceAndAMissingLayoutOpensNothing) {
+    dir.Write("View/Dialog/BareDialog.json", R"({"components": [{"type": "RatingDialog"}], "children": [{"name": "Panel"}]})");
+    host.Open("BareDialog");
+    RunSeconds(0.5);
+    host.Get<RatingDialog>("BareDialog")->ClosePanel();
+    RunSeconds(0.5);
+    host.Open("BareDialog");
+    const auto missing = std::count_if(errors.begin(), errors.end(),
+                                       [](const std::string& e) { return e.find("Panel/Rate") != std::string::npos; });
+    EXPECT_EQ(missing, 1);
+    errors.clear();
+    EXPECT_EQ(host.Open("NoSuchDialog"), nullptr);
+    EXPECT_FALSE(errors.empty());
+}
