@@ -89,6 +89,21 @@ autoplay() {
   done
 }
 
+# The darkest capture after the first one that shows the splash, as a share of the board's brightness at the end.
+switch_darkness() {
+  local f seen=0 darkest=1000 board=0 count=0 b
+  for f in "$1"/*.xwd; do
+    [ -s "$f" ] || continue
+    b=$(convert "xwd:$f" -crop 918x1632+81+144 -colorspace gray -format '%[fx:mean*1000]' info: 2>/dev/null || echo 0)
+    b=${b%.*}
+    board=$b
+    if [ "$seen" -eq 0 ]; then [ "$b" -gt 20 ] && seen=1; continue; fi
+    count=$((count + 1))
+    [ "$b" -lt "$darkest" ] && darkest=$b
+  done
+  awk -v d="$darkest" -v b="$board" -v n="$count" 'BEGIN {printf "%d captures after the splash showed, the darkest at %.0f %% of the board", n, (b > 0 ? 100 * d / b : 0)}'
+}
+
 declare -A result
 profile() {
   local bin=$1 data="$work/data-$2" mark extra=()
@@ -96,18 +111,27 @@ profile() {
   if "$bin" --help 2>&1 | grep -q -- --frame-report; then extra=(--renderer "$renderer" --frame-report); fi
   "$bin" --data "$data" --seed 7 --locale "$locale" "${extra[@]}" >"$work/log" 2>&1 &
   game=$!
-  for _ in $(seq 200); do grep -q 'board taking taps' "$work/log" 2>/dev/null && break; sleep 0.05; done
-  window=$(xdotool search --sync --name '^Starfold$' | head -1)
+  # The screen is captured as fast as xwd can through the start, to look at the switch from the splash to the board.
+  mkdir -p "$work/start-$2"
+  for n in $(seq 1000 1400); do
+    xwd -root -silent >"$work/start-$2/$n.xwd" 2>/dev/null
+    grep -q 'board taking taps' "$work/log" 2>/dev/null && break
+    kill -0 "$game" 2>/dev/null || { echo "$bin ended at its start:" >&2; cat "$work/log" >&2; exit 1; }
+  done
+  for n in $(seq 1401 1405); do xwd -root -silent >"$work/start-$2/$n.xwd"; done
+  window=$(timeout 20 xdotool search --sync --name '^Starfold$' | head -1)
+  [ -n "$window" ] || { echo "no window of $bin" >&2; exit 1; }
   read -r w h < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/WIDTH/ {w = $2} /HEIGHT/ {h = $2} END {print w, h}')
   scale=$(awk -v w="$w" -v h="$h" 'BEGIN {s = w / 1080; if (h / 1920 < s) s = h / 1920; print s}')
   offx=$(awk -v w="$w" -v s="$scale" 'BEGIN {print (w - 1080 * s) / 2}')
   offy=$(awk -v h="$h" -v s="$scale" 'BEGIN {print (h - 1920 * s) / 2}')
   result[$2,renderer]=$(sed -n 's/^starfold: renderer: //p' "$work/log")
+  result[$2,switch]=$(switch_darkness "$work/start-$2")
   result[$2,start]=$(kb VmRSS)
-  sleep 0.5
+  sleep 1.5
   mark=$(($(wc -l <"$work/log") + 1))
   result[$2,settled]="$(cpu 2.5) % ($(frames_since "$mark"))"
-  sleep 3.5
+  sleep 3
   mark=$(($(wc -l <"$work/log") + 1))
   result[$2,hint]="$(cpu 5) % ($(frames_since "$mark"))"
   tap 1015 282
@@ -135,12 +159,14 @@ profile() {
   game=
 }
 
+for bin in "${binaries[@]}"; do [ -x "$bin" ] || { echo "no program $bin" >&2; exit 1; }; done
 for i in "${!binaries[@]}"; do profile "${binaries[$i]}" "$i"; done
 
 mb() { awk -v k="$1" 'BEGIN {printf "%.0f MB", k / 1024}'; }
 printf '%s at 1080 x 1920 under Xvfb, %s, autoplay of %s s\n' "$locale" "$(uname -m)" "$session"
 for i in "${!binaries[@]}"; do
   echo "== ${binaries[$i]}: ${result[$i,renderer]:-(renderer not reported)}"
+  echo "  start, the splash to the board:  ${result[$i,switch]}"
   echo "  settled board, before the hint:  ${result[$i,settled]}"
   echo "  the idle hint pulsing:           ${result[$i,hint]}"
   echo "  settings dialog open:            ${result[$i,settings]}"
