@@ -1,15 +1,9 @@
-// The language names that choose a board of their own (the host-callback
-// receiver's `language`), English included.
+// Reading the shipped layouts' descriptions in tests.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
-
-inline const std::vector<std::string> kBoardLanguages = {"Arab",       "Indonesian", "English", "Japanese",
-                                                         "Korean",     "Hindi",      "Portuguese", "Filipino",
-                                                         "Chinese",    "Thai",       "Malayan", "Russia"};
 
 // The fields of the component of `type` in a layout description; empty when it has none.
 inline const nlohmann::json& ComponentFields(const nlohmann::json& node, const std::string& type) {

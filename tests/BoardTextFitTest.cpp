@@ -1,16 +1,24 @@
-// Every text of the board, its game-over dialog, its settings and the splash, in every language,
-// fits its box in the fonts it is drawn with: no line runs past the sides, a
-// text that wraps stays inside its height, and no word is so long that it has
-// to be broken inside. The texts the code writes (bonus, praise, tips, the
-// numbers) are measured in the boxes they are written into.
+// Every text of the shipped layouts, in every language, fits its box in the
+// fonts it is drawn with: no line runs past the sides, a text that wraps stays
+// inside its height, and no word is so long that it has to be broken inside.
+// The texts the code writes (bonus, praise, tips, the numbers) are measured in
+// the boxes they are written into. Every key a layout or the code names is in
+// every language's string table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "BoardLanguages.h"
+#include "GameStrings.h"
 #include "board/BonusTexts.h"
 #include "board/NoviceGuidance.h"
 #include "board/StarGameMainView.h"
@@ -21,6 +29,7 @@
 #include "engine/render/TextPainter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "host/HostComponents.h"
 #include "screens/GameComponents.h"
 #include "screens/GameOverView.h"
 #include "views/DialogHost.h"
@@ -35,8 +44,9 @@ constexpr float kSlack = 1.0f;  // pixels of rounding
 class BoardTextFit : public ::testing::Test {
 protected:
     BoardTextFit() {
-        engine::RegisterUiComponents(registry_);
+        engine::RegisterUiComponents(registry_, strings_);
         RegisterGameComponents(registry_);
+        RegisterHostComponents(registry_);
     }
 
     // The text at `path` of `root` with `content` written into it, measured; problems go to `problems_`.
@@ -72,7 +82,28 @@ protected:
         return DialogHost::LayoutOf(assets_, name, language);
     }
 
+    // Every text that shows a key in `node`'s tree, measured; a key the current language lacks is a problem.
+    void CheckKeyed(const std::string& where, engine::Node& node, const std::string& path = "") {
+        if (auto* text = node.GetComponent<engine::Text>(); text && !text->key.empty()) {
+            if (!strings_.Find(strings_.Language(), text->key)) problems_.push_back(where + " " + path + ": no text '" + text->key + "'");
+            Check(where + " " + path, node, *text);
+        }
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+            engine::Node& child = *node.Child(i);
+            CheckKeyed(where, child, path.empty() ? child.Name() : path + "/" + child.Name());
+        }
+    }
+
+    void ExpectNoProblems() {
+        std::ostringstream all;
+        for (const auto& p : problems_) all << "\n  " << p;
+        EXPECT_TRUE(problems_.empty()) << problems_.size() << " texts do not fit:" << all.str();
+    }
+
     std::vector<std::string> problems_;
+    engine::StringTable strings_ = GameStrings();
+    // False for scripts written without spaces, whose lines break between characters.
+    bool wordsAreSpaced_ = true;
 
 private:
     // The left and right ends of the widest line.
@@ -109,7 +140,7 @@ private:
                 << " px high in a box of " << draw.box.size.y;
             problems_.push_back(out.str());
         }
-        if (!draw.wrap) return;
+        if (!draw.wrap || !wordsAreSpaced_) return;
         // A word wider than the box would be broken inside.
         std::string plain = text.PlainText();
         std::replace(plain.begin(), plain.end(), '\n', ' ');
@@ -132,59 +163,162 @@ private:
     engine::SdlSystem sdl_;
     engine::TextPainter painter_{nullptr, true, 16, 1u << 20};
     engine::AssetStore assets_{STARFOLD_ASSET_DIR};
-    engine::ComponentRegistry registry_;
+    engine::ComponentRegistry registry_;  // after strings_, which its text factory reads
     engine::LayoutLoader layouts_{assets_, registry_};
 };
+
+// The language a layout's name ends in ("GameOverView_Arab", "GameOverView_Indonesian"), if any.
+std::optional<Language> SuffixLanguage(const std::string& name) {
+    auto underscore = name.rfind('_');
+    if (underscore == std::string::npos) return std::nullopt;
+    const std::string suffix = name.substr(underscore + 1);
+    for (Language language : kLanguages) {
+        if (suffix == FlavourName(language) || suffix == LanguageName(language)) return language;
+    }
+    return std::nullopt;
+}
+
+// Every layout under View/, Scene/ and Prefab/ (as the resource paths layouts
+// use) with the languages it is shown in: a language's own variant in that
+// language, any other layout in the languages its family ("StarSettingView",
+// "StarSettingView_Thai", ...) has no variant for.
+std::vector<std::pair<std::string, std::vector<Language>>> ShippedLayouts() {
+    std::vector<std::string> paths;
+    const std::filesystem::path root = STARFOLD_ASSET_DIR;
+    for (const char* folder : {"View", "Scene", "Prefab"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            paths.push_back(entry.path().lexically_relative(root).replace_extension().generic_string());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    auto family = [](const std::string& path) {
+        std::string name = path.substr(path.rfind('/') + 1);
+        return SuffixLanguage(name) ? name.substr(0, name.rfind('_')) : name;
+    };
+    std::map<std::string, std::set<Language>> variants;
+    for (const std::string& path : paths) {
+        if (auto language = SuffixLanguage(path.substr(path.rfind('/') + 1))) variants[family(path)].insert(*language);
+    }
+    std::vector<std::pair<std::string, std::vector<Language>>> shown;
+    for (const std::string& path : paths) {
+        std::vector<Language> languages;
+        if (auto own = SuffixLanguage(path.substr(path.rfind('/') + 1))) {
+            languages = {*own};
+        } else {
+            for (Language language : kLanguages) {
+                if (!variants[family(path)].count(language)) languages.push_back(language);
+            }
+        }
+        shown.emplace_back(path, languages);
+    }
+    return shown;
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 }  // namespace
 
 TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
-    for (const std::string& language : kBoardLanguages) {
+    for (Language language : kLanguages) {
+        const std::string name(LanguageName(language));
+        strings_.SetLanguage(std::string(StringTableTag(language)));
         const std::string& boardPath = UIType::BoardFor(language).Path;
         auto board = Build(boardPath);
         auto boardSetup = StarGameMainView::Setup::FromLayout(Fields(boardPath, "StarGameMainView"));
-        const std::string dialogPath = DialogLayout("GameOverView", language);
+        const std::string dialogPath = DialogLayout("GameOverView", std::string(FlavourName(language)));
         const nlohmann::json dialogFields = Fields(dialogPath, "GameOverView");
         auto dialog = Build(dialogPath);
         auto banner = Build(boardSetup.greatImg);
         auto tip = Build(GameOverView::Adtip);
-        ASSERT_TRUE(board && dialog && banner && tip) << language;
+        ASSERT_TRUE(board && dialog && banner && tip) << name;
 
-        CheckAll(language, *board);
-        CheckAll(language, *dialog);
+        CheckAll(name, *board);
+        CheckAll(name, *dialog);
         // What the code writes, at its longest.
-        Check(language, *board, "Level/Value", "9999");
-        Check(language, *board, "Target/Value", "11998200");
-        Check(language, *board, "Score/Value", "99999999");
-        Check(language, *board, "Props/Hammer/Badge/Count", "99");
-        Check(language, *board, "Bonus/Jiangli", BonusTexts::FirstShown(language, 2000));
-        Check(language, *board, "Bonus/Jiangli", BonusTexts::Counting(language, 1900));
-        Check(language, *board, "Bonus/Dixiao", BonusTexts::PiecesLeft(language, 19));
-        Check(language, *board, "Bonus/JiangliEnd", "2000");
-        auto guidance = NoviceGuidance::TipTexts(language);
-        Check(language, *board, "Guidance/Tip1", guidance[0]);
-        Check(language, *board, "Guidance/Tip2", guidance[1]);
-        for (const std::string& word : boardSetup.praiseWords) Check(language + " praise", *banner, "Word", word);
-        Check(language + " waitTip", *tip, "Text", dialogFields.value("waitTip", GameOverView::kWaitTip));
-        Check(language + " noVideoTip", *tip, "Text", dialogFields.value("noVideoTip", GameOverView::kNoVideoTip));
+        Check(name, *board, "Level/Value", "9999");
+        Check(name, *board, "Target/Value", "11998200");
+        Check(name, *board, "Score/Value", "99999999");
+        Check(name, *board, "Props/Hammer/Badge/Count", "99");
+        Check(name, *board, "Bonus/Jiangli", BonusTexts::FirstShown(strings_, 2000));
+        Check(name, *board, "Bonus/Jiangli", BonusTexts::Counting(strings_, 1900));
+        Check(name, *board, "Bonus/Dixiao", BonusTexts::PiecesLeft(strings_, 19));
+        Check(name, *board, "Bonus/JiangliEnd", "2000");
+        Check(name, *board, "Guidance/Tip1", strings_.Get(NoviceGuidance::kTipKeys[0]));
+        Check(name, *board, "Guidance/Tip2", strings_.Get(NoviceGuidance::kTipKeys[1]));
+        for (const std::string& key : boardSetup.praiseWords) Check(name + " praise", *banner, "Word", strings_.Get(key));
+        Check(name + " waitTip", *tip, "Text", strings_.Get(dialogFields.value("waitTip", GameOverView::kWaitTip)));
+        Check(name + " noVideoTip", *tip, "Text", strings_.Get(dialogFields.value("noVideoTip", GameOverView::kNoVideoTip)));
     }
-    std::ostringstream all;
-    for (const auto& p : problems_) all << "\n  " << p;
-    EXPECT_TRUE(problems_.empty()) << problems_.size() << " texts do not fit:" << all.str();
+    ExpectNoProblems();
 }
 
 TEST_F(BoardTextFit, TheSettingsAndTheSplashFitInEveryLanguage) {
-    for (const std::string& language : kBoardLanguages) {
-        auto settings = Build(DialogLayout("StarSettingView", language));
-        ASSERT_TRUE(settings) << language;
-        CheckAll(language + " settings", *settings);
+    for (Language language : kLanguages) {
+        const std::string name(LanguageName(language));
+        strings_.SetLanguage(std::string(StringTableTag(language)));
+        auto settings = Build(DialogLayout("StarSettingView", std::string(FlavourName(language))));
+        auto splash = Build("Scene/Splash");
+        ASSERT_TRUE(settings && splash) << name;
+        CheckAll(name + " settings", *settings);
+        CheckAll(name + " splash", *splash);
     }
-    auto splash = Build("Scene/Splash");
-    ASSERT_TRUE(splash);
-    for (const auto& [language, caption] : Fields("Scene/Splash", "SplashPanel")["loadingTexts"].items()) {
-        Check(language + " splash", *splash, "Progress/Loading/Text", caption.get<std::string>());
+    ExpectNoProblems();
+}
+
+TEST_F(BoardTextFit, EveryKeyIsInEveryLanguageAndFitsEveryBoxItIsShownIn) {
+    const std::vector<std::string> english = strings_.Keys(engine::StringTable::kFallbackLanguage);
+    ASSERT_FALSE(english.empty()) << "the English string table is read";
+    for (Language language : kLanguages) {
+        const std::string tag(StringTableTag(language));
+        EXPECT_EQ(strings_.Keys(tag), english) << tag << " has the English keys, no more, no fewer";
+        strings_.SetLanguage(tag);
+        wordsAreSpaced_ = language != Language::Japanese && language != Language::Chinese && language != Language::Thai;
+        for (const auto& [path, languages] : ShippedLayouts()) {
+            if (std::find(languages.begin(), languages.end(), language) == languages.end()) continue;
+            auto tree = Build(path);
+            if (tree) CheckKeyed(tag + " " + path, *tree);
+        }
+        // The receiver's tips and texts, in the tip window and on the loading panel.
+        auto tipWindow = Build("Prefab/TipWindow");
+        auto loading = Build("Prefab/LoadingPanel");
+        ASSERT_TRUE(tipWindow && loading);
+        for (const std::string& key : english) {
+            if (key.starts_with("tip:") || key.ends_with("Tip")) Check(tag + " " + key, *tipWindow, "Text", strings_.Get(key));
+        }
+        Check(tag + " receiver.loading", *loading, "Box/Label", strings_.Get("receiver.loading"));
     }
-    std::ostringstream all;
-    for (const auto& p : problems_) all << "\n  " << p;
-    EXPECT_TRUE(problems_.empty()) << problems_.size() << " texts do not fit:" << all.str();
+    ExpectNoProblems();
+}
+
+TEST_F(BoardTextFit, EveryKeyTheCodeOrALayoutNamesIsInTheTable) {
+    const std::vector<std::string> keys = strings_.Keys(engine::StringTable::kFallbackLanguage);
+    const std::set<std::string> known(keys.begin(), keys.end());
+    std::set<std::string> families;  // "board", "settings", ...
+    for (const std::string& key : keys) {
+        if (auto dot = key.find('.'); dot != std::string::npos) families.insert(key.substr(0, dot));
+    }
+    std::string alternatives;
+    for (const std::string& family : families) alternatives += (alternatives.empty() ? "" : "|") + family;
+    // A quoted word of a key family: "board.level", and a tip passed by its words: ShowTip("...").
+    const std::regex keyLiteral("\"((?:" + alternatives + ")\\.[A-Za-z0-9]+)\"");
+    const std::regex tipLiteral("ShowTip\\(\"([^\"]+)\"\\)");
+    std::set<std::string> named;
+    const std::filesystem::path project = std::filesystem::path(STARFOLD_ASSET_DIR).parent_path();
+    for (const char* folder : {"src", "assets"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(project / folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".cpp" && extension != ".h" && extension != ".json") continue;
+            const std::string text = FileText(entry.path());
+            for (std::sregex_iterator it(text.begin(), text.end(), keyLiteral), end; it != end; ++it) named.insert((*it)[1]);
+            for (std::sregex_iterator it(text.begin(), text.end(), tipLiteral), end; it != end; ++it) {
+                named.insert("tip:" + (*it)[1].str());
+            }
+        }
+    }
+    EXPECT_GT(named.size(), 30u) << "the scan finds the keys";
+    for (const std::string& key : named) EXPECT_TRUE(known.count(key)) << "'" << key << "' is named but in no table";
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "GameStrings.h"
 #include "TestAssets.h"
 #include "engine/Services.h"
 #include "engine/assets/AssetStore.h"
@@ -18,16 +19,17 @@
 struct ServicesFixture {
     TempDir dir;
     engine::AssetStore assets{dir.Path()};
+    engine::StringTable strings = GameStrings();
     engine::ComponentRegistry registry;
     engine::LayoutLoader layouts{assets, registry};
     std::unique_ptr<engine::PrefStore> prefs = engine::PrefStore::OpenInMemory();
     engine::SoundPlayer sound{assets, nullptr};
     engine::Random random{1};
-    engine::Services services{assets, layouts, *prefs, sound, random};
+    engine::Services services{assets, layouts, *prefs, sound, random, strings};
     engine::Scene scene{&services};
 
     ServicesFixture() {
-        engine::RegisterUiComponents(registry);
+        engine::RegisterUiComponents(registry, strings);
         RegisterGameComponents(registry);
     }
     void RunSeconds(double seconds) {

@@ -33,7 +33,9 @@ if [ ${#binaries[@]} -eq 0 ]; then
 fi
 
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 9))
+n=90
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+display=:$n
 Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 game=
@@ -44,7 +46,7 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
-sleep 1
+for _ in $(seq 100); do xwd -root -silent >/dev/null 2>&1 && break; sleep 0.1; done
 
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 kb() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$game/status"; }
@@ -114,11 +116,11 @@ profile() {
   # The screen is captured as fast as xwd can through the start, to look at the switch from the splash to the board.
   mkdir -p "$work/start-$2"
   for n in $(seq 1000 1400); do
-    xwd -root -silent >"$work/start-$2/$n.xwd" 2>/dev/null
+    xwd -root -silent >"$work/start-$2/$n.xwd" 2>/dev/null || true
     grep -q 'board taking taps' "$work/log" 2>/dev/null && break
     kill -0 "$game" 2>/dev/null || { echo "$bin ended at its start:" >&2; cat "$work/log" >&2; exit 1; }
   done
-  for n in $(seq 1401 1405); do xwd -root -silent >"$work/start-$2/$n.xwd"; done
+  for n in $(seq 1401 1405); do xwd -root -silent >"$work/start-$2/$n.xwd" 2>/dev/null || true; done
   window=$(timeout 20 xdotool search --sync --name '^Starfold$' | head -1)
   [ -n "$window" ] || { echo "no window of $bin" >&2; exit 1; }
   read -r w h < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/WIDTH/ {w = $2} /HEIGHT/ {h = $2} END {print w, h}')

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libfontconfig-dev libicu-dev libfribidi-dev
-  libcurl4-openssl-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libgettextpo-dev gettext
   fonts-noto-core fonts-noto-cjk xvfb xauth
   xdotool x11-apps imagemagick sysstat
 )

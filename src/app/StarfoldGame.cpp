@@ -15,6 +15,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/CanvasDraw.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UiComponents.h"
@@ -44,15 +45,17 @@ std::string PageUrl(const std::string& configured, const engine::AssetStore& ass
 
 StarfoldGame::StarfoldGame(Config config) {
     assets_ = std::make_unique<engine::AssetStore>(engine::AssetStore::DefaultRoot());
+    strings_ = std::make_unique<engine::StringTable>(
+        engine::StringTable::LoadFolder(assets_->Root() / engine::StringTable::kFolder));
     registry_ = std::make_unique<engine::ComponentRegistry>();
-    engine::RegisterUiComponents(*registry_);
+    engine::RegisterUiComponents(*registry_, *strings_);
     RegisterGameComponents(*registry_);
     RegisterHostComponents(*registry_);
     layouts_ = std::make_unique<engine::LayoutLoader>(*assets_, *registry_);
     prefs_ = engine::PrefStore::Open(config.dataDir / "prefs.db");
     sound_ = std::make_unique<engine::SoundPlayer>(*assets_, std::move(config.sound));
     random_ = std::make_unique<engine::Random>(config.seed);
-    services_ = std::make_unique<engine::Services>(*assets_, *layouts_, *prefs_, *sound_, *random_);
+    services_ = std::make_unique<engine::Services>(*assets_, *layouts_, *prefs_, *sound_, *random_, *strings_);
     urls_ = config.urls ? std::move(config.urls) : std::make_unique<engine::RecordingUrlOpener>();
     services_->SetUrlOpener(urls_.get());
     StarSettingView::ConfigureLinks(PageUrl(config.privacyUrl, *assets_, "Legal/privacy.html"),
@@ -105,7 +108,9 @@ void StarfoldGame::Begin() {
     if (begun_) return;
     begun_ = true;
     GetLanguage::Start(*prefs_);
-    const std::string first = splash_ ? GameScenes::kSplash : GameScenes::ForLanguage(GetLanguage::language);
+    // Until a game scene names its flavour, texts are those of the detected language.
+    strings_->SetLanguage(std::string(StringTableTag(GetLanguage::current)));
+    const std::string first = splash_ ? GameScenes::kSplash : GameScenes::ForLanguage(GetLanguage::current);
     scenes_->Load(GameScenes::LayoutPath(first));
 }
 

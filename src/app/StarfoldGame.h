@@ -27,6 +27,7 @@ class SceneLoader;
 class Services;
 class SoundBackend;
 class SoundPlayer;
+class StringTable;
 struct DrawList;
 }
 class CrashLog;
@@ -90,6 +91,7 @@ public:
 
 private:
     std::unique_ptr<engine::AssetStore> assets_;
+    std::unique_ptr<engine::StringTable> strings_;
     std::unique_ptr<engine::ComponentRegistry> registry_;
     std::unique_ptr<engine::LayoutLoader> layouts_;
     std::unique_ptr<engine::PrefStore> prefs_;

@@ -1,7 +1,6 @@
 #include "board/Star.h"
 
 #include "board/StarColor.h"
-#include "board/StarGameMainView.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PressTarget.h"
@@ -12,11 +11,6 @@ void Star::Awake() {
     m_rectTran = &GetNode();
     m_image = GetNode().GetComponent<engine::Image>();
     kuang = GetNode().Find("kuang");
-    if (auto* button = GetButton()) {
-        button->onDown = [this] {
-            if (StarGameMainView::Instance) StarGameMainView::Instance->OnClickStar(*this);
-        };
-    }
 }
 
 engine::PressTarget* Star::GetButton() {

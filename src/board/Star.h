@@ -1,5 +1,6 @@
 // A board piece: its column, row and colour, its picture, its press target
-// and the frame shown when it is selected or hinted.
+// (the board that places it listens to it) and the frame shown when it is
+// selected or hinted.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -15,6 +15,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -106,22 +107,22 @@ engine::Task StarGameMainView::DelayDestoryStarEnd(double waittime) {
 }
 
 engine::Task StarGameMainView::DiXiaoJiangLi(int count, double time) {
-    const std::string& language = AndroidCallBack::language;
+    const engine::StringTable& strings = Svc().Strings();
     int bonus = 2000;
     if (jiangli) {
         jiangli->GetNode().SetActive(true);
-        jiangli->text = BonusTexts::FirstShown(language, bonus);
+        jiangli->text = BonusTexts::FirstShown(strings, bonus);
     }
     if (dixiao) {
         dixiao->GetNode().SetActive(true);
-        dixiao->text = BonusTexts::PiecesLeft(language, count);
+        dixiao->text = BonusTexts::PiecesLeft(strings, count);
     }
     if (!isspecillevel) {
         for (int i = 0; i < count; ++i) {
             if (i <= 9) co_await engine::WaitSeconds(time);
             if (bonus > 0) {
                 bonus -= 100;
-                if (jiangli) jiangli->text = BonusTexts::Counting(language, bonus);
+                if (jiangli) jiangli->text = BonusTexts::Counting(strings, bonus);
             }
         }
     }

@@ -17,6 +17,7 @@
 #include "engine/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressTarget.h"
 #include "engine/ui/Text.h"
 #include "host/AndroidCallBack.h"
 #include "host/T.h"
@@ -297,6 +298,7 @@ Star* StarGameMainView::CreatePiece(int column, int row, int color) {
     node->rotation = 0.0f;
     star->SetColor(color);
     star->SetIndex(column, row);
+    if (engine::PressTarget* press = star->GetButton()) press->onDown = [this, star] { OnClickStar(*star); };
     starsArr[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = star;
     starList.push_back(node->Ref());
     return star;

@@ -51,7 +51,7 @@ public:
         std::string greatImgorigin, ImgBgorigin;
         std::string Txtbg;
         std::vector<std::string> txtImg;
-        std::vector<std::string> praiseWords;  // the word on each banner, in the board's language
+        std::vector<std::string> praiseWords;  // the string-table key of the word on each banner
         // Level end: the pass banner, the bonus texts, the cup toast.
         std::string WMGG, dixiao, jiangli, jiangliEnd, fakeTipPanel;
         // The settings button.

@@ -14,6 +14,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -266,7 +267,7 @@ void StarGameMainView::MoveText(int index) {
     const auto i = static_cast<std::size_t>(index);
     if (auto* image = copy->GetComponent<engine::Image>(); image && i < setup_.txtImg.size()) image->SetSprite(setup_.txtImg[i]);
     if (engine::Node* word = copy->Find("Word"); word && i < setup_.praiseWords.size()) {
-        if (auto* text = word->GetComponent<engine::Text>()) text->text = setup_.praiseWords[i];
+        if (auto* text = word->GetComponent<engine::Text>()) text->text = Svc().Strings().Get(setup_.praiseWords[i]);
     }
     FloatBanner(*copy);
 }

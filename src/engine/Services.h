@@ -1,5 +1,6 @@
 // The services a running game reaches through its scene: assets, layouts,
-// preferences, sound, the seeded random source and, in a running game, the
+// preferences, sound, the seeded random source, the string tables and, in a
+// running game, the
 // scene loader and (when the app gives one) the browser. One set per run.
 #pragma once
 
@@ -11,18 +12,21 @@ class PrefStore;
 class Random;
 class SceneLoader;
 class SoundPlayer;
+class StringTable;
 class UrlOpener;
 
 class Services {
 public:
-    Services(const AssetStore& assets, LayoutLoader& layouts, PrefStore& prefs, SoundPlayer& sound, Random& random)
-        : assets_(assets), layouts_(layouts), prefs_(prefs), sound_(sound), random_(random) {}
+    Services(const AssetStore& assets, LayoutLoader& layouts, PrefStore& prefs, SoundPlayer& sound, Random& random,
+             StringTable& strings)
+        : assets_(assets), layouts_(layouts), prefs_(prefs), sound_(sound), random_(random), strings_(strings) {}
 
     const AssetStore& Assets() const { return assets_; }
     LayoutLoader& Layouts() const { return layouts_; }
     PrefStore& Prefs() const { return prefs_; }
     SoundPlayer& Sound() const { return sound_; }
     Random& Rng() const { return random_; }
+    StringTable& Strings() const { return strings_; }
     // Null where nothing loads scenes (tests of single screens).
     SceneLoader* Scenes() const { return scenes_; }
     void SetScenes(SceneLoader* scenes) { scenes_ = scenes; }
@@ -36,6 +40,7 @@ private:
     PrefStore& prefs_;
     SoundPlayer& sound_;
     Random& random_;
+    StringTable& strings_;
     SceneLoader* scenes_ = nullptr;
     UrlOpener* urls_ = nullptr;
 };

@@ -5,48 +5,10 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
-#include "host/AndroidCallBack.h"
+#include "host/ReceiverState.h"
 #include "host/CallbackText.h"
 #include "host/GetLanguage.h"
 #include "host/TavikUtility.h"
-
-namespace {
-
-HostBridge* g_bridge = nullptr;
-
-HostResult Send(const HostMethod& method, const HostArgs& args) {
-    if (!g_bridge) {
-        engine::Log::Warning("host call without a host: " + std::string(method.name));
-        return {};
-    }
-    return g_bridge->Call(method, args);
-}
-
-}  // namespace
-
-void AdUtility::SetBridge(HostBridge* bridge) { g_bridge = bridge; }
-HostBridge* AdUtility::Bridge() { return g_bridge; }
-
-void AdUtility::AndriodMessage(HostMethodRef method, const HostArgs& args) { Send(method.Method(), args); }
-void AdUtility::AndriodMessage(NoArgs method) { Send(method.Method(), {}); }
-void AdUtility::AndriodMessage(OneText method, const std::string& text) { Send(method.Method(), {text}); }
-void AdUtility::Universal(HostMethodRef method, const HostArgs& args) {
-    if (isAd) AndriodMessage(method, args);
-}
-void AdUtility::SendMesToAndriod(NoArgs method) {
-    if (isAd) AndriodMessage(method);
-}
-void AdUtility::SendMesToAndriod(OneText method, const std::string& text) {
-    if (isAd) AndriodMessage(method, text);
-}
-bool AdUtility::GetBool(HostCallOf<HostResultType::Bool> method) { return ResultAsBool(Send(method.Method(), {})); }
-int AdUtility::GetInt(HostCallOf<HostResultType::Int> method) { return ResultAsInt(Send(method.Method(), {})); }
-double AdUtility::GetDouble(HostCallOf<HostResultType::Double> method) {
-    return ResultAsDouble(Send(method.Method(), {}));
-}
-std::string AdUtility::GetString(HostCallOf<HostResultType::String> method) {
-    return ValidHostText(ResultAsString(Send(method.Method(), {})), method.Method().name);
-}
 
 void AdUtility::ShowCardAd(int size) { AndriodMessage("showNative", HostArgs{size}); }
 void AdUtility::DestroyCardAd() { AndriodMessage("destroyNative"); }
@@ -56,18 +18,8 @@ bool AdUtility::IsInsertReady() { return GetBool("isInsertReady"); }
 void AdUtility::ShowInsertAd(bool haveReward) { AndriodMessage("showInsertAd", HostArgs{haveReward}); }
 bool AdUtility::isBeyondMaxCurDay() { return GetBool("isRewardAdReady"); }
 
-void AdUtility::playRewardedVideo(int /*type*/, bool getcoin, const std::string& name) {
-    if (!isAd) return;
-    AndroidCallBack* receiver = AndroidCallBack::Instance;
-    if (!isBeyondMaxCurDay()) {
-        if (receiver) receiver->NoAdCallback();
-        return;
-    }
-    if (AndroidCallBack::routes.rewardDialogLottery) AndroidCallBack::routes.rewardDialogLottery(name == "lottery");
-    // Only a request without coin reward is answered "error" by the timeout;
-    // a marker left by an earlier request must not make a coin request fail.
-    if (receiver) receiver->adIndex = getcoin ? -1 : 0;
-    Universal("playRewardedVideo", HostArgs{std::string(AndroidCallBack::kObjectName), getcoin});
+void AdUtility::playRewardedVideo(bool getcoin) {
+    Universal("playRewardedVideo", HostArgs{std::string(ReceiverState::kObjectName), getcoin});
 }
 
 void AdUtility::ShowRewardDialog(int kind) { Universal("showRewardDialog", HostArgs{kind}); }
@@ -107,7 +59,7 @@ std::string AmountText(float value) {
 double CoinsToCash(double coins) {
     // The rate is a scene value such as 0.1 or 1000: divide by the decimal it
     // was written as, not by its nearest float (10 / 0.1f is 99.9999985).
-    double rate = ParseCallbackNumber(AmountText(AndroidCallBack::rate)).value_or(0.0);
+    double rate = ParseCallbackNumber(AmountText(ReceiverState::rate)).value_or(0.0);
     if (rate == 0.0) {
         engine::Log::Warning("the coin-to-cash rate is 0: coins count as no cash");
         return 0.0;
@@ -131,7 +83,7 @@ float AdUtility::GetCoinATranCash() {
     double coins = GetCoin();
     if (coins == 0.0) return 0.0f;
     double cash = CoinsToCash(coins);
-    std::string text = FormatWithPattern(cash, AndroidCallBack::NumCount());
+    std::string text = FormatWithPattern(cash, ReceiverState::NumCount());
     if (text.find('.') != std::string::npos) {
         text = TrimMoneyText(text);
         float value = 0.0f;

@@ -1,38 +1,20 @@
-// The game's calls into the host app, by host method name. The "switched"
-// forms send only while isAd is set (it always is); the others always send.
+// The game's operations on the host app: ads, rewarded videos, money texts
+// and reports, on the call forms of HostCall.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "host/HostBridge.h"
+#include "host/HostCall.h"
 
-class AdUtility {
+class AdUtility : public HostCall {
 public:
-    static inline bool isAd = true;
-
-    // The bridge of the run (set by the app); calls without one are logged and dropped.
-    static void SetBridge(HostBridge* bridge);
-    static HostBridge* Bridge();
-
-    // Call forms, each naming a method of the host method table.
-    using NoArgs = HostCallOf<HostResultType::None>;
-    using OneText = HostCallOf<HostResultType::None, HostArgType::String>;
-    static void AndriodMessage(HostMethodRef method, const HostArgs& args);
-    static void AndriodMessage(NoArgs method);
-    static void AndriodMessage(OneText method, const std::string& text);
-    static void Universal(HostMethodRef method, const HostArgs& args);
     // Empty hooks: these features get no host answer through them.
     static void Universal(std::string_view /*method*/, const std::string& /*text*/) {}
     static void Universal(std::string_view /*method*/) {}
+    using HostCall::Universal;
     static void CustomerEvent(const std::string& /*text*/) {}
-    static void SendMesToAndriod(NoArgs method);
-    static void SendMesToAndriod(OneText method, const std::string& text);
-    static bool GetBool(HostCallOf<HostResultType::Bool> method);
-    static int GetInt(HostCallOf<HostResultType::Int> method);
-    static double GetDouble(HostCallOf<HostResultType::Double> method);
-    static std::string GetString(HostCallOf<HostResultType::String> method);
 
     // Operations.
     static bool IsAd() { return isAd; }
@@ -44,9 +26,10 @@ public:
     static void ShowInsertAd(bool haveReward = false);
     // Whether a rewarded video can be shown now.
     static bool isBeyondMaxCurDay();
-    // Requests a rewarded video for the placement `name`; the result comes
-    // back to the callback receiver. With no video ready, "NoAd" at once.
-    static void playRewardedVideo(int type, bool getcoin, const std::string& name);
+    // Asks the host to play a rewarded video; its result comes back to the
+    // callback receiver. The rewarded-video flow (RewardedVideo::Play) checks
+    // readiness and keeps the request; screens go through it.
+    static void playRewardedVideo(bool getcoin);
     static void ShowRewardDialog(int kind);
     static void SetRewardAmount();
     static double GetCoin();
@@ -71,7 +54,7 @@ std::string TrimMoneyText(std::string formatted);
 // A number in a pattern such as "0.00" or "0": as many decimals as the
 // pattern has digits after its ".", rounded.
 std::string FormatWithPattern(double value, const std::string& pattern);
-// Coins in cash at AndroidCallBack::rate (coins / rate; 0 for a rate of 0).
+// Coins in cash at the scene's rate (AndroidCallBack::rate) (coins / rate; 0 for a rate of 0).
 double CoinsToCash(double coins);
 // The shortest text that reads back as the same number ("120", "0.12").
 std::string AmountText(double value);

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
-#include "host/AdUtility.h"
+#include "host/HostCall.h"
 
 namespace {
 
@@ -41,11 +41,9 @@ constexpr const char* kLogIndexKey = "SetLogIndex";
 
 }  // namespace
 
-std::string_view GetLanguage::LanguageName(Language value) {
-    static constexpr std::array<std::string_view, 12> names{"English", "Indonesian", "Arabic",   "Japanese",
-                                                            "Korean",  "Hindi",      "Portuguese", "Filipino",
-                                                            "Malayan", "Thai",       "Chinese",  "Russia"};
-    return names.at(static_cast<std::size_t>(value));
+void GetLanguage::SetLanguage(Language value) {
+    state.current = value;
+    state.language = std::string(LanguageName(value));
 }
 
 GetLanguage::Detection GetLanguage::Detect(const std::string& hostLocale) {
@@ -62,24 +60,11 @@ void GetLanguage::Start(const engine::PrefStore& prefs) {
     } else {
         engine::Log::SetEcho(true, false);
     }
-    myLanguage = AdUtility::GetString("getLanguage");
+    myLanguage = HostCall::GetString("getLanguage");
     isArChannel = false;
-    language = std::string(LanguageName(setlanguage));
+    SetLanguage(setlanguage);
     if (!isLanguage) return;
     Detection detected = Detect(myLanguage);
-    language = std::string(LanguageName(detected.language));
+    SetLanguage(detected.language);
     nfi = engine::NumberFormat::ForCulture(detected.culture);
-}
-
-void GetLanguage::ResetToInitial() {
-    isLanguage = true;
-    setlanguage = Language::English;
-    isrelease = false;
-    language = "English";
-    myLanguage.clear();
-    nfi = engine::NumberFormat();
-    isHouMen = false;
-    moneyType.clear();
-    numCount.clear();
-    isArChannel = false;
 }

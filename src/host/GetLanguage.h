@@ -7,20 +7,31 @@
 #include <string_view>
 
 #include "engine/text/NumberFormat.h"
+#include "host/Language.h"
 
 namespace engine {
 class PrefStore;
 }
 
-enum class Language {
-    English, Indonesian, Arabic, Japanese, Korean, Hindi, Portuguese, Filipino, Malayan, Thai, Chinese, Russia
+// What GetLanguage holds, as a fresh process starts with it: a reset is `state = {}`.
+struct GetLanguageState {
+    // Scene settings.
+    bool isLanguage = true;                  // false: `setlanguage`, no detection
+    Language setlanguage = Language::English;
+    bool isrelease = false;                  // release build: the log echo goes quiet
+
+    Language current = Language::English;    // the detected language
+    std::string language = "English";        // its name, as the driver reports it
+    std::string myLanguage;                  // the host's locale text as received
+    engine::NumberFormat nfi;                // that of "en" until detected
+    bool isHouMen = false;                   // the hidden channel switch was used
+    std::string moneyType;                   // currency handed over by the splash
+    std::string numCount;                    // the host's number pattern
+    bool isArChannel = false;
 };
 
 class GetLanguage {
 public:
-    // The language name screens compare against ("Malayan", "Russia" as spelled).
-    static std::string_view LanguageName(Language value);
-
     struct Detection {
         Language language = Language::English;
         std::string culture = "en";  // whose number format the language uses
@@ -29,21 +40,27 @@ public:
     // (case-sensitive; "in_ID" is English).
     static Detection Detect(const std::string& hostLocale);
 
-    // Scene settings.
-    static inline bool isLanguage = true;                  // false: `setlanguage`, no detection
-    static inline Language setlanguage = Language::English;
-    static inline bool isrelease = false;                  // release build: the log echo goes quiet
+    using State = GetLanguageState;
+    static inline State state;
 
-    static inline std::string language = "English";
-    static inline std::string myLanguage;                  // the host's locale text as received
-    static inline engine::NumberFormat nfi;                // that of "en" until detected
-    static inline bool isHouMen = false;                   // the hidden channel switch was used
-    static inline std::string moneyType;                   // currency handed over by the splash
-    static inline std::string numCount;                    // the host's number pattern
-    static inline bool isArChannel = false;
+    // The fields under their own names.
+    static inline bool& isLanguage = state.isLanguage;
+    static inline Language& setlanguage = state.setlanguage;
+    static inline bool& isrelease = state.isrelease;
+    static inline const Language& current = state.current;
+    static inline const std::string& language = state.language;  // follows `current`
+    static inline std::string& myLanguage = state.myLanguage;
+    static inline engine::NumberFormat& nfi = state.nfi;
+    static inline bool& isHouMen = state.isHouMen;
+    static inline std::string& moneyType = state.moneyType;
+    static inline std::string& numCount = state.numCount;
+    static inline bool& isArChannel = state.isArChannel;
+
+    // The detected language and its name together.
+    static void SetLanguage(Language value);
 
     // Start: the log switch, the host's "getLanguage" answer, detection.
     static void Start(const engine::PrefStore& prefs);
     // Back to the values of a fresh process, scene settings included.
-    static void ResetToInitial();
+    static void ResetToInitial() { state = {}; }
 };

@@ -8,6 +8,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
 
 // What a reward result carries to the reward dialog.
 struct RewardAmounts {
@@ -52,3 +55,13 @@ struct ScreenRoutes {
     // Ends the application.
     std::function<void()> quit;
 };
+
+// Calls a screen's route, or says that the screen is not there to take it.
+template <class Route, class... Args>
+void Forward(const char* what, const Route& route, Args&&... args) {
+    if (route) {
+        route(std::forward<Args>(args)...);
+    } else {
+        engine::Log::Info(std::string("host callback for ") + what + ": that screen is not in the game yet");
+    }
+}

@@ -4,7 +4,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/RangeRead.h"
 #include "host/AdUtility.h"
-#include "host/AndroidCallBack.h"
+#include "host/ReceiverState.h"
+#include "host/RewardedVideo.h"
 #include "host/HostCallbacks.h"
 
 bool T::ReadSwitch(const engine::PrefStore& prefs, const char* key) { return prefs.GetString(key, "True") == "True"; }
@@ -34,23 +35,23 @@ void T::FreshProUI(engine::PrefStore& prefs) {
     if (prefs.GetInt("HaveReceiveIbu", 0) == 1) return;
     engine::PrefStore::Batch batch(prefs);
     prefs.SetInt("HaveReceiveIbu", 1);
-    if (AndroidCallBack::isIbu) return;  // cash mode keeps the starting stock
+    if (ReceiverState::isIbu) return;  // cash mode keeps the starting stock
     changeColor = zdstar = deleteStar = exchangeStar = 0;
     prefs.SetInt("ChangeColor", changeColor);
     prefs.SetInt("ZdStar", zdstar);
     prefs.SetInt("DeleteStar", deleteStar);
     prefs.SetInt("ExchangeStar", exchangeStar);
-    if (AndroidCallBack::routes.propCountsChanged) AndroidCallBack::routes.propCountsChanged();
+    if (ReceiverState::routes.propCountsChanged) ReceiverState::routes.propCountsChanged();
 }
 
 std::string T::JudgeGG(const std::string& name) {
-    AndroidCallBack* receiver = AndroidCallBack::Instance;
-    if (!receiver || !AdUtility::isBeyondMaxCurDay()) return "false";
-    receiver->InitActon([name](const std::string& status) {
+    RewardedVideo* video = RewardedVideo::Instance;
+    if (!video || !AdUtility::isBeyondMaxCurDay()) return "false";
+    video->InitActon([name](const std::string& status) {
         const char* answer = status == "suss" ? "suss" : status == "NoAd" ? "no ad" : "false";
         if (HostCallbacks* callbacks = HostCallbacks::Instance()) callbacks->Post(name, "VideoCallback", {answer});
     });
-    AdUtility::playRewardedVideo(0, false, name);
+    video->Play(false, name);
     return "true";
 }
 

@@ -9,7 +9,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
-#include "host/AndroidCallBack.h"
+#include "host/ReceiverState.h"
 #include "host/HostCallbacks.h"
 #include "hostapp/HostStage.h"
 #include "hostapp/LocaleCurrency.h"
@@ -158,7 +158,7 @@ void DesktopHost::AddMethods() {
     On("getYesterdayRewardCoins", value([this] { return account_.YesterdayCoins(); }));
     On("getTomorrowCoins", value([this] { return account_.TomorrowCoins(); }));
     On("callUpdateBalance", none([this](const HostArgs&) {
-        Answer(AndroidCallBack::kObjectName, "UpdateBalance", {account_.CashText()});
+        Answer(ReceiverState::kObjectName, "UpdateBalance", {account_.CashText()});
     }));
     On("setRewardAmount", none([this](const HostArgs& args) { doubleNext_ = ArgText(args, 0) == "1"; }));
     On("showRewardDialog", [this](const HostArgs& args) { return ShowRewardDialog(args); });
@@ -255,9 +255,9 @@ HostResult DesktopHost::ShowRewardDialog(const HostArgs& args) {
         stage->Toast("+" + std::to_string(added) + " coins   balance " + MoneyUnit() + account_.CashText());
     }
     if (kind == 0) {
-        Answer(AndroidCallBack::kObjectName, "OnReward", {std::to_string(added) + "," + std::to_string(total)});
+        Answer(ReceiverState::kObjectName, "OnReward", {std::to_string(added) + "," + std::to_string(total)});
     } else {
-        Answer(AndroidCallBack::kObjectName, "onCoinCallBack",
+        Answer(ReceiverState::kObjectName, "onCoinCallBack",
                {std::to_string(added) + ",0.00," + std::to_string(account_.TomorrowCoins())});
     }
     return {};

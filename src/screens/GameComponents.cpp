@@ -43,9 +43,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<BGYYManger>("BGYYManger");
     registry.Register<ContinueGameView>("ContinueGameView");
     registry.Register<BurstEffect>("BurstEffect");
-    registry.Register("NoviceGuidance", [](const nlohmann::json& fields) {
-        return std::make_unique<NoviceGuidance>(NoviceGuidance::Setup::FromLayout(fields));
-    });
+    registry.Register<NoviceGuidance>("NoviceGuidance");
     registry.Register<DeleteStarGuildView>("DeleteStarGuildView");
     registry.Register("StarGameMainView", [](const nlohmann::json& fields) {
         return std::make_unique<StarGameMainView>(StarGameMainView::Setup::FromLayout(fields));

@@ -6,6 +6,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -51,7 +52,7 @@ void GameOverView::CXKSVoid() {
 
 void GameOverView::JXYXVoid() {
     if (!isthreeOk) {
-        ShowFloatingTip(waitTip_);
+        ShowFloatingTip(GetServices().Strings().Get(waitTip_));
         return;
     }
     bool requested = false;
@@ -59,7 +60,7 @@ void GameOverView::JXYXVoid() {
         if (GameRoot::Instance) GameRoot::Instance->OnclickWait();
         requested = T::JudgeGG(GetNode().Name()) == "true";
     }
-    if (!requested) ShowFloatingTip(noVideoTip_);
+    if (!requested) ShowFloatingTip(GetServices().Strings().Get(noVideoTip_));
     isthreeOk = false;
 }
 

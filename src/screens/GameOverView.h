@@ -11,12 +11,13 @@
 
 class GameOverView : public Dialog {
 public:
-    static constexpr const char* kWaitTip = "Please wait a moment, then try again";
-    static constexpr const char* kNoVideoTip = "No video is available right now";
     // The floating tip's template.
     static constexpr const char* Adtip = "Prefab/AdTip";
+    // The floating tips' string-table keys, unless the layout names others.
+    static constexpr const char* kWaitTip = "gameOver.waitTip";
+    static constexpr const char* kNoVideoTip = "gameOver.noVideoTip";
 
-    // The floating tips, in the dialog's language (from the layout).
+    // The floating tips' keys (from the layout).
     GameOverView(std::string waitTip, std::string noVideoTip)
         : waitTip_(std::move(waitTip)), noVideoTip_(std::move(noVideoTip)) {}
 

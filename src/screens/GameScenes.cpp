@@ -9,25 +9,12 @@
 
 namespace GameScenes {
 
-std::string ForLanguage(const std::string& language) {
-    static const std::array<std::pair<const char*, const char*>, 12> table = {{
-        {"Arabic", "Game_Arab"},
-        {"English", "Game_English"},
-        {"Japanese", "Game_Japanese"},
-        {"Korean", "Game_Korean"},
-        {"Hindi", "Game_Hindi"},
-        {"Portuguese", "Game_Portuguese"},
-        {"Filipino", "Game_Filipino"},
-        {"Chinese", "Game_Chinese"},
-        {"Thai", "Game_Thai"},
-        {"Malayan", "Game_Malayan"},
-        {"Russia", "Game_Russia"},
-        {"Indonesian", "Game_Indonesia"},
-    }};
-    for (const auto& [name, scene] : table) {
-        if (language == name) return scene;
+std::string ForLanguage(Language language) {
+    switch (language) {
+        case Language::Arabic: return "Game_Arab";
+        case Language::Indonesian: return "Game_Indonesia";
+        default: return "Game_" + std::string(LanguageName(language));
     }
-    return "Game_English";
 }
 
 std::string LayoutPath(const std::string& sceneName) { return "Scene/" + sceneName; }

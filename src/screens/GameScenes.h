@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "host/Language.h"
+
 namespace engine {
 class Services;
 }
@@ -12,10 +14,9 @@ namespace GameScenes {
 
 inline constexpr const char* kSplash = "Splash";
 
-// The game scene of a detected language (`GetLanguage::language`): "Arabic" →
-// "Game_Arab", "Indonesian" → "Game_Indonesia", every other listed language its
-// own scene, any other name "Game_English".
-std::string ForLanguage(const std::string& language);
+// The game scene of a detected language: Arabic → "Game_Arab", Indonesian →
+// "Game_Indonesia", every other language "Game_" and its name.
+std::string ForLanguage(Language language);
 
 // The layout path of a scene name ("Scene/Game_Arab").
 std::string LayoutPath(const std::string& sceneName);

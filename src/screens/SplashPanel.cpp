@@ -24,10 +24,11 @@ namespace {
 constexpr const char* kOwner = "the splash panel";
 
 // The first `sp` entry of a language's (splash, loading) pair; -1 keeps the template's.
-int PicturesOf(const std::string& language) {
-    static const std::array<std::pair<const char*, int>, 11> table = {{
-        {"Arabic", 0}, {"English", 2}, {"Japanese", 4}, {"Korean", 6}, {"Hindi", 8}, {"Portuguese", 10},
-        {"Filipino", 12}, {"Chinese", 14}, {"Thai", 16}, {"Malayan", 18}, {"Russia", 20},
+int PicturesOf(Language language) {
+    static const std::array<std::pair<Language, int>, 11> table = {{
+        {Language::Arabic, 0}, {Language::English, 2}, {Language::Japanese, 4}, {Language::Korean, 6},
+        {Language::Hindi, 8}, {Language::Portuguese, 10}, {Language::Filipino, 12}, {Language::Chinese, 14},
+        {Language::Thai, 16}, {Language::Malayan, 18}, {Language::Russia, 20},
     }};
     for (const auto& [name, first] : table) {
         if (language == name) return first;
@@ -51,15 +52,9 @@ SplashPanel::Setup SplashPanel::Setup::FromLayout(const nlohmann::json& f) {
     s.contentImg = String(f, "contentImg", s.contentImg);
     s.contentGroup = String(f, "contentGroup", s.contentGroup);
     s.loadImg = String(f, "loadImg", s.loadImg);
-    s.loadText = String(f, "loadText", s.loadText);
     s.loginBtn = String(f, "loginBtn", s.loginBtn);
     s.sp = engine::LayoutField::Strings(f, "sp");
     s.isEnter = engine::LayoutField::Bool(f, "isEnter", s.isEnter);
-    if (auto it = f.find("loadingTexts"); it != f.end() && it->is_object()) {
-        for (const auto& [language, text] : it->items()) {
-            if (text.is_string()) s.loadingTexts[language] = text.get<std::string>();
-        }
-    }
     return s;
 }
 
@@ -77,7 +72,7 @@ void SplashPanel::Awake() {
     if (slider) {
         slider->fillAmount = 0.0f;
         // One splash serves every language: a right-to-left reader's bar fills from the right.
-        if (GetLanguage::language == "Arabic") slider->fillOrigin = 1;
+        if (GetLanguage::current == Language::Arabic) slider->fillOrigin = 1;
     }
     // The host addresses the panel by its name as soon as it exists.
     if (HostCallbacks* callbacks = HostCallbacks::Instance()) {
@@ -85,11 +80,8 @@ void SplashPanel::Awake() {
                             [this](const HostCallbacks::Args& args) { GoogleLoginCallback(args[0]); });
         registered_ = true;
     }
-    const std::string& language = GetLanguage::language;
-    if (language != "Indonesian") ShowLanguagePictures(PicturesOf(language));
-    if (auto it = setup_.loadingTexts.find(language); it != setup_.loadingTexts.end()) {
-        if (auto* text = engine::ComponentFromOrLog<engine::Text>(self, setup_.loadText, kOwner)) text->text = it->second;
-    }
+    const Language language = GetLanguage::current;
+    if (language != Language::Indonesian) ShowLanguagePictures(PicturesOf(language));
 }
 
 void SplashPanel::OnDestroy() {
@@ -120,8 +112,8 @@ void SplashPanel::GoogleLoginCallback(const std::string& moneyType) {
         if (engine::Node* content = engine::FindFromOrLog(self, setup_.contentGroup, kOwner)) content->SetActive(true);
     }
     AdUtility::Report("user_language", "language", GetLanguage::myLanguage);
-    const std::string& language = GetLanguage::language;
-    if (language == "Arabic" || language == "English") ShowLanguagePictures(PicturesOf(language));
+    const Language language = GetLanguage::current;
+    if (language == Language::Arabic || language == Language::English) ShowLanguagePictures(PicturesOf(language));
     if (loginBtn) loginBtn->SetActive(false);
     if (progress) progress->SetActive(true);
     isStartTime = true;
@@ -140,7 +132,7 @@ void SplashPanel::Update(float dt) {
     } else if (f >= 1.0f && setup_.isEnter) {
         isStartTime = false;
         loading_ = true;
-        GameScenes::LoadAsync(GetServices(), GameScenes::ForLanguage(GetLanguage::language));
+        GameScenes::LoadAsync(GetServices(), GameScenes::ForLanguage(GetLanguage::current));
     } else if (f < 1.0f && setup_.isEnter) {
         f = Step(f, 0.02f);
     }

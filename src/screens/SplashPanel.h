@@ -3,7 +3,6 @@
 // player's language. Its pictures follow the language.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -24,12 +23,9 @@ public:
         std::string contentImg = "Content/Picture";
         std::string contentGroup = "Content";
         std::string loadImg = "Progress/Loading";
-        std::string loadText = "Progress/Loading/Text";
         std::string loginBtn = "LoginBtn";
         // Pairs of splash and loading pictures, by language (see the table in the .cpp).
         std::vector<std::string> sp;
-        // The loading caption by language name; the template's text otherwise.
-        std::map<std::string, std::string> loadingTexts;
         bool isEnter = true;
 
         static Setup FromLayout(const nlohmann::json& fields);

@@ -27,9 +27,9 @@ void StarSettingView::ConfigureLinks(std::string privacyPolicy, std::string term
 const std::string& StarSettingView::PrivacyUrl() { return g_privacyUrl; }
 const std::string& StarSettingView::TermsUrl() { return g_termsUrl; }
 
-const char* StarSettingView::GameSceneFor(const std::string& language) {
-    if (language == "Arabic") return "Game_Arab";
-    if (language == "Indonesian") return "Game_Indonesia";
+const char* StarSettingView::GameSceneFor(Language language) {
+    if (language == Language::Arabic) return "Game_Arab";
+    if (language == Language::Indonesian) return "Game_Indonesia";
     return "Game_English";
 }
 
@@ -138,29 +138,29 @@ void StarSettingView::HouMenClick() {
     ShowLanguageButtons(true);
 }
 
-bool StarSettingView::TakeLanguageChoice(const char* language) {
+bool StarSettingView::TakeLanguageChoice(Language language) {
     if (!canClick) return false;
     canClick = false;
     GetLanguage::isHouMen = true;
     T::isnowGuoGuan = false;
     T::isSettingPanel = false;
-    AndroidCallBack::language = language;
+    AndroidCallBack::UseLanguage(language, GetServices().Strings());
     return true;
 }
 
 void StarSettingView::ChooseArab() {
-    if (!TakeLanguageChoice("Arab")) return;
+    if (!TakeLanguageChoice(Language::Arabic)) return;
     AdUtility::AndriodMessage("forceArChannel");
 }
 
 void StarSettingView::ChooseIndonesian() {
-    if (!TakeLanguageChoice("Indonesian")) return;
+    if (!TakeLanguageChoice(Language::Indonesian)) return;
     GetServices().Prefs().SetInt("SetLogIndex", 1);
     AdUtility::AndriodMessage("forceIdChannel");
 }
 
 void StarSettingView::ChooseEnglish() {
-    if (!TakeLanguageChoice("English")) return;
+    if (!TakeLanguageChoice(Language::English)) return;
     GameScenes::LoadAsync(GetServices(), "Game_English");
 }
 
@@ -184,5 +184,5 @@ void StarSettingView::SecondSwitchPressed() {
     GetLanguage::isHouMen = true;
     // The flag outlives the scene: left set, the new board's settings button would never open again.
     T::isSettingPanel = false;
-    GameScenes::LoadAsync(GetServices(), GameSceneFor(GetLanguage::language));
+    GameScenes::LoadAsync(GetServices(), GameSceneFor(GetLanguage::current));
 }

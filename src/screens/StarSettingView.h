@@ -36,7 +36,7 @@ public:
     void BtnClick2();
 
     // The game scene the second hidden switch loads for a language value.
-    static const char* GameSceneFor(const std::string& language);
+    static const char* GameSceneFor(Language language);
 
 protected:
     void Awake() override;
@@ -55,7 +55,7 @@ private:
     void ChooseIndonesian();
     void ChooseEnglish();
     // The part every language button shares; false when this opening already chose.
-    bool TakeLanguageChoice(const char* language);
+    bool TakeLanguageChoice(Language language);
     void SecondSwitchPressed();
     void ShowSwitch(const char* path, bool on);
     void ShowLanguageButtons(bool shown);

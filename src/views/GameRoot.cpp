@@ -28,7 +28,7 @@ void GameRoot::Start() {
     footballEffCanvas = GetServices().Layouts().Instantiate(kFootballLayer, GetNode());
     UIManager& views = Singleton<UIManager>::Create(GetNode(), GetServices().Layouts());
     Singleton<DialogHost>::Create(views.Canvas(), GetServices().Layouts(), GetServices().Assets(),
-                                  [] { return AndroidCallBack::language; });
+                                  [] { return std::string(FlavourName(AndroidCallBack::language)); });
     Singleton<ContextManager>::Create(views);
     engine::PrefStore& prefs = GetServices().Prefs();
     // Built once: a later change of the cup levels leaves an existing record alone.

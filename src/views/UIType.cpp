@@ -34,22 +34,20 @@ const UIType UIType::StarSetting_Arab{"View/StarSettingView_Arab"};
 const UIType UIType::StarSetting_English{"View/StarSettingView_English"};
 const UIType UIType::DeleteStar{"View/DeleteStarView"};
 
-const UIType& UIType::BoardFor(const std::string& language) {
-    static const std::array<std::pair<const char*, const UIType*>, 11> table = {{
-        {"Indonesian", &StarGameMain},
-        {"Arab", &StarGameMain_Arab},
-        {"Japanese", &StarGameMain_Japanese},
-        {"Korean", &StarGameMain_Korean},
-        {"Hindi", &StarGameMain_Hindi},
-        {"Portuguese", &StarGameMain_Portuguese},
-        {"Filipino", &StarGameMain_Filipino},
-        {"Chinese", &StarGameMain_Chinese},
-        {"Thai", &StarGameMain_Thai},
-        {"Malayan", &StarGameMain_Malayan},
-        {"Russia", &StarGameMain_Russia},
-    }};
-    for (const auto& [name, type] : table) {
-        if (language == name) return *type;
+const UIType& UIType::BoardFor(Language language) {
+    switch (language) {
+        case Language::English: return StarGameMain_English;
+        case Language::Indonesian: return StarGameMain;
+        case Language::Arabic: return StarGameMain_Arab;
+        case Language::Japanese: return StarGameMain_Japanese;
+        case Language::Korean: return StarGameMain_Korean;
+        case Language::Hindi: return StarGameMain_Hindi;
+        case Language::Portuguese: return StarGameMain_Portuguese;
+        case Language::Filipino: return StarGameMain_Filipino;
+        case Language::Malayan: return StarGameMain_Malayan;
+        case Language::Thai: return StarGameMain_Thai;
+        case Language::Chinese: return StarGameMain_Chinese;
+        case Language::Russia: return StarGameMain_Russia;
     }
     return StarGameMain_English;
 }

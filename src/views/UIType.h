@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "host/Language.h"
+
 class UIType {
 public:
     const std::string Path;
@@ -36,8 +38,8 @@ public:
     static const UIType StarSetting_English;
     static const UIType DeleteStar;
 
-    // The identifier of the board screen for a language name.
-    static const UIType& BoardFor(const std::string& language);
+    // The identifier of the board screen for a language.
+    static const UIType& BoardFor(Language language);
 
     explicit UIType(std::string path);
 };

@@ -8,6 +8,7 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
@@ -31,6 +32,7 @@ constexpr const char* kBase = R"({
 struct Layouts : ::testing::Test {
     TempDir dir;
     AssetStore assets{dir.Path()};
+    StringTable strings;
     ComponentRegistry registry;
     LayoutLoader loader{assets, registry};
     Scene scene;
@@ -38,7 +40,7 @@ struct Layouts : ::testing::Test {
     int listener = Log::AddListener([this](const LogMessage& m) { errors += m.type == LogType::Error; });
 
     Layouts() {
-        RegisterUiComponents(registry);
+        RegisterUiComponents(registry, strings);
         dir.Write("View/Base/Screen.json", kBase);
         dir.Write("Prefab/Cell.json", R"({"name": "Piece", "size": [98, 98], "components": [{"type": "Image", "sprite": "Image/star/kuai_05"}]})");
     }
@@ -65,6 +67,26 @@ TEST_F(Layouts, BuildsTheTreeWithItsLayoutAndIncludes) {
     EXPECT_EQ(cell->Size(), (Vec2{98, 98})) << "and keeps the included layout's own fields";
     EXPECT_EQ(cell->rect.anchoredPosition, (Vec2{102, 0}));
     EXPECT_EQ(cell->GetComponent<Image>()->sprite, "Image/star/kuai_05");
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(Layouts, AnIncludeEditsTheNodesOfWhatItPlacesAsAVariantDoes) {
+    dir.Write("Prefab/Button.json", R"({"name": "Button", "size": [300, 100],
+      "components": [{"type": "Image", "sprite": "Image/ui/btn_green"}],
+      "children": [{"name": "Label", "components": [{"type": "Text", "text": "OK"}]}]})");
+    dir.Write("View/Dialog.json", R"({"children": [
+      {"include": "Prefab/Button", "name": "Later", "pos": [0, -150],
+       "overrides": {"": {"Image": {"sprite": "Image/ui/btn_orange"}}, "Label": {"Text": {"text": "Later"}}}},
+      {"include": "Prefab/Button", "name": "Plain"}]})");
+    Node& dialog = Build("View/Dialog");
+    Node* later = dialog.Find("Later");
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->rect.anchoredPosition, (Vec2{0, -150}));
+    EXPECT_EQ(later->Size(), (Vec2{300, 100}));
+    EXPECT_EQ(later->GetComponent<Image>()->sprite, "Image/ui/btn_orange");
+    EXPECT_EQ(later->Find("Label")->GetComponent<Text>()->text, "Later");
+    EXPECT_EQ(dialog.Find("Plain/Label")->GetComponent<Text>()->text, "OK") << "each placement is its own copy";
+    EXPECT_EQ(dialog.Find("Plain")->GetComponent<Image>()->sprite, "Image/ui/btn_green");
     EXPECT_EQ(errors, 0);
 }
 

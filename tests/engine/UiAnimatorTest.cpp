@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiComponents.h"
@@ -23,8 +24,9 @@ double Now(Scene& scene) { return MicrosToSeconds(scene.GetClock().Now()); }
 
 // An animator made from its layout description, on `node`.
 Animator& AddAnimator(Node& node, const char* description) {
+    static const StringTable strings;
     ComponentRegistry registry;
-    RegisterUiComponents(registry);
+    RegisterUiComponents(registry, strings);
     auto component = registry.Make("Animator", nlohmann::json::parse(description));
     return static_cast<Animator&>(node.AddComponent(std::move(component)));
 }

@@ -6,6 +6,7 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasDraw.h"
@@ -24,8 +25,9 @@ using nlohmann::json;
 namespace {
 
 struct UiLayout : ::testing::Test {
+    StringTable strings;
     ComponentRegistry registry;
-    UiLayout() { RegisterUiComponents(registry); }
+    UiLayout() { RegisterUiComponents(registry, strings); }
 
     template <class T>
     std::unique_ptr<T> Make(const char* fields) {

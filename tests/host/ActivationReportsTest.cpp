@@ -3,7 +3,7 @@
 #include "ReceiverRig.h"
 #include "engine/prefs/PrefStore.h"
 #include "host/ActivationReports.h"
-#include "host/TipTexts.h"
+#include "../GameStrings.h"
 
 namespace {
 
@@ -119,22 +119,23 @@ TEST(ActivationReports, PlayTimeIsCountedOnTheClockOnceTheHostStartsIt) {
     EXPECT_TRUE(rig.Methods().empty()) << "the counter stopped";
 }
 
-TEST(TipTexts, LanguagesWithoutTheirOwnTextUseTheEnglishOne) {
+TEST(ReceiverTexts, LanguagesWithoutTheirOwnTextUseTheEnglishOne) {
     struct Case {
         const char* language;
         std::string network, noAd, loading;
     };
-    for (const Case& c : {Case{"English", "Network anomalies, please try again later",
+    const engine::StringTable strings = GameStrings();
+    for (const Case& c : {Case{"en", "Network anomalies, please try again later",
                                "Network anomalies, please try again later", "loading..."},
-                          Case{"Russia", "Network anomalies, please try again later",
+                          Case{"ru", "Network anomalies, please try again later",
                                "Network anomalies, please try again later", "loading..."},
-                          Case{"Indonesian", "Anomali jaringan, silakan coba lagi nanti",
+                          Case{"id", "Anomali jaringan, silakan coba lagi nanti",
                                "Anomali jaringan, silakan coba lagi nanti", "Memuat..."},
-                          Case{"Chinese", "Network anomalies, please try again later", "网络异常，请稍后再试", "加载中..."},
-                          Case{"Thai", "Network anomalies, please try again later",
+                          Case{"zh", "Network anomalies, please try again later", "网络异常，请稍后再试", "加载中..."},
+                          Case{"th", "Network anomalies, please try again later",
                                "ความผิดปกติของเครือข่าย \nโปรดลองอีกครั้งในภายหลัง", "กำลังโหลด..."}}) {
-        EXPECT_EQ(NetworkTipText(c.language), c.network) << c.language;
-        EXPECT_EQ(NoAdTipText(c.language), c.noAd) << c.language;
-        EXPECT_EQ(LoadingLabelText(c.language), c.loading) << c.language;
+        EXPECT_EQ(strings.Get(c.language, "receiver.networkTip"), c.network) << c.language;
+        EXPECT_EQ(strings.Get(c.language, "receiver.noAdTip"), c.noAd) << c.language;
+        EXPECT_EQ(strings.Get(c.language, "receiver.loading"), c.loading) << c.language;
     }
 }

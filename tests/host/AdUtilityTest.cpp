@@ -147,23 +147,13 @@ TEST(AdUtility, OperationsSendTheirHostMethodsAndOnlyTheSwitchedOnesStopWithTheS
     }
 }
 
-TEST(AdUtility, RewardedVideoWithTheSwitchOffAsksNothing) {
+TEST(AdUtility, ARewardedVideoIsAskedOfTheOneReceiverOnlyWhileTheSwitchIsOn) {
     Bridge b;
-    b.host.SetAnswer("isRewardAdReady", true);
+    AdUtility::playRewardedVideo(true);
+    AdUtility::playRewardedVideo(false);
+    EXPECT_EQ(b.Calls(), (std::vector<nlohmann::json>{Call("playRewardedVideo", {"AndroidCallBack", true}),
+                                                     Call("playRewardedVideo", {"AndroidCallBack", false})}));
     AdUtility::isAd = false;
-    AdUtility::playRewardedVideo(0, false, "test");
+    AdUtility::playRewardedVideo(true);
     EXPECT_TRUE(b.Calls().empty());
-}
-
-TEST(AdUtility, RewardedVideoTellsTheRewardDialogWhetherItIsTheLottery) {
-    Bridge b;
-    b.host.SetAnswer("isRewardAdReady", true);
-    std::vector<bool> flags;
-    AndroidCallBack::routes.rewardDialogLottery = [&](bool lottery) { flags.push_back(lottery); };
-    AdUtility::playRewardedVideo(0, true, "lottery");
-    AdUtility::playRewardedVideo(0, true, "bank");
-    EXPECT_EQ(flags, (std::vector<bool>{true, false}));
-    auto calls = b.Calls();
-    ASSERT_EQ(calls.size(), 4u);
-    EXPECT_EQ(calls[1], Call("playRewardedVideo", {"AndroidCallBack", true})) << "results go to the one receiver";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReceiverRig.h"
+#include "engine/core/Log.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Text.h"
 
@@ -40,24 +41,31 @@ TEST(AndroidCallBack, StartUpDecidesCashModeAndReportsTheSplash) {
         ASSERT_TRUE(label);
         EXPECT_FALSE(label->ActiveSelf());
         EXPECT_EQ(label->GetComponent<engine::Text>()->text, "loading...");
-        EXPECT_FALSE(rig.receiver->LoadingShown());
-        EXPECT_FALSE(rig.receiver->TipShown());
+        EXPECT_FALSE(rig.receiver->Panels().LoadingShown());
+        EXPECT_FALSE(rig.receiver->Panels().TipShown());
     }
 }
 
 TEST(AndroidCallBack, TipsOfTheCatalogueShowInThePlayersLanguageAndOthersAsPassed) {
     struct Case {
-        const char* language;
+        Language language;
         const char* content;
         const char* shown;
     };
-    for (const Case& c : {Case{"Indonesian", "奖励领取失败", "Gagal mengklaim hadiah"},
-                          Case{"Portuguese", "no ad", "Nenhum anúncio disponível"},
-                          Case{"Chinese", "保存成功", "保存成功"},
-                          Case{"Hindi", "Not enough props yet", "Not enough props yet"}}) {
-        SCOPED_TRACE(c.language);
+    for (const Case& c : {Case{Language::Indonesian, "奖励领取失败", "Gagal mengklaim hadiah"},
+                          Case{Language::English, "奖励领取失败", "Failed to claim the reward"},
+                          Case{Language::Arabic, "广告拉取失败", "فشل تحميل الإعلان"},
+                          Case{Language::Japanese, "保存成功", "保存しました"},
+                          Case{Language::Russia, "倒计时未结束", "Обратный отсчёт ещё не закончился"},
+                          Case{Language::Malayan, "no ad", "Tiada iklan"},
+                          Case{Language::Thai, "任务未完成", "ภารกิจยังไม่เสร็จ"},
+                          Case{Language::Portuguese, "no ad", "Nenhum anúncio disponível"},
+                          Case{Language::Chinese, "保存成功", "保存成功"},
+                          Case{Language::Hindi, "Not enough props yet", "Not enough props yet"},
+                          Case{Language::Korean, "", ""}}) {
+        SCOPED_TRACE(LanguageName(c.language));
         ReceiverRig rig;
-        GetLanguage::language = c.language;
+        GetLanguage::SetLanguage(c.language);
         AndroidCallBack& receiver = rig.Make();
         receiver.ShowTip(c.content);
         EXPECT_EQ(receiver.ShownTip(), c.shown);
@@ -68,20 +76,20 @@ TEST(AndroidCallBack, TipShowsTheTextItIsGivenAndEachTipHidesTheWindowTwoSeconds
     ReceiverRig rig;
     AndroidCallBack& receiver = rig.Make();
     receiver.ShowTip("Not enough props yet");
-    EXPECT_TRUE(receiver.TipShown());
-    EXPECT_EQ(receiver.TipText(), "Not enough props yet");
+    EXPECT_TRUE(receiver.Panels().TipShown());
+    EXPECT_EQ(receiver.Panels().TipText(), "Not enough props yet");
     rig.Frames(60);
     receiver.ShowTip("Second");
-    EXPECT_EQ(receiver.TipText(), "Second") << "a second tip replaces the text";
+    EXPECT_EQ(receiver.Panels().TipText(), "Second") << "a second tip replaces the text";
     rig.Frames(59);
-    EXPECT_TRUE(receiver.TipShown());
+    EXPECT_TRUE(receiver.Panels().TipShown());
     rig.Frames(1);
-    EXPECT_FALSE(receiver.TipShown()) << "the first tip's 2 s are up";
+    EXPECT_FALSE(receiver.Panels().TipShown()) << "the first tip's 2 s are up";
     receiver.ShowTip("Third");
     rig.Frames(59);
-    EXPECT_TRUE(receiver.TipShown());
+    EXPECT_TRUE(receiver.Panels().TipShown());
     rig.Frames(1);
-    EXPECT_FALSE(receiver.TipShown()) << "the second tip's 2 s are up";
+    EXPECT_FALSE(receiver.Panels().TipShown()) << "the second tip's 2 s are up";
 }
 
 TEST(AndroidCallBack, LevelRewardHandsTheNextLevelToTheBoardWithACoinFlight) {
@@ -95,7 +103,7 @@ TEST(AndroidCallBack, LevelRewardHandsTheNextLevelToTheBoardWithACoinFlight) {
         SCOPED_TRACE(c.text);
         ReceiverRig rig;
         AndroidCallBack& receiver = rig.Make();
-        receiver.canclickQP = false;
+        receiver.Bubble().canclickQP = false;
         std::vector<std::pair<double, double>> levels;
         AndroidCallBack::onLevelReward = [&](double added, double total) { levels.emplace_back(added, total); };
         std::vector<CoinFlight> flights;
@@ -106,8 +114,8 @@ TEST(AndroidCallBack, LevelRewardHandsTheNextLevelToTheBoardWithACoinFlight) {
 
         rig.Send("OnReward", {c.text});
         EXPECT_EQ(levels, (std::vector<std::pair<double, double>>{{c.added, c.total}}));
-        EXPECT_FALSE(receiver.LoadingShown());
-        EXPECT_TRUE(receiver.canclickQP);
+        EXPECT_FALSE(receiver.Panels().LoadingShown());
+        EXPECT_TRUE(receiver.Bubble().canclickQP);
         EXPECT_EQ(overlayTaps, 1);
         EXPECT_TRUE(rig.answers.empty()) << "a level reward is no video result";
         ASSERT_EQ(flights.size(), c.flight ? 1u : 0u);
@@ -140,7 +148,7 @@ TEST(AndroidCallBack, CoinCallbackOpensTheRewardDialogWithTheHostsAmounts) {
     EXPECT_DOUBLE_EQ(dialog->cash, 0.3);
     EXPECT_EQ(dialog->tomorrow, 100.0);
     EXPECT_EQ(dialog->price, 2.5);
-    EXPECT_FALSE(receiver.action);
+    EXPECT_FALSE(receiver.Video().action);
     EXPECT_EQ(receiver.Reports()->SavedAds(), 0) << "only a video result counts a video";
 }
 
@@ -214,24 +222,24 @@ TEST(AndroidCallBack, FloatingBubbleWaitsForAVideoAndOpensTheRewardDialogOnceInT
     AndroidCallBack& receiver = rig.Make();
     rig.Send("InsQiPao", {});
     rig.Frames(60 * 6);
-    EXPECT_FALSE(receiver.Bubble()) << "no video yet: no bubble";
+    EXPECT_FALSE(receiver.Bubble().Bubble()) << "no video yet: no bubble";
     EXPECT_EQ(rig.Methods(), (std::vector<std::string>{"isRewardAdReady", "isRewardAdReady"}))
         << "asked at 1 s and 6 s";
     rig.host.SetAnswer("isRewardAdReady", true);
     rig.Frames(60 * 5);
-    ASSERT_TRUE(receiver.Bubble());
-    EXPECT_TRUE(receiver.Bubble()->ActiveInHierarchy());
+    ASSERT_TRUE(receiver.Bubble().Bubble());
+    EXPECT_TRUE(receiver.Bubble().Bubble()->ActiveInHierarchy());
     rig.Methods();
 
     engine::PointerInput input(rig.env.scene.Root());
-    ASSERT_EQ(input.Click(*receiver.Bubble()), engine::ClickResult::Clicked);
-    input.Click(*receiver.Bubble());
+    ASSERT_EQ(input.Click(*receiver.Bubble().Bubble()), engine::ClickResult::Clicked);
+    input.Click(*receiver.Bubble().Bubble());
     EXPECT_EQ(rig.Calls(), (std::vector<nlohmann::json>{
                                {{"method", "report"}, {"args", {"float_treasure_click"}}},
                                {{"method", "showRewardDialog"}, {"args", {1}}}}))
         << "the second tap within 2 s is ignored";
     rig.Frames(120);
-    input.Click(*receiver.Bubble());
+    input.Click(*receiver.Bubble().Bubble());
     EXPECT_EQ(rig.Methods().size(), 2u);
 }
 
@@ -244,10 +252,10 @@ TEST(AndroidCallBack, BubbleDriftsWithinItsAreaAndPlainModeHasNone) {
         rig.Send("InsQiPao", {});
         rig.Send("Load", {});
         rig.Frames(60);
-        ASSERT_TRUE(receiver.Bubble());
+        ASSERT_TRUE(receiver.Bubble().Bubble());
         for (int leg = 0; leg < 5; ++leg) {
             rig.Frames(180);
-            engine::Vec2 at = receiver.Bubble()->AnchoredPosition();
+            engine::Vec2 at = receiver.Bubble().Bubble()->AnchoredPosition();
             EXPECT_GE(at.x, 100.0f);
             EXPECT_LE(at.x, 453.0f);
             EXPECT_GE(at.y, 400.0f);
@@ -260,7 +268,7 @@ TEST(AndroidCallBack, BubbleDriftsWithinItsAreaAndPlainModeHasNone) {
     AndroidCallBack& receiver = rig.Make();
     rig.Send("InsQiPao", {});
     rig.Frames(120);
-    EXPECT_FALSE(receiver.Bubble());
+    EXPECT_FALSE(receiver.Bubble().Bubble());
 }
 
 TEST(AndroidCallBack, GetJsonIsTheCompactBundleInFieldOrder) {
@@ -288,4 +296,31 @@ TEST(AndroidCallBack, AReceiverOfANewerSceneKeepsTheCallbacksWhenTheOldOneGoes) 
     newer.InitActon(rig.Recorder());
     rig.Send("onVideoCoinsCallBack", {"suss"});
     EXPECT_EQ(rig.answers, (std::vector<std::string>{"suss"}));
+}
+
+TEST(AndroidCallBack, TheScenesLanguageIsReadInTheFlavourSpellingAndAnotherIsReportedAsEnglish) {
+    struct Case {
+        const char* fields;
+        Language language;
+        bool warned;
+    };
+    for (const Case& c : {Case{R"({"language": "Arab"})", Language::Arabic, false},
+                          Case{R"({"language": "Russia"})", Language::Russia, false},
+                          Case{R"({})", Language::English, false},
+                          Case{R"({"language": "Arabic"})", Language::English, true},
+                          Case{R"({"language": "Klingon"})", Language::English, true}}) {
+        SCOPED_TRACE(c.fields);
+        int warnings = 0;
+        int id = engine::Log::AddListener([&](const engine::LogMessage& m) { warnings += m.type == engine::LogType::Warning; });
+        auto settings = AndroidCallBack::Settings::FromLayout(nlohmann::json::parse(c.fields));
+        engine::Log::RemoveListener(id);
+        EXPECT_EQ(settings.language, c.language);
+        EXPECT_EQ(warnings, c.warned ? 1 : 0);
+    }
+    ReceiverRig rig;
+    AndroidCallBack::Settings settings = ReceiverRig::PlainSettings();
+    settings.language = Language::Thai;
+    rig.Make(settings);
+    EXPECT_EQ(AndroidCallBack::language, Language::Thai);
+    EXPECT_EQ(rig.env.strings.Language(), "th") << "the scene's layouts show its language";
 }

@@ -61,7 +61,7 @@ TEST(GetLanguage, TheFirstMatchingRowOfTheTableDecides) {
          }) {
         SCOPED_TRACE(c.locale);
         GetLanguage::Detection detected = GetLanguage::Detect(c.locale);
-        EXPECT_EQ(GetLanguage::LanguageName(detected.language), c.language);
+        EXPECT_EQ(LanguageName(detected.language), c.language);
         EXPECT_EQ(detected.culture, c.culture);
     }
 }
@@ -123,5 +123,45 @@ TEST(GetLanguage, TrimmingStopsAtEitherSeparator) {
     for (const Case& c : {Case{"12,50", "12,5"}, Case{"3,00", "3"}, Case{"3,", "3"}, Case{"100", "100"},
                           Case{"1.000,00", "1.000"}}) {
         EXPECT_EQ(TrimMoneyText(c.formatted), c.trimmed) << c.formatted;
+    }
+}
+
+TEST(GetLanguage, AResetGivesEveryFieldItsFirstValueThroughItsOwnName) {
+    GetLanguage::isLanguage = false;
+    GetLanguage::setlanguage = Language::Thai;
+    GetLanguage::isrelease = true;
+    GetLanguage::SetLanguage(Language::Arabic);
+    GetLanguage::myLanguage = "ar_EG";
+    GetLanguage::nfi = engine::NumberFormat::ForCulture("ar");
+    GetLanguage::isHouMen = true;
+    GetLanguage::moneyType = "EGP";
+    GetLanguage::numCount = "0.00";
+    GetLanguage::isArChannel = true;
+    EXPECT_EQ(GetLanguage::state.language, "Arabic") << "the names are the fields of the one state";
+    GetLanguage::ResetToInitial();
+    EXPECT_TRUE(GetLanguage::isLanguage);
+    EXPECT_EQ(GetLanguage::setlanguage, Language::English);
+    EXPECT_FALSE(GetLanguage::isrelease);
+    EXPECT_EQ(GetLanguage::current, Language::English);
+    EXPECT_EQ(GetLanguage::language, "English");
+    EXPECT_EQ(GetLanguage::myLanguage, "");
+    EXPECT_EQ(GetLanguage::nfi.CultureName(), "en");
+    EXPECT_FALSE(GetLanguage::isHouMen);
+    EXPECT_EQ(GetLanguage::moneyType, "");
+    EXPECT_EQ(GetLanguage::numCount, "");
+    EXPECT_FALSE(GetLanguage::isArChannel);
+}
+
+TEST(Language, BothSpellingsNameEveryLanguageAndOnlyTheScenesOnesAreFlavours) {
+    for (Language language : kLanguages) {
+        EXPECT_EQ(LanguageFromFlavour(FlavourName(language)), language) << LanguageName(language);
+        EXPECT_FALSE(StringTableTag(language).empty());
+    }
+    EXPECT_EQ(FlavourName(Language::Arabic), "Arab");
+    EXPECT_EQ(LanguageName(Language::Arabic), "Arabic");
+    EXPECT_EQ(LanguageName(Language::Malayan), "Malayan");
+    EXPECT_EQ(LanguageName(Language::Russia), "Russia");
+    for (const char* notAFlavour : {"Arabic", "arab", "Russian", "Malay", ""}) {
+        EXPECT_EQ(LanguageFromFlavour(notAFlavour), std::nullopt) << notAFlavour;
     }
 }

@@ -14,7 +14,7 @@ TEST(GlobalState, AResetBringsBackTheStartingValuesOfEveryKindOfField) {
     T::score = 1200;
     T::isStart = false;
     T::isSettingPanel = true;
-    AndroidCallBack::language = "Arab";
+    AndroidCallBack::language = Language::Arabic;
     AndroidCallBack::rate = 1000.0f;
     AndroidCallBack::isIbu = true;
     AndroidCallBack::b = 250.0;
@@ -22,7 +22,7 @@ TEST(GlobalState, AResetBringsBackTheStartingValuesOfEveryKindOfField) {
     AndroidCallBack::onLevelReward = [](double, double) {};
     AndroidCallBack::routes.quit = [] {};
     EXPECT_EQ(T::state.score, 1200) << "the names are the state's fields";
-    EXPECT_EQ(AndroidCallBack::state.language, "Arab");
+    EXPECT_EQ(AndroidCallBack::state.language, Language::Arabic);
 
     T::ResetToInitial();
     AndroidCallBack::ResetToInitial();
@@ -35,7 +35,7 @@ TEST(GlobalState, AResetBringsBackTheStartingValuesOfEveryKindOfField) {
     EXPECT_EQ(T::score, 0);
     EXPECT_TRUE(T::isStart);
     EXPECT_FALSE(T::isSettingPanel);
-    EXPECT_EQ(AndroidCallBack::language, "English");
+    EXPECT_EQ(AndroidCallBack::language, Language::English);
     EXPECT_EQ(AndroidCallBack::rate, 0.1f);
     EXPECT_FALSE(AndroidCallBack::isIbu);
     EXPECT_EQ(AndroidCallBack::b, 0.0);

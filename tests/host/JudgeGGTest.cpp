@@ -21,8 +21,8 @@ TEST(JudgeGG, WithoutAVideoReadyAnswersFalseAndRequestsNothing) {
         AndroidCallBack& receiver = rig.Make();
         EXPECT_EQ(judge("GameOverView"), "false");
         EXPECT_EQ(rig.Methods(), (std::vector<std::string>{"isRewardAdReady"}));
-        EXPECT_FALSE(receiver.action);
-        EXPECT_FALSE(receiver.LoadingShown());
+        EXPECT_FALSE(receiver.Video().action);
+        EXPECT_FALSE(receiver.Panels().LoadingShown());
     }
 }
 
@@ -53,7 +53,7 @@ TEST(JudgeGG, WithAVideoReadyRequestsItAndAnswersTheScreensVideoCallback) {
             EXPECT_EQ(judge("GameOverView"), "true");
             EXPECT_EQ(rig.Methods(),
                       (std::vector<std::string>{"isRewardAdReady", "isRewardAdReady", "playRewardedVideo"}));
-            EXPECT_TRUE(receiver.LoadingShown());
+            EXPECT_TRUE(receiver.Panels().LoadingShown());
             rig.Send(c.method, c.args);
             rig.Frame();  // the answer reaches the screen between frames
             EXPECT_EQ(screen.statuses, c.statuses);

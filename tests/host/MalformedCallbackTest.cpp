@@ -78,8 +78,8 @@ TEST(MalformedCallbacks, MoneyTextsThatAreNotNumbersGrantNothing) {
         EXPECT_EQ(rig.answers, c.answers);
         EXPECT_EQ(fx.dialogs, 0);
         EXPECT_EQ(receiver.Reports()->SavedAds(), c.counted);
-        EXPECT_FALSE(receiver.action);
-        EXPECT_FALSE(receiver.LoadingShown());
+        EXPECT_FALSE(receiver.Video().action);
+        EXPECT_FALSE(receiver.Panels().LoadingShown());
     }
 }
 
@@ -119,8 +119,8 @@ TEST(MalformedCallbacks, UnknownObjectsAndMethodsAreDropped) {
     rig.callbacks.Post("", "", {});
     rig.Frame();
     EXPECT_TRUE(rig.answers.empty());
-    EXPECT_TRUE(receiver.action);
-    EXPECT_TRUE(receiver.LoadingShown());
+    EXPECT_TRUE(receiver.Video().action);
+    EXPECT_TRUE(receiver.Panels().LoadingShown());
 }
 
 TEST(MalformedCallbacks, TextsThatAreNotUtf8AreRepairedOnTheWayIn) {
@@ -189,5 +189,5 @@ TEST(MalformedCallbacks, FuzzEveryCallbackNeverCrashesOrShowsANonNumber) {
     EXPECT_GT(fx.levels.size(), 0u);
     EXPECT_TRUE(fx.finiteAmounts);
     for (const auto& [added, total] : fx.levels) EXPECT_TRUE(std::isfinite(added) && std::isfinite(total));
-    EXPECT_FALSE(receiver.LoadingShown()) << "every request ends: answered, dropped or timed out";
+    EXPECT_FALSE(receiver.Panels().LoadingShown()) << "every request ends: answered, dropped or timed out";
 }

@@ -35,7 +35,6 @@ struct ReceiverRig {
         AdUtility::SetBridge(&bridge);
         HostCallbacks::SetInstance(&callbacks);
         env.dir.LinkGameAssets("Prefab");
-        env.dir.LinkGameAssets("Data");
     }
     ~ReceiverRig() {
         if (receiver) env.scene.DestroyImmediate(receiver->GetNode());
@@ -69,14 +68,14 @@ struct ReceiverRig {
     }
 
     // A handler that writes down what it gets.
-    AndroidCallBack::Handler Recorder() {
+    RewardedVideo::Handler Recorder() {
         return [this](const std::string& status) { answers.push_back(status); };
     }
 
     // A rewarded-video request as a screen makes it.
     void Request(bool getcoin, const std::string& placement = "test") {
         receiver->InitActon(Recorder());
-        AdUtility::playRewardedVideo(0, getcoin, placement);
+        receiver->Video().Play(getcoin, placement);
     }
 
     void Frame() {

@@ -4,7 +4,6 @@
 
 #include "ReceiverRig.h"
 #include "host/GetLanguage.h"
-#include "host/TipTexts.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ TEST(RewardedVideo, ResultTable) {
         AndroidCallBack::routes.openRewardDialog = [&](const std::optional<RewardAmounts>& a) { dialog = a; };
 
         rig.Request(c.getcoin);
-        EXPECT_TRUE(receiver.LoadingShown());
+        EXPECT_TRUE(receiver.Panels().LoadingShown());
         auto calls = rig.Calls();
         ASSERT_EQ(calls.size(), 2u);
         EXPECT_EQ(calls[0]["method"], "isRewardAdReady");
@@ -51,12 +50,12 @@ TEST(RewardedVideo, ResultTable) {
 
         rig.Send("OnReward", {c.result, ""});
         EXPECT_EQ(rig.answers, c.answers);
-        EXPECT_FALSE(receiver.action) << "the handler is cleared whatever the result";
-        EXPECT_FALSE(receiver.LoadingShown());
+        EXPECT_FALSE(receiver.Video().action) << "the handler is cleared whatever the result";
+        EXPECT_FALSE(receiver.Panels().LoadingShown());
         EXPECT_EQ(receiver.Reports()->SavedAds(), c.counted);
-        EXPECT_EQ(receiver.TipShown(), c.networkTip);
+        EXPECT_EQ(receiver.Panels().TipShown(), c.networkTip);
         if (c.networkTip) {
-            EXPECT_EQ(receiver.TipText(), kNetworkTip);
+            EXPECT_EQ(receiver.Panels().TipText(), kNetworkTip);
         }
         ASSERT_EQ(dialog.has_value(), c.rewardDialog);
         if (c.rewardDialog) {
@@ -82,12 +81,12 @@ TEST(RewardedVideo, ASecondResultWithinThreeSecondsIsIgnoredEntirely) {
     rig.Frames(178);
     rig.Send("OnReward", {"-2,0", ""});  // 179 frames after the first: inside the guard
     EXPECT_EQ(rig.answers.size(), 1u);
-    EXPECT_TRUE(receiver.action) << "an ignored result leaves the pending handler";
-    EXPECT_TRUE(receiver.LoadingShown());
+    EXPECT_TRUE(receiver.Video().action) << "an ignored result leaves the pending handler";
+    EXPECT_TRUE(receiver.Panels().LoadingShown());
     EXPECT_EQ(receiver.Reports()->SavedAds(), 1);
 
     rig.Frames(1);  // 3 s after the first result: the guard is released
-    EXPECT_FALSE(receiver.isReward);
+    EXPECT_FALSE(receiver.Video().isReward);
     rig.Send("OnReward", {"-2,0", ""});
     EXPECT_EQ(rig.answers, (std::vector<std::string>{"suss", "suss"}));
     EXPECT_EQ(receiver.Reports()->SavedAds(), 2);
@@ -113,16 +112,16 @@ TEST(RewardedVideo, TimeoutAfterTenSecondsAnswersOnlyRequestsWithoutCoinReward) 
         rig.Request(c.getcoin);
         rig.Methods();
         rig.Frames(599);
-        EXPECT_TRUE(receiver.LoadingShown()) << "still waiting at 9.98 s";
+        EXPECT_TRUE(receiver.Panels().LoadingShown()) << "still waiting at 9.98 s";
         EXPECT_TRUE(rig.Methods().empty());
         rig.Frames(1);
         EXPECT_EQ(rig.answers, c.answers);
         EXPECT_EQ(rig.Methods(), (std::vector<std::string>{"stopPlayAd"}));
-        EXPECT_TRUE(receiver.TipShown());
-        EXPECT_EQ(receiver.TipText(), kNetworkTip);
-        EXPECT_FALSE(receiver.LoadingShown());
-        EXPECT_EQ(receiver.adIndex, -1);
-        EXPECT_TRUE(receiver.action) << "the timeout does not clear the handler";
+        EXPECT_TRUE(receiver.Panels().TipShown());
+        EXPECT_EQ(receiver.Panels().TipText(), kNetworkTip);
+        EXPECT_FALSE(receiver.Panels().LoadingShown());
+        EXPECT_EQ(receiver.Video().adIndex, -1);
+        EXPECT_TRUE(receiver.Video().action) << "the timeout does not clear the handler";
     }
 }
 
@@ -133,23 +132,40 @@ TEST(RewardedVideo, NoVideoReadyAnswersNoAdAtOnceAndNeverPlays) {
     rig.Request(false);
     EXPECT_EQ(rig.answers, (std::vector<std::string>{"NoAd"}));
     EXPECT_EQ(rig.Methods(), (std::vector<std::string>{"isRewardAdReady"}));
-    EXPECT_FALSE(receiver.action);
-    EXPECT_FALSE(receiver.LoadingShown());
-    EXPECT_TRUE(receiver.TipShown());
-    EXPECT_EQ(receiver.TipText(), NoAdTipText("English"));
+    EXPECT_FALSE(receiver.Video().action);
+    EXPECT_FALSE(receiver.Panels().LoadingShown());
+    EXPECT_TRUE(receiver.Panels().TipShown());
+    EXPECT_EQ(receiver.Panels().TipText(), "Network anomalies, please try again later");
     rig.Frames(11 * 60);
     EXPECT_TRUE(rig.Methods().empty()) << "no timeout runs after NoAd";
     EXPECT_EQ(rig.answers.size(), 1u);
 }
 
+TEST(RewardedVideo, ARequestTellsTheRewardDialogWhetherItIsTheLotteryAndAsksOnlyWhileTheSwitchIsOn) {
+    ReceiverRig rig;
+    rig.host.SetAnswer("isRewardAdReady", true);
+    AndroidCallBack& receiver = rig.Make();
+    std::vector<bool> flags;
+    AndroidCallBack::routes.rewardDialogLottery = [&](bool lottery) { flags.push_back(lottery); };
+    receiver.Video().Play(true, "lottery");
+    receiver.Video().Play(true, "bank");
+    EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+    EXPECT_EQ(rig.Methods(), (std::vector<std::string>{"isRewardAdReady", "playRewardedVideo", "isRewardAdReady",
+                                                       "playRewardedVideo"}));
+    AdUtility::isAd = false;
+    receiver.Video().Play(false, "test");
+    EXPECT_TRUE(rig.Methods().empty());
+    EXPECT_EQ(flags.size(), 2u);
+}
+
 TEST(RewardedVideo, TheHostsNoAdCallbackUsesTheLanguagesNoVideoTip) {
     ReceiverRig rig;
     AndroidCallBack& receiver = rig.Make();
-    GetLanguage::language = "Portuguese";
+    GetLanguage::SetLanguage(Language::Portuguese);
     receiver.InitActon(rig.Recorder());
     rig.Send("NoAdCallback", {});
     EXPECT_EQ(rig.answers, (std::vector<std::string>{"NoAd"}));
-    EXPECT_EQ(receiver.TipText(), "Anomalias de rede\ntente novamente mais tarde");
+    EXPECT_EQ(receiver.Panels().TipText(), "Anomalias de rede\ntente novamente mais tarde");
 }
 
 TEST(RewardedVideo, VideoCoinsCallbackPassesItsTextExceptStart) {
@@ -157,12 +173,12 @@ TEST(RewardedVideo, VideoCoinsCallbackPassesItsTextExceptStart) {
     AndroidCallBack& receiver = rig.Make();
     receiver.InitActon(rig.Recorder());
     rig.Send("onVideoCoinsCallBack", {"start"});
-    EXPECT_FALSE(receiver.LoadingShown());
+    EXPECT_FALSE(receiver.Panels().LoadingShown());
     EXPECT_TRUE(rig.answers.empty());
-    EXPECT_TRUE(receiver.action);
+    EXPECT_TRUE(receiver.Video().action);
     rig.Send("onVideoCoinsCallBack", {"suss"});
     EXPECT_EQ(rig.answers, (std::vector<std::string>{"suss"}));
-    EXPECT_FALSE(receiver.action);
+    EXPECT_FALSE(receiver.Video().action);
 }
 
 TEST(RewardedVideo, HideProgressStopsTheTimeout) {
@@ -172,7 +188,7 @@ TEST(RewardedVideo, HideProgressStopsTheTimeout) {
     rig.Request(false);
     rig.Methods();
     rig.Send("HideProgress", {""});
-    EXPECT_FALSE(receiver.LoadingShown());
+    EXPECT_FALSE(receiver.Panels().LoadingShown());
     rig.Frames(11 * 60);
     EXPECT_TRUE(rig.Methods().empty());
     EXPECT_TRUE(rig.answers.empty());

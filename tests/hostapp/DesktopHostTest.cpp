@@ -152,7 +152,7 @@ TEST(DesktopHost, AVideoWithoutCoinRewardAnswersTheScreenWhenWatchedAndNotWhenCl
         ASSERT_EQ(T::JudgeGG("GameOverView"), "true");
         run.Run("wait 0.1\n");
         EXPECT_TRUE(Shown(run, "HostApp/VideoAd"));
-        EXPECT_FALSE(AndroidCallBack::Instance->LoadingShown()) << "the video is up: the game stops waiting";
+        EXPECT_FALSE(AndroidCallBack::Instance->Panels().LoadingShown()) << "the video is up: the game stops waiting";
         auto answers = run.Run(std::string(c.beforeClose) + "click HostApp/VideoAd/Close\nwait 0.1\ncalls\n");
         ASSERT_EQ(answers.size(), 1u) << answers.front().dump();
         for (const auto& call : answers[0]["calls"]) EXPECT_NE(call["method"], "stopPlayAd");
@@ -206,7 +206,7 @@ TEST(DesktopHost, AFillRateOfZeroNeverHasAVideo) {
         {"method": "isRewardAdReady", "args": []},
         {"method": "reportData", "args": ["click_noad", "type", "dailiang"]}])"));
     EXPECT_FALSE(Shown(run, "HostApp/VideoAd"));
-    EXPECT_TRUE(AndroidCallBack::Instance->TipShown());
+    EXPECT_TRUE(AndroidCallBack::Instance->Panels().TipShown());
 }
 
 TEST(DesktopHost, TheRewardDialogCreditsCoinsAndAnswersAddedAndTotal) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../BoardLanguages.h"
+#include "../GameStrings.h"
 #include "../app/DriverFixture.h"
 #include "../board/BoardScript.h"
 #include "app/StarfoldGame.h"
@@ -44,11 +45,12 @@ const std::vector<std::string> kDialogTexts = {"Panel/Title", "Panel/Message", "
                                                "Panel/JXYXBtn/Label"};
 
 // Words that read the same as the English board's in a language.
-const std::set<std::pair<std::string, std::string>> kSameAsEnglish = {
-    {"Indonesian", "Level/Label"}, {"Indonesian", "Target/Label"}, {"Filipino", "Target/Label"}};
+const std::set<std::pair<Language, std::string>> kSameAsEnglish = {
+    {Language::Indonesian, "Level/Label"}, {Language::Indonesian, "Target/Label"}, {Language::Filipino, "Target/Label"}};
 
 struct BoardLayouts : ::testing::Test {
     engine::AssetStore assets{STARFOLD_ASSET_DIR};
+    engine::StringTable strings = GameStrings();
     engine::ComponentRegistry registry;
     engine::LayoutLoader layouts{assets, registry};
     std::vector<std::string> complaints;
@@ -57,7 +59,7 @@ struct BoardLayouts : ::testing::Test {
     });
 
     BoardLayouts() {
-        engine::RegisterUiComponents(registry);
+        engine::RegisterUiComponents(registry, strings);
         RegisterGameComponents(registry);
     }
     ~BoardLayouts() override { engine::Log::RemoveListener(listener); }
@@ -76,33 +78,39 @@ TEST_F(BoardLayouts, EveryBoardLanguageBuildsItsBoardAndGameOverDialogInItsOwnWo
     auto english = layouts.Build(UIType::StarGameMain_English.Path);
     auto englishDialog = layouts.Build("View/Dialog/GameOverView");
     ASSERT_TRUE(english && englishDialog);
-    const json& englishFields = ComponentFields(*layouts.Describe(UIType::StarGameMain_English.Path), "StarGameMainView");
-    for (const std::string& language : kBoardLanguages) {
-        SCOPED_TRACE(language);
+    for (Language language : kLanguages) {
+        SCOPED_TRACE(LanguageName(language));
+        const std::string tag(StringTableTag(language));
+        const std::string flavour(FlavourName(language));
+        strings.SetLanguage(tag);
         const UIType& board = UIType::BoardFor(language);
-        if (language != "English") {
+        if (language != Language::English) {
             EXPECT_NE(&board, &UIType::StarGameMain_English) << "a board of its own";
         }
         auto tree = layouts.Build(board.Path);
         ASSERT_TRUE(tree) << board.Path;
         const json& fields = ComponentFields(*layouts.Describe(board.Path), "StarGameMainView");
-        const std::string dialogPath = DialogHost::LayoutOf(assets, "GameOverView", language);
+        const std::string dialogPath = DialogHost::LayoutOf(assets, "GameOverView", flavour);
         auto dialog = layouts.Build(dialogPath);
         ASSERT_TRUE(dialog) << dialogPath;
         EXPECT_EQ(fields["praiseWords"].size(), 4u);
         // Every language but English has settings of its own.
-        const std::string settingsPath = DialogHost::LayoutOf(assets, "StarSettingView", language);
-        EXPECT_EQ(settingsPath == "View/Dialog/StarSettingView", language == "English") << settingsPath;
-        if (language == "English") continue;
+        const std::string settingsPath = DialogHost::LayoutOf(assets, "StarSettingView", flavour);
+        EXPECT_EQ(settingsPath == "View/Dialog/StarSettingView", language == Language::English) << settingsPath;
+        if (language == Language::English) continue;
         EXPECT_NE(dialogPath, "View/Dialog/GameOverView");
         for (const std::string& path : kBoardTexts) {
             if (kSameAsEnglish.count({language, path})) continue;
             EXPECT_NE(Shown(*tree, path), Shown(*english, path)) << path;
         }
         for (const std::string& path : kDialogTexts) EXPECT_NE(Shown(*dialog, path), Shown(*englishDialog, path)) << path;
-        const json& dialogFields = ComponentFields(*layouts.Describe(dialogPath), "GameOverView");
-        EXPECT_TRUE(dialogFields.contains("waitTip") && dialogFields.contains("noVideoTip")) << "floating tips translated";
-        for (std::size_t i = 0; i < 4; ++i) EXPECT_NE(fields["praiseWords"][i], englishFields["praiseWords"][i]) << i;
+        // The words the code writes: the floating tips and the praise.
+        for (const char* key : {"gameOver.waitTip", "gameOver.noVideoTip"}) {
+            EXPECT_NE(strings.Get(tag, key), strings.Get("en", key)) << key;
+        }
+        for (const json& key : fields["praiseWords"]) {
+            EXPECT_NE(strings.Get(tag, key.get<std::string>()), strings.Get("en", key.get<std::string>())) << key;
+        }
     }
     EXPECT_EQ(complaints, std::vector<std::string>{}) << "every override finds its node and component";
 }
@@ -134,11 +142,11 @@ namespace {
 
 // Replaces the scene's board by the board of `language`, as the scene of that
 // language would bring it up.
-engine::Node& ShowBoardOf(DriverRun& run, const std::string& language) {
+engine::Node& ShowBoardOf(DriverRun& run, Language language) {
     ContextManager* stack = Singleton<ContextManager>::Instance();
     stack->Pop();
     Singleton<UIManager>::Instance()->DestroySingleUI(UIType::StarGameMain_English);
-    AndroidCallBack::language = language;
+    AndroidCallBack::UseLanguage(language, run.driver.Game().GetServices().Strings());
     stack->Push(std::make_shared<StarGameMainContext>());
     run.Run("wait 1\n");
     return StarGameMainView::Instance->GetNode();
@@ -148,10 +156,10 @@ engine::Node& ShowBoardOf(DriverRun& run, const std::string& language) {
 
 TEST(BoardLanguages, EachBoardCountsLevelTargetAndScoreAndLosesIntoItsOwnDialog) {
     struct Restore {
-        ~Restore() { AndroidCallBack::language = "English"; }
+        ~Restore() { AndroidCallBack::language = Language::English; }
     } restore;
-    for (const std::string& language : kBoardLanguages) {
-        SCOPED_TRACE(language);
+    for (Language language : kLanguages) {
+        SCOPED_TRACE(LanguageName(language));
         DriverRun run(1, "script");
         run.Run("wait 1\n");
         engine::Node& board = ShowBoardOf(run, language);
@@ -170,7 +178,8 @@ TEST(BoardLanguages, EachBoardCountsLevelTargetAndScoreAndLosesIntoItsOwnDialog)
         run.Run(BoardLine({"00000...11"}) + "tap 0 9\nframes 1\n");
         engine::Node* banner = board.Find("greatImg");
         ASSERT_NE(banner, nullptr);
-        EXPECT_EQ(banner->Find("Word")->GetComponent<engine::Text>()->text, setup.praiseWords.at(0));
+        EXPECT_EQ(banner->Find("Word")->GetComponent<engine::Text>()->text,
+                  run.driver.Game().GetServices().Strings().Get(StringTableTag(language), setup.praiseWords.at(0)));
         run.Run("wait 3\n");
         state = run.One("state\n");
         EXPECT_EQ(state["score"], 125);
@@ -178,7 +187,7 @@ TEST(BoardLanguages, EachBoardCountsLevelTargetAndScoreAndLosesIntoItsOwnDialog)
         run.Run("tap 0 9\nwait 3\n");  // the pair has closed up to the left
         ASSERT_EQ(run.One("visible\n")["visible"], json::array({"GameOverView"}));
         auto dialog = run.driver.Game().GetServices().Layouts().Build(
-            DialogHost::LayoutOf(run.driver.Game().GetServices().Assets(), "GameOverView", language));
+            DialogHost::LayoutOf(run.driver.Game().GetServices().Assets(), "GameOverView", std::string(FlavourName(language))));
         engine::Node* shown = run.driver.Game().GetScene().Root().Find("GameRoot/Canvas/GameOverView");
         ASSERT_TRUE(dialog && shown);
         EXPECT_EQ(Shown(*shown, "Panel/Title"), Shown(*dialog, "Panel/Title")) << "the dialog of the board's language";

@@ -65,7 +65,7 @@ TEST(GameOver, ContinueSaysWhyWhenNoVideoCanBePlayedAndLocksFor3Seconds) {
     run.Run("calls\nclick GameRoot/Canvas/GameOverView/Panel/JXYXBtn\nframes 1\n");
     EXPECT_EQ(FloatingTips(run), 1);
     engine::Node* dialog = run.driver.Game().GetScene().Root().Find("GameRoot/Canvas/GameOverView");
-    EXPECT_EQ(dialog->Find("Adtip/Text")->GetComponent<engine::Text>()->text, GameOverView::kNoVideoTip);
+    EXPECT_EQ(dialog->Find("Adtip/Text")->GetComponent<engine::Text>()->text, "No video is available right now");
     run.Run("wait 1\nclick GameRoot/Canvas/GameOverView/Panel/JXYXBtn\nframes 1\n");
     EXPECT_EQ(FloatingTips(run), 2) << "pressed again within 3 s";
     EXPECT_EQ(OpenDialog<GameOverView>("GameOverView")->isthreeOk, false);

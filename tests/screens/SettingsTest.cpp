@@ -8,6 +8,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/text/StringTable.h"
 #include "engine/Services.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -157,13 +158,13 @@ TEST(Settings, NineteenPressesShowNothingTheTwentiethShowsTheLanguageButtons) {
 }
 
 TEST(Settings, EachLanguageButtonForcesItsChannel) {
-    struct Case { const char* button; const char* language; const char* message; int logIndex; const char* scene; };
-    for (Case c : {Case{"Arab", "Arab", "forceArChannel", 0, nullptr},
-                   {"Indonesian", "Indonesian", "forceIdChannel", 1, nullptr},
-                   {"English", "English", nullptr, 0, "Game_English"}}) {
+    struct Case { const char* button; Language language; const char* message; int logIndex; const char* scene; };
+    for (Case c : {Case{"Arab", Language::Arabic, "forceArChannel", 0, nullptr},
+                   {"Indonesian", Language::Indonesian, "forceIdChannel", 1, nullptr},
+                   {"English", Language::English, nullptr, 0, "Game_English"}}) {
         DriverRun run(1, "script");
         OpenSettings(run);
-        AndroidCallBack::language = "Korean";  // neither of the three
+        AndroidCallBack::language = Language::Korean;  // neither of the three
         T::isnowGuoGuan = true;
         PressCorner(run, 20);
         run.Run("calls\nclick " + kMain + "/Languages/" + c.button + "\n");
@@ -171,6 +172,8 @@ TEST(Settings, EachLanguageButtonForcesItsChannel) {
         EXPECT_FALSE(T::isnowGuoGuan) << c.button;
         EXPECT_FALSE(T::isSettingPanel) << c.button;
         EXPECT_EQ(AndroidCallBack::language, c.language);
+        EXPECT_EQ(run.driver.Game().GetServices().Strings().Language(), StringTableTag(c.language))
+            << "texts opened from now on are the chosen language's";
         auto methods = Methods(run.One("calls\n")["calls"]);
         EXPECT_EQ(methods, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.button;
         json logIndex = run.One("pref SetLogIndex\n")["value"];
@@ -185,7 +188,7 @@ TEST(Settings, OneLanguageChoicePerOpening) {
     PressCorner(run, 20);
     run.Run("click " + kMain + "/Languages/Arab\ncalls\n");
     run.Run("click " + kMain + "/Languages/Indonesian\nclick " + kMain + "/Languages/English\n");
-    EXPECT_EQ(AndroidCallBack::language, "Arab") << "the other two did nothing";
+    EXPECT_EQ(AndroidCallBack::language, Language::Arabic) << "the other two did nothing";
     EXPECT_EQ(run.One("calls\n")["calls"], json::array());
     EXPECT_EQ(run.One("pref SetLogIndex\n")["value"], nullptr);
     EXPECT_TRUE(RequestedScene(run).empty());
@@ -193,7 +196,7 @@ TEST(Settings, OneLanguageChoicePerOpening) {
     CloseAndReopen(run);
     PressCorner(run, 20);
     run.Run("click " + kMain + "/Languages/Indonesian\n");
-    EXPECT_EQ(AndroidCallBack::language, "Indonesian");
+    EXPECT_EQ(AndroidCallBack::language, Language::Indonesian);
     EXPECT_EQ(run.One("pref SetLogIndex\n")["value"], 1);
 }
 
@@ -255,15 +258,16 @@ TEST(Settings, OpeningTwiceWithoutClosingDoesNothing) {
 }
 
 TEST(Settings, TheTemplateFollowsTheReceiversLanguage) {
-    struct Case { const char* language; const char* title; };
-    for (Case c : {Case{"Indonesian", "Pengaturan"}, {"Arab", "الإعدادات"}, {"English", "Settings"},
-                   {"Japanese", "設定"}, {"Arabic", "Settings"}, {"", "Settings"}}) {
+    // Each language's own settings layout, or the board's, in the receiver's language.
+    struct Case { Language language; const char* title; };
+    for (Case c : {Case{Language::Indonesian, "Pengaturan"}, {Language::Arabic, "الإعدادات"},
+                   {Language::English, "Settings"}, {Language::Japanese, "設定"}}) {
         DriverRun run(1, "script");
         run.Run("wait 1\n");
-        AndroidCallBack::language = c.language;
+        AndroidCallBack::UseLanguage(c.language, run.driver.Game().GetServices().Strings());
         run.Run("click " + Gear(run) + "\nwait 0.5\n");
-        ASSERT_TRUE(Shown(run, kDialog)) << c.language;
-        EXPECT_EQ(At(run, kMain + "/Title")->GetComponent<engine::Text>()->text, c.title) << c.language;
+        ASSERT_TRUE(Shown(run, kDialog)) << LanguageName(c.language);
+        EXPECT_EQ(At(run, kMain + "/Title")->GetComponent<engine::Text>()->text, c.title) << LanguageName(c.language);
     }
 }
 
@@ -380,7 +384,7 @@ TEST(Settings, RealPressesReachTheGearAndTheHiddenControls) {
 }
 
 TEST(Settings, EveryLanguageLayoutHasEveryControlAndItsOwnTexts) {
-    struct Variant { const char* language; const char* title; const char* privacy; };
+    struct Variant { Language language; const char* title; const char* privacy; };
     DriverRun run;
     run.Run("wait 1\n");
     std::vector<std::string> warnings;
@@ -389,25 +393,26 @@ TEST(Settings, EveryLanguageLayoutHasEveryControlAndItsOwnTexts) {
     });
     engine::Node* canvas = At(run, "GameRoot/Canvas");
     const engine::Services& services = run.driver.Game().GetServices();
-    for (Variant v : {Variant{"English", "Settings", "Privacy Policy"},
-                      {"Indonesian", "Pengaturan", "Kebijakan Privasi"},
-                      {"Arab", "الإعدادات", "سياسة الخصوصية"},
-                      {"Japanese", "設定", "プライバシーポリシー"},
-                      {"Korean", "설정", "개인정보 처리방침"},
-                      {"Hindi", "सेटिंग्स", "गोपनीयता नीति"},
-                      {"Portuguese", "Configurações", "Política de Privacidade"},
-                      {"Filipino", "Mga Setting", "Patakaran sa Privacy"},
-                      {"Malayan", "Tetapan", "Dasar Privasi"},
-                      {"Thai", "การตั้งค่า", "นโยบายความเป็นส่วนตัว"},
-                      {"Chinese", "设置", "隐私政策"},
-                      {"Russia", "Настройки", "Политика конфиденциальности"}}) {
-        // Made live, so the dialog binds every control it names (a missing one is logged).
-        const std::string path = DialogHost::LayoutOf(services.Assets(), "StarSettingView", v.language);
+    for (Variant v : {Variant{Language::English, "Settings", "Privacy Policy"},
+                      {Language::Indonesian, "Pengaturan", "Kebijakan Privasi"},
+                      {Language::Arabic, "الإعدادات", "سياسة الخصوصية"},
+                      {Language::Japanese, "設定", "プライバシーポリシー"},
+                      {Language::Korean, "설정", "개인정보 처리방침"},
+                      {Language::Hindi, "सेटिंग्स", "गोपनीयता नीति"},
+                      {Language::Portuguese, "Configurações", "Política de Privacidade"},
+                      {Language::Filipino, "Mga Setting", "Patakaran sa Privacy"},
+                      {Language::Malayan, "Tetapan", "Dasar Privasi"},
+                      {Language::Thai, "การตั้งค่า", "นโยบายความเป็นส่วนตัว"},
+                      {Language::Chinese, "设置", "隐私政策"},
+                      {Language::Russia, "Настройки", "Политика конфиденциальности"}}) {
+        // Made live, so the dialog binds every control it names (a missing one is logged), in its language.
+        services.Strings().SetLanguage(std::string(StringTableTag(v.language)));
+        const std::string path = DialogHost::LayoutOf(services.Assets(), "StarSettingView", std::string(FlavourName(v.language)));
         engine::Node* tree = services.Layouts().Instantiate(path, *canvas);
         ASSERT_TRUE(tree) << path;
         EXPECT_EQ(tree->Find("Main/Title")->GetComponent<engine::Text>()->text, v.title) << path;
         EXPECT_EQ(tree->Find("Main/Privacy/Label")->GetComponent<engine::Text>()->text, v.privacy) << path;
-        const bool rightToLeft = std::string(v.language) == "Arab";
+        const bool rightToLeft = v.language == Language::Arabic;
         EXPECT_EQ(tree->Find("Main/Close")->rect.anchoredPosition.x < 0, rightToLeft) << path << ": close on the reading end";
         run.driver.Game().GetScene().Destroy(*tree);
     }
@@ -418,7 +423,7 @@ TEST(Settings, EveryLanguageLayoutHasEveryControlAndItsOwnTexts) {
 TEST(Settings, TheArabicDialogUsesRightToLeftSwitches) {
     DriverRun run(1, "script");
     run.Run("wait 1\n");
-    AndroidCallBack::language = "Arab";
+    AndroidCallBack::UseLanguage(Language::Arabic, run.driver.Game().GetServices().Strings());
     run.Run("click " + Gear(run) + "\nwait 0.5\nclick " + kMain + "/Sound/Switch\n");
     EXPECT_EQ(Sprite(run, kMain + "/Music/Switch"), "Image/ui/toggle_on_rtl");
     EXPECT_EQ(Sprite(run, kMain + "/Sound/Switch"), "Image/ui/toggle_off_rtl");

@@ -95,14 +95,14 @@ TEST(Splash, AnArabicReadersBarFillsFromTheRight) {
     }
 }
 
-TEST(GameScenes, EachLanguageLoadsItsOwnSceneAndAnyOtherTheEnglishOne) {
-    for (auto [language, scene] : {std::pair{"Arabic", "Game_Arab"}, {"English", "Game_English"},
-                                   {"Japanese", "Game_Japanese"}, {"Korean", "Game_Korean"}, {"Hindi", "Game_Hindi"},
-                                   {"Portuguese", "Game_Portuguese"}, {"Filipino", "Game_Filipino"},
-                                   {"Chinese", "Game_Chinese"}, {"Thai", "Game_Thai"}, {"Malayan", "Game_Malayan"},
-                                   {"Russia", "Game_Russia"}, {"Indonesian", "Game_Indonesia"},
-                                   {"Arab", "Game_English"}, {"Russian", "Game_English"}, {"", "Game_English"}}) {
-        EXPECT_EQ(GameScenes::ForLanguage(language), scene) << language;
+TEST(GameScenes, EachLanguageLoadsItsOwnScene) {
+    for (auto [language, scene] : {std::pair{Language::Arabic, "Game_Arab"}, {Language::English, "Game_English"},
+                                   {Language::Japanese, "Game_Japanese"}, {Language::Korean, "Game_Korean"},
+                                   {Language::Hindi, "Game_Hindi"}, {Language::Portuguese, "Game_Portuguese"},
+                                   {Language::Filipino, "Game_Filipino"}, {Language::Chinese, "Game_Chinese"},
+                                   {Language::Thai, "Game_Thai"}, {Language::Malayan, "Game_Malayan"},
+                                   {Language::Russia, "Game_Russia"}, {Language::Indonesian, "Game_Indonesia"}}) {
+        EXPECT_EQ(GameScenes::ForLanguage(language), scene) << LanguageName(language);
     }
 }
 

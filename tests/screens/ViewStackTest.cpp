@@ -9,6 +9,7 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/UiComponents.h"
 #include "views/BaseView.h"
@@ -35,13 +36,14 @@ constexpr const char* kView = R"({"components": [{"type": "Animator", "clips": {
 struct ViewStack : ::testing::Test {
     TempDir dir;
     engine::AssetStore assets{dir.Path()};
+    engine::StringTable strings;
     engine::ComponentRegistry registry;
     engine::LayoutLoader layouts{assets, registry};
     engine::Scene scene;
     std::unique_ptr<UIManager> views;
 
     ViewStack() {
-        engine::RegisterUiComponents(registry);
+        engine::RegisterUiComponents(registry, strings);
         registry.Register("RecordingView", [](const nlohmann::json&) { return std::make_unique<RecordingView>(); });
         dir.Write("View/StarMainMenuView.json", kView);
         dir.Write("View/StarGameMainView_English.json", kView);
@@ -105,11 +107,10 @@ TEST(UIType, NamesAndLanguageChoice) {
     EXPECT_EQ(UIType::StarGameMain_Arab.Name, "StarGameMainView_Arab");
     EXPECT_EQ(UIType::StarGameMain_Arab.ToString(), "path : View/StarGameMainView_Arab name : StarGameMainView_Arab");
     EXPECT_EQ(UIType("NoSlash").Name, "NoSlash");
-    struct Case { const char* language; const UIType* board; };
-    for (Case c : {Case{"Indonesian", &UIType::StarGameMain}, {"Arab", &UIType::StarGameMain_Arab},
-                   {"Arabic", &UIType::StarGameMain_English}, {"Russia", &UIType::StarGameMain_Russia},
-                   {"Malayan", &UIType::StarGameMain_Malayan}, {"Klingon", &UIType::StarGameMain_English},
-                   {"", &UIType::StarGameMain_English}}) {
-        EXPECT_EQ(&UIType::BoardFor(c.language), c.board) << c.language;
+    struct Case { Language language; const UIType* board; };
+    for (Case c : {Case{Language::Indonesian, &UIType::StarGameMain}, {Language::Arabic, &UIType::StarGameMain_Arab},
+                   {Language::English, &UIType::StarGameMain_English}, {Language::Russia, &UIType::StarGameMain_Russia},
+                   {Language::Malayan, &UIType::StarGameMain_Malayan}, {Language::Thai, &UIType::StarGameMain_Thai}}) {
+        EXPECT_EQ(&UIType::BoardFor(c.language), c.board) << LanguageName(c.language);
     }
 }

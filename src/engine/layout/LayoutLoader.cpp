@@ -94,6 +94,20 @@ void ApplyOverride(json& node, const json& patch, const std::string& path) {
     }
 }
 
+// The "overrides" of a variant or an include, applied to the tree it reuses.
+void ApplyOverrides(json& tree, const json& doc, std::string_view resourcePath) {
+    auto overrides = doc.find("overrides");
+    if (overrides == doc.end() || !overrides->is_object()) return;
+    for (auto it = overrides->begin(); it != overrides->end(); ++it) {
+        json* target = FindNode(tree, it.key());
+        if (!target || !it.value().is_object()) {
+            Log::Warning("layout '" + std::string(resourcePath) + "' overrides a missing node '" + it.key() + "'");
+            continue;
+        }
+        ApplyOverride(*target, it.value(), it.key());
+    }
+}
+
 float Flip(float x) { return 1.0f - x; }
 
 void Mirror(json& node) {
@@ -170,16 +184,7 @@ std::optional<json> LayoutLoader::Resolve(std::string_view resourcePath, int dep
         for (auto it = doc->begin(); it != doc->end(); ++it) {
             if (it.key() != "extends" && it.key() != "overrides" && it.key() != "mirror") (*resolved)[it.key()] = it.value();
         }
-        if (auto overrides = doc->find("overrides"); overrides != doc->end() && overrides->is_object()) {
-            for (auto it = overrides->begin(); it != overrides->end(); ++it) {
-                json* target = FindNode(*resolved, it.key());
-                if (!target || !it.value().is_object()) {
-                    Log::Warning("layout '" + std::string(resourcePath) + "' overrides a missing node '" + it.key() + "'");
-                    continue;
-                }
-                ApplyOverride(*target, it.value(), it.key());
-            }
-        }
+        ApplyOverrides(*resolved, *doc, resourcePath);
         if (doc->value("mirror", false)) Mirror(*resolved);
         return resolved;
     }
@@ -193,11 +198,13 @@ bool LayoutLoader::ExpandIncludes(json& node, int depth) {
             Log::Error("layout 'include' must name a layout");
             return false;
         }
-        auto included = Resolve(inc->get<std::string>(), depth + 1);
+        const std::string path = inc->get<std::string>();
+        auto included = Resolve(path, depth + 1);
         if (!included) return false;
         for (auto it = node.begin(); it != node.end(); ++it) {
-            if (it.key() != "include") (*included)[it.key()] = it.value();
+            if (it.key() != "include" && it.key() != "overrides") (*included)[it.key()] = it.value();
         }
+        ApplyOverrides(*included, node, path);
         node = std::move(*included);
     }
     if (auto children = node.find("children"); children != node.end() && children->is_array()) {

@@ -8,7 +8,8 @@
 //     "children": [ ... ] }
 //
 // `{"include": "Prefab/Star", ...}` places another layout there (fields given
-// beside it override the included root's). A variant layout reuses a base:
+// beside it override the included root's; "overrides" edit its nodes as a
+// variant's do). A variant layout reuses a base:
 //
 //   { "extends": "View/Base/StarGameMainView", "name": "...", "mirror": true,
 //     "overrides": { "Top/Level/Label": { "Text": { "text": "..." }, "active": false } } }

@@ -21,6 +21,7 @@ public:
     explicit Text(std::string initialText = {}) : text(std::move(initialText)) { raycastTarget = false; }
 
     std::string text;            // UTF-8, with rich-text tags
+    std::string key;             // the string-table key the layout's text came from; empty: a literal
     float fontSize = 32.0f;      // node units (canvas pixels at scale 1)
     std::string font = "sans";   // "sans", "sans-bold"
     TextAlignment alignment;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -82,8 +83,10 @@ std::unique_ptr<Component> MakeImage(const json& j) {
     return image;
 }
 
-std::unique_ptr<Component> MakeText(const json& j) {
+std::unique_ptr<Component> MakeText(const json& j, const StringTable& strings) {
     auto text = std::make_unique<Text>(String(j, "text"));
+    text->key = String(j, "key");
+    if (!text->key.empty()) text->text = strings.Get(text->key);
     ReadGraphic(j, *text);
     text->fontSize = Float(j, "fontSize", text->fontSize);
     text->font = String(j, "font", text->font);
@@ -128,9 +131,9 @@ std::unique_ptr<Component> MakeAnimator(const json& j) {
 
 }  // namespace
 
-void RegisterUiComponents(ComponentRegistry& registry) {
+void RegisterUiComponents(ComponentRegistry& registry, const StringTable& strings) {
     registry.Register("Image", MakeImage);
-    registry.Register("Text", MakeText);
+    registry.Register("Text", [&strings](const json& j) { return MakeText(j, strings); });
     registry.Register("Button", MakeControl<Button>);
     registry.Register("PressTarget", MakeControl<PressTarget>);
     registry.Register("Toggle", MakeToggle);

@@ -5,7 +5,8 @@
 //   every graphic:  "color": "#rrggbb[aa]", "raycastTarget"
 //   Image:          "sprite", "fillMethod": "none" | "horizontal" | "vertical" | "radial",
 //                   "fillAmount", "fillOrigin", "fillClockwise", "flipX"
-//   Text:           "text", "fontSize", "font", "alignment": "center", "left", "top-right", ...,
+//   Text:           "text" or "key" (a string-table key: the text of the table's
+//                   current language when the layout is instantiated), "fontSize", "font", "alignment": "center", "left", "top-right", ...,
 //                   "outlineColor", "outlineWidth", "lineSpacing", "wrap"
 //   every control:  "interactable"
 //   Toggle:         "isOn", "graphic", "group"
@@ -19,7 +20,9 @@
 namespace engine {
 
 class ComponentRegistry;
+class StringTable;
 
-void RegisterUiComponents(ComponentRegistry& registry);
+// Keyed texts are looked up in `strings`, which must outlive the registry.
+void RegisterUiComponents(ComponentRegistry& registry, const StringTable& strings);
 
 }  // namespace engine
