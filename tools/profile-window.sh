@@ -130,16 +130,17 @@ profile() {
   result[$2,renderer]=$(sed -n 's/^starfold: renderer: //p' "$work/log")
   result[$2,switch]=$(switch_darkness "$work/start-$2")
   result[$2,start]=$(kb VmRSS)
-  sleep 1.5
+  sleep 0.5
   mark=$(($(wc -l <"$work/log") + 1))
   result[$2,settled]="$(cpu 2.5) % ($(frames_since "$mark"))"
-  sleep 3
+  sleep 3.5
   mark=$(($(wc -l <"$work/log") + 1))
   result[$2,hint]="$(cpu 5) % ($(frames_since "$mark"))"
   tap 1015 282
-  sleep 1.5
+  sleep 0.5
   mark=$(($(wc -l <"$work/log") + 1))
   result[$2,settings]="$(cpu 5) % ($(frames_since "$mark"))"
+  xwd -root -silent | convert xwd:- -resize 25% "/tmp/profile-window-$2-settings.png" 2>/dev/null || true
   tap 893 245
   sleep 1
   mark=$(($(wc -l <"$work/log") + 1))
@@ -150,7 +151,7 @@ profile() {
   autoplay 60
   result[$2,warm]=$(kb VmRSS)
   autoplay $((session > 60 ? session - 60 : 0))
-  sleep 3
+  sleep 3.5
   mark=$(($(wc -l <"$work/log") + 1))
   result[$2,after]="$(cpu 5) % ($(frames_since "$mark"))"
   xwd -root -silent | convert xwd:- -resize 25% "/tmp/profile-window-$2.png" 2>/dev/null || true
@@ -171,7 +172,7 @@ for i in "${!binaries[@]}"; do
   echo "  start, the splash to the board:  ${result[$i,switch]}"
   echo "  settled board, before the hint:  ${result[$i,settled]}"
   echo "  the idle hint pulsing:           ${result[$i,hint]}"
-  echo "  settings dialog open:            ${result[$i,settings]}"
+  echo "  settings dialog open:            ${result[$i,settings]} (screen: /tmp/profile-window-$i-settings.png)"
   echo "  moves (a tap every 0.15 s):      ${result[$i,moves]}"
   echo "  left alone after the autoplay:   ${result[$i,after]} (screen: /tmp/profile-window-$i.png)"
   echo "  memory: $(mb "${result[$i,start]}") at the board, $(mb "${result[$i,warm]}") after a minute of play," \
