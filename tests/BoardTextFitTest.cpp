@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -19,6 +18,7 @@
 
 #include "BoardLanguages.h"
 #include "GameStrings.h"
+#include "TestAssets.h"
 #include "board/BonusTexts.h"
 #include "board/NoviceGuidance.h"
 #include "board/StarGameMainView.h"
@@ -215,11 +215,6 @@ std::vector<std::pair<std::string, std::vector<Language>>> ShippedLayouts() {
     return shown;
 }
 
-std::string FileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
@@ -230,10 +225,9 @@ TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
         auto board = Build(boardPath);
         auto boardSetup = StarGameMainView::Setup::FromLayout(Fields(boardPath, "StarGameMainView"));
         const std::string dialogPath = DialogLayout("GameOverView", std::string(FlavourName(language)));
-        const nlohmann::json dialogFields = Fields(dialogPath, "GameOverView");
         auto dialog = Build(dialogPath);
         auto banner = Build(boardSetup.greatImg);
-        auto tip = Build(GameOverView::Adtip);
+        auto tip = Build(Dialog::kFloatingTip);
         ASSERT_TRUE(board && dialog && banner && tip) << name;
 
         CheckAll(name, *board);
@@ -250,8 +244,8 @@ TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
         Check(name, *board, "Guidance/Tip1", strings_.Get(NoviceGuidance::kTipKeys[0]));
         Check(name, *board, "Guidance/Tip2", strings_.Get(NoviceGuidance::kTipKeys[1]));
         for (const std::string& key : boardSetup.praiseWords) Check(name + " praise", *banner, "Word", strings_.Get(key));
-        Check(name + " waitTip", *tip, "Text", strings_.Get(dialogFields.value("waitTip", GameOverView::kWaitTip)));
-        Check(name + " noVideoTip", *tip, "Text", strings_.Get(dialogFields.value("noVideoTip", GameOverView::kNoVideoTip)));
+        Check(name + " waitTip", *tip, "Text", strings_.Get(GameOverView::kWaitTip));
+        Check(name + " noVideoTip", *tip, "Text", strings_.Get(GameOverView::kNoVideoTip));
     }
     ExpectNoProblems();
 }

@@ -307,15 +307,15 @@ TEST_F(PrefStoreTest, KilledProcessKeepsCommittedBatchesOnly) {
              s.SetInt("b", 2);
          },
          {{"a", std::nullopt}, {"b", std::nullopt}}},
-        {"another key commits at once and takes the held ones with it",
+        {"another key commits at once on its own, the held ones wait for their batch",
          [](PrefStore& s) {
              new PrefStore::Batch(s, {"a", "b"});  // left open: the kill comes first
              s.SetInt("a", 1);
              s.SetInt("c", 3);
              s.SetInt("b", 2);
          },
-         {{"a", 1}, {"b", std::nullopt}, {"c", 3}}},
-        {"an inner batch inside a batch with keys commits the other keys when it closes",
+         {{"a", std::nullopt}, {"b", std::nullopt}, {"c", 3}}},
+        {"an inner batch inside a batch with keys commits only the other keys when it closes",
          [](PrefStore& s) {
              new PrefStore::Batch(s, {"a"});  // left open: the kill comes first
              {
@@ -325,7 +325,15 @@ TEST_F(PrefStoreTest, KilledProcessKeepsCommittedBatchesOnly) {
              }
              s.SetInt("a", 5);
          },
-         {{"a", 1}, {"c", 3}}},
+         {{"a", std::nullopt}, {"c", 3}}},
+        {"a batch with keys commits them when it closes, while another batch holds on",
+         [](PrefStore& s) {
+             new PrefStore::Batch(s, {"b"});  // left open: the kill comes first
+             PrefStore::Batch batch(s, {"a"});
+             s.SetInt("a", 1);
+             s.SetInt("b", 2);
+         },
+         {{"a", 1}, {"b", std::nullopt}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,9 @@
-// A throw-away asset folder for tests that need their own layouts or data.
+// Files for tests: a throw-away asset folder, and the whole text of a file.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -36,3 +37,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The whole of a file, or nothing when it cannot be read.
+inline std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}

@@ -11,7 +11,7 @@ void DeleteStarGuildView::Seen() {
     T::startGuild = 1;
 }
 
-void DeleteStarGuildView::Update(float) {
+void DeleteStarGuildView::OnFrame(float) {
     if (isnextpanel || T::score == 0) return;
     auto* group = GetNode().GetComponent<engine::CanvasGroup>();
     if (!group) group = &GetNode().AddComponent<engine::CanvasGroup>();

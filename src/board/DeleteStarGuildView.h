@@ -8,7 +8,7 @@
 class DeleteStarGuildView : public Dialog {
 protected:
     void Awake() override;
-    void Update(float dt) override;
+    void OnFrame(float dt) override;
 
 private:
     void Seen();

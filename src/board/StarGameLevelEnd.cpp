@@ -22,6 +22,7 @@
 #include "engine/ui/UiTweens.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
+#include "host/PrefKeys.h"
 #include "host/T.h"
 #include "views/DialogHost.h"
 #include "views/GameRoot.h"
@@ -68,10 +69,10 @@ void StarGameMainView::WriteNextBoardSave() {
     }
     engine::PrefStore& prefs = Svc().Prefs();
     engine::PrefStore::Batch batch(prefs);
-    prefs.SetString("StarColorDate", ToJson(next));
+    prefs.SetString(PrefKey::StarColorDate, ToJson(next));
     BoxColor box{rng.Range(0, 10), rng.Range(0, 10)};
-    prefs.SetString("BoxSaveDate", ToJson(box));
-    prefs.SetString("BoxExist", "true");
+    prefs.SetString(PrefKey::BoxSaveDate, ToJson(box));
+    prefs.SetString(PrefKey::BoxExist, "true");
 }
 
 engine::Task StarGameMainView::AddStarCanvasGroup(double delayTime) {
@@ -144,7 +145,7 @@ engine::Task StarGameMainView::DiXiaoJiangLi(int count, double time) {
     m_context->score += bonus;
     T::score = m_context->score;
     if (txtCurScore) NumberUpdateEffect::ShowEffect(*txtCurScore, m_context->score, 2.0f);
-    Svc().Prefs().SetInt("Score", SavedScore());
+    Svc().Prefs().SetInt(PrefKey::Score, SavedScore());
 }
 
 void StarGameMainView::ShowGameOverTips() {
@@ -159,11 +160,11 @@ void StarGameMainView::ShowGameOverTips() {
         if (!isspecillevel) {
             m_context->level += 1;
             T::level = m_context->level;
-            prefs.SetInt("Level", m_context->level);
+            prefs.SetInt(PrefKey::Level, m_context->level);
         }
         T::reportlevel += 1;
-        prefs.SetInt("Reportlevel", T::reportlevel);
-        prefs.SetInt("Score", SavedScore());  // with the bonus still to land
+        prefs.SetInt(PrefKey::Reportlevel, T::reportlevel);
+        prefs.SetInt(PrefKey::Score, SavedScore());  // with the bonus still to land
         T::finishLevel = true;
         WMGGVOid();
         isguoguan = true;
@@ -187,7 +188,7 @@ void StarGameMainView::WMGGVOid() {
     engine::DoFade(*group, 1.0f, 2.0).OnComplete([this] {
         if (T::maxlevel < T::level) {
             T::maxlevel = T::level;
-            Svc().Prefs().SetInt("MaxLevel", T::maxlevel);
+            Svc().Prefs().SetInt(PrefKey::MaxLevel, T::maxlevel);
         }
     });
 }
@@ -220,12 +221,12 @@ engine::Task StarGameMainView::AwardCupIfDue() {
     const int finished = m_context->level - 1;
     if (!root || std::find(root->cupLevel.begin(), root->cupLevel.end(), finished) == root->cupLevel.end()) co_return;
     engine::PrefStore& prefs = Svc().Prefs();
-    std::string text = prefs.GetString("CupJsonData");
+    std::string text = prefs.GetString(PrefKey::CupJsonData);
     if (auto record = ParseCupRecord(text)) {
         if (AwardCup(*record, m_context->level)) {
             SetShown(fakeTipPanel, true);
             root->SetCup(root->Cup() + 1);
-            prefs.SetString("CupJsonData", ToJson(*record));
+            prefs.SetString(PrefKey::CupJsonData, ToJson(*record));
         }
     } else {
         engine::Log::Warning("cup record is unreadable: " + text);

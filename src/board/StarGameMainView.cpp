@@ -20,6 +20,7 @@
 #include "engine/ui/PressTarget.h"
 #include "engine/ui/Text.h"
 #include "host/AndroidCallBack.h"
+#include "host/PrefKeys.h"
 #include "host/T.h"
 
 using engine::LayoutField::String;
@@ -145,8 +146,8 @@ void StarGameMainView::Start() {
     // First frame after the first entry: remember that the board was shown once;
     // on later runs a saved game resumes.
     engine::PrefStore& prefs = Svc().Prefs();
-    const bool firstStart = prefs.GetString("IsOneShowContineue") != "true";
-    if (firstStart) prefs.SetString("IsOneShowContineue", "true");
+    const bool firstStart = prefs.GetString(PrefKey::IsOneShowContineue) != "true";
+    if (firstStart) prefs.SetString(PrefKey::IsOneShowContineue, "true");
     // A saved score waits for the continue dialog to build the board, so it
     // resumes even when the store lost the mark of an earlier start.
     if (firstStart && T::score > 0) {
@@ -177,13 +178,14 @@ void StarGameMainView::InitGame() {
     engine::PrefStore::Batch batch(prefs);  // the level build's writes in one commit
     T::Load(prefs);
     RememberRestingPositions();
-    judgeDeleteStar = engine::ReadIntInRange(prefs, "JudgeDeleteStar", 0, 0, T::maxScore);  // fewer pieces than points
+    // Bounded by the score: fewer pieces than points.
+    judgeDeleteStar = engine::ReadIntInRange(prefs, PrefKey::JudgeDeleteStar, 0, 0, T::maxScore);
     starColorList = {};
     if (T::newplayerGuildNum != 0) {
         T::startGuild = 1;
     } else {
         T::newplayerGuildNum = 1;
-        prefs.SetInt("NewplayerGuildNum", 1);
+        prefs.SetInt(PrefKey::NewplayerGuildNum, 1);
     }
     isGameOver = false;
     ShowPropCounts();
@@ -342,8 +344,8 @@ void StarGameMainView::ReadCSVResetGame(int fileNumber) {
     }
     if (allStar) allStar->rect.anchoredPosition.x = kOffScreenX;
     engine::PrefStore& prefs = Svc().Prefs();
-    prefs.SetInt("Level", m_context->level);
-    prefs.SetInt("Score", SavedScore());
+    prefs.SetInt(PrefKey::Level, m_context->level);
+    prefs.SetInt(PrefKey::Score, SavedScore());
     SaveAllStarDate();
     SlideBoardIn();
     emptyLine = 0;
@@ -363,12 +365,12 @@ void StarGameMainView::ResetGame() {
     isfirstspicellevel = false;
     ResetLevelState();
     engine::PrefStore& prefs = Svc().Prefs();
-    prefs.SetString("BoxExist", "true");
+    prefs.SetString(PrefKey::BoxExist, "true");
     curLevelFinishScore = GameNumerical::GetFinishScore(m_context->level);
     ShowLevelTexts();
     SetShown(GXGG_, false);
-    prefs.SetInt("Level", m_context->level);
-    prefs.SetInt("Score", SavedScore());
+    prefs.SetInt(PrefKey::Level, m_context->level);
+    prefs.SetInt(PrefKey::Score, SavedScore());
     ShowTargetDisplays();
 
     // A fresh generator per level, seeded from the run's source so runs repeat.
@@ -386,16 +388,18 @@ void StarGameMainView::ResetGame() {
     if (allStar) allStar->rect.anchoredPosition.x = kOffScreenX;
     ischeckok = true;
     emptyLine = 0;
-    if (prefs.GetString("FirstComeShowSpicelLevel").empty()) prefs.SetString("FirstComeShowSpicelLevel", "ok");
+    if (prefs.GetString(PrefKey::FirstComeShowSpicelLevel).empty()) {
+        prefs.SetString(PrefKey::FirstComeShowSpicelLevel, "ok");
+    }
     SlideBoardIn();
     SaveAllStarDate();
 }
 
 void StarGameMainView::TakeSavedLevel() {
     engine::PrefStore& prefs = Svc().Prefs();
-    m_context->level = engine::ReadIntInRange(prefs, "Level", 1, 1, T::maxLevel);
+    m_context->level = engine::ReadIntInRange(prefs, PrefKey::Level, 1, 1, T::maxLevel);
     m_context->score = T::score;
-    T::reportlevel = engine::ReadIntInRange(prefs, "Reportlevel", T::reportlevel, 1, T::maxLevel);
+    T::reportlevel = engine::ReadIntInRange(prefs, PrefKey::Reportlevel, T::reportlevel, 1, T::maxLevel);
 }
 
 void StarGameMainView::ContineueGame() {
@@ -417,10 +421,10 @@ void StarGameMainView::CXKS() {
     bonusDue = 0;
     engine::PrefStore& prefs = Svc().Prefs();
     engine::PrefStore::Batch batch(prefs);  // with the new game's build
-    prefs.SetInt("Score", 0);
-    prefs.SetInt("Level", 1);
+    prefs.SetInt(PrefKey::Score, 0);
+    prefs.SetInt(PrefKey::Level, 1);
     T::reportlevel = 1;
-    prefs.SetInt("Reportlevel", 1);
+    prefs.SetInt(PrefKey::Reportlevel, 1);
     ResetGame();
 }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "host/AdUtility.h"
+#include "host/PrefKeys.h"
 #include "host/T.h"
 #include "host/TavikUtility.h"
 
@@ -43,7 +44,8 @@ void StarGameMainView::OnClickStar(Star& piece) {
     tipList.clear();
     engine::PrefStore& prefs = Svc().Prefs();
     moveWrites.reset();  // the move before is over now, whatever is still in flight
-    moveWrites.emplace(prefs, std::vector<std::string>{"JudgeDeleteStar", "Score", "StarColorDate", "BoxSaveDate", "BoxExist"});
+    moveWrites.emplace(prefs, std::vector<std::string>{PrefKey::JudgeDeleteStar, PrefKey::Score, PrefKey::StarColorDate,
+                                                       PrefKey::BoxSaveDate, PrefKey::BoxExist});
     moveSettled = false;
     movePiecesDue = n;
     movePointsDue = 0;
@@ -51,7 +53,7 @@ void StarGameMainView::OnClickStar(Star& piece) {
     for (Star* p : removed) {
         if (p->GetNode().Find("Box1")) {
             isshowhbPanle = true;
-            prefs.SetString("BoxExist", "false");
+            prefs.SetString(PrefKey::BoxExist, "false");
         }
     }
     if (!isOneStar) {
@@ -87,7 +89,7 @@ engine::Task StarGameMainView::DelayDestoryStar(double delay, int index, engine:
     if (nowGame) {
         ++judgeDeleteStar;
         --movePiecesDue;
-        Svc().Prefs().SetInt("JudgeDeleteStar", judgeDeleteStar);
+        Svc().Prefs().SetInt(PrefKey::JudgeDeleteStar, judgeDeleteStar);
         DeleteStarScore(index, *piece);
     }
 }
@@ -172,7 +174,7 @@ void StarGameMainView::LandScore(int points) {
         FillProgressBar();
     }
     T::score = m_context->score;
-    Svc().Prefs().SetInt("Score", SavedScore());
+    Svc().Prefs().SetInt(PrefKey::Score, SavedScore());
     if (txtCurScore) NumberUpdateEffect::ShowEffect(*txtCurScore, m_context->score, 0.8f);
     iscanOnclickDJ = true;
     EndMoveWritesWhenOver();
@@ -185,8 +187,8 @@ void StarGameMainView::EndMoveWritesWhenOver() {
 void StarGameMainView::FinishMoveWrites() {
     if (!moveWrites) return;
     engine::PrefStore& prefs = Svc().Prefs();
-    prefs.SetInt("JudgeDeleteStar", judgeDeleteStar + movePiecesDue);
-    prefs.SetInt("Score", SavedScore() + movePointsDue);
+    prefs.SetInt(PrefKey::JudgeDeleteStar, judgeDeleteStar + movePiecesDue);
+    prefs.SetInt(PrefKey::Score, SavedScore() + movePointsDue);
     if (!moveSettled) {
         // The board as the settle sequence would leave it (compacting twice changes nothing).
         Grid<Star> settled = starsArr;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
+#include "host/PrefKeys.h"
 #include "host/T.h"
 
 void StarGameMainView::SaveAllStarDate() { SaveBoard(starsArr); }
@@ -22,17 +23,17 @@ void StarGameMainView::SaveBoard(const Grid<Star>& grid) {
             starColorList.colorList.push_back({row, column, piece->m_color});
             // The chest's column and row (its m_x and m_y on a settled board).
             if (!setup_.boxrootname.empty() && piece->GetNode().Name() == setup_.boxrootname) {
-                prefs.SetString("BoxSaveDate", ToJson(BoxColor{column, row}));
+                prefs.SetString(PrefKey::BoxSaveDate, ToJson(BoxColor{column, row}));
             }
         }
     }
     WriteJson(starColorList, saveText);
-    prefs.SetString("StarColorDate", saveText);
+    prefs.SetString(PrefKey::StarColorDate, saveText);
 }
 
 void StarGameMainView::ReadBoxJson() {
     engine::PrefStore& prefs = Svc().Prefs();
-    std::string text = prefs.GetString("BoxSaveDate", "");
+    std::string text = prefs.GetString(PrefKey::BoxSaveDate, "");
     if (text.empty()) return;
     auto box = ParseBoxColor(text);
     if (!box) {
@@ -40,14 +41,14 @@ void StarGameMainView::ReadBoxJson() {
         return;
     }
     engine::PrefStore::Batch batch(prefs);
-    prefs.SetInt("BoxX", box->x);
-    prefs.SetInt("BoxY", box->y);
+    prefs.SetInt(PrefKey::BoxX, box->x);
+    prefs.SetInt(PrefKey::BoxY, box->y);
 }
 
 void StarGameMainView::ReadJsonStarColor() {
     engine::PrefStore& prefs = Svc().Prefs();
-    isspecillevel = prefs.GetString("Isspecillevel", isspecillevel ? "True" : "False") == "True";
-    std::string text = prefs.GetString("StarColorDate");
+    isspecillevel = prefs.GetString(PrefKey::Isspecillevel, isspecillevel ? "True" : "False") == "True";
+    std::string text = prefs.GetString(PrefKey::StarColorDate);
     auto saved = ParseStarColorList(text);
     if (!saved) {
         engine::Log::Error("saved board \"StarColorDate\" is unreadable; building a random level");
@@ -72,8 +73,8 @@ void StarGameMainView::RestoreFrom(const StarColorList& saved) {
     ShowTargetDisplays();
     SetShown(GXGG_, false);
     engine::PrefStore& prefs = Svc().Prefs();
-    prefs.SetInt("Level", m_context->level);
-    prefs.SetInt("Score", SavedScore());
+    prefs.SetInt(PrefKey::Level, m_context->level);
+    prefs.SetInt(PrefKey::Score, SavedScore());
     for (int row = 0; row < hight; ++row) {
         for (int column = 0; column < width; ++column) ClearCell(column, row);
     }

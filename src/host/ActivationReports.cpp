@@ -4,6 +4,7 @@
 
 #include "engine/prefs/PrefStore.h"
 #include "host/AdUtility.h"
+#include "host/PrefKeys.h"
 
 namespace {
 
@@ -15,11 +16,11 @@ struct CpmRule {
 };
 
 constexpr CpmRule kCpmRules[] = {
-    {5000, 3.0, "6h5000d_1imp3cpm", "CpmReport_1"},
-    {10000, 3.5, "6h10000d_1imp3.5cpm", "CpmReport_2"},
-    {10000, 4.0, "6h10000d_1imp4cpm", "CpmReport_3"},
-    {12000, 4.0, "6h12000d_1imp4cpm", "CpmReport_4"},
-    {15000, 4.5, "6h15000d_1imp4cpm", "CpmReport_5"},
+    {5000, 3.0, "6h5000d_1imp3cpm", PrefKey::CpmReport_1},
+    {10000, 3.5, "6h10000d_1imp3.5cpm", PrefKey::CpmReport_2},
+    {10000, 4.0, "6h10000d_1imp4cpm", PrefKey::CpmReport_3},
+    {12000, 4.0, "6h12000d_1imp4cpm", PrefKey::CpmReport_4},
+    {15000, 4.5, "6h15000d_1imp4cpm", PrefKey::CpmReport_5},
 };
 
 }  // namespace
@@ -28,37 +29,37 @@ ActivationReports::ActivationReports(Settings settings, engine::PrefStore& prefs
     : settings_(settings),
       prefs_(prefs),
       // The counters go on where an earlier run left them.
-      saveAd_(prefs.GetInt("OcAdCount", 0)),
-      time_(prefs.GetFloat("OcTimeGame", 0.0f)) {}
+      saveAd_(prefs.GetInt(PrefKey::OcAdCount, 0)),
+      time_(prefs.GetFloat(PrefKey::OcTimeGame, 0.0f)) {}
 
 void ActivationReports::AddAdCount() {
-    if (prefs_.GetInt("AdCount_Oc", 0) == 1 || settings_.adCount == 0 || saveAd_ >= settings_.adCount) return;
+    if (prefs_.GetInt(PrefKey::AdCount_Oc, 0) == 1 || settings_.adCount == 0 || saveAd_ >= settings_.adCount) return;
     ++saveAd_;
     if (saveAd_ < settings_.adCount) {
-        prefs_.SetInt("OcAdCount", saveAd_);
+        prefs_.SetInt(PrefKey::OcAdCount, saveAd_);
         return;
     }
     if (!settings_.isAll) {
         AdUtility::Report("adCount");
-    } else if (prefs_.GetInt("GameTime_Oc", 0) == 1) {
+    } else if (prefs_.GetInt(PrefKey::GameTime_Oc, 0) == 1) {
         AdUtility::Report("gameTime_adCount");
     }
-    prefs_.SetInt("AdCount_Oc", 1);
+    prefs_.SetInt(PrefKey::AdCount_Oc, 1);
 }
 
 bool ActivationReports::AddPlaySecond() {
     // Already reported in an earlier run: nothing more to count.
-    if (prefs_.GetInt("GameTime_Oc", 0) == 1) return true;
+    if (prefs_.GetInt(PrefKey::GameTime_Oc, 0) == 1) return true;
     time_ += 1.0f;
-    prefs_.SetFloat("OcTimeGame", time_);
+    prefs_.SetFloat(PrefKey::OcTimeGame, time_);
     if (time_ >= settings_.gameTime) isStart_ = true;
     if (!isStart_) return false;
     if (!settings_.isAll) {
         AdUtility::Report("gameTime");
-    } else if (prefs_.GetInt("AdCount_Oc", 0) == 1) {
+    } else if (prefs_.GetInt(PrefKey::AdCount_Oc, 0) == 1) {
         AdUtility::Report("gameTime_adCount");
     }
-    prefs_.SetInt("GameTime_Oc", 1);
+    prefs_.SetInt(PrefKey::GameTime_Oc, 1);
     return true;
 }
 

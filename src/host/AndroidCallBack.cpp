@@ -19,6 +19,7 @@
 #include "host/AdUtility.h"
 #include "host/CallbackText.h"
 #include "host/GetLanguage.h"
+#include "host/PrefKeys.h"
 #include "host/T.h"
 #include "host/FloatingBubble.h"
 #include "host/HostPanels.h"
@@ -220,8 +221,8 @@ void AndroidCallBack::ChangeIbu(const std::string& /*symbol*/) {
 }
 
 void AndroidCallBack::HaveCompletedTX() {
-    Prefs().SetInt("haveTxCompleted", 1);
-    Prefs().SetInt("shoutiHaveTxCompleted", 1);
+    Prefs().SetInt(PrefKey::haveTxCompleted, 1);
+    Prefs().SetInt(PrefKey::shoutiHaveTxCompleted, 1);
     Forward("the first-withdrawal displays", routes.firstWithdrawalDone);
 }
 
@@ -289,8 +290,8 @@ void AndroidCallBack::SaveCPM(const std::string& coins, const std::string& price
 
 // ---- stored properties
 
-float AndroidCallBack::myMoney() const { return Prefs().GetFloat("MyMainMoney", 0.0f); }
-bool AndroidCallBack::shouldShowTXTip() const { return Prefs().GetInt("shouldShowTXTip", 0) == 1; }
-std::string AndroidCallBack::withdrawlNum() const { return Prefs().GetString("FirstWithDrawlum"); }
-bool AndroidCallBack::haveTxCompleted() const { return Prefs().GetInt("haveTxCompleted", 0) == 1; }
-bool AndroidCallBack::shoutiHaveTxCompleted() const { return Prefs().GetInt("shoutiHaveTxCompleted", 0) == 1; }
+float AndroidCallBack::myMoney() const { return Prefs().GetFloat(PrefKey::MyMainMoney, 0.0f); }
+bool AndroidCallBack::shouldShowTXTip() const { return Prefs().GetInt(PrefKey::shouldShowTXTip, 0) == 1; }
+std::string AndroidCallBack::withdrawlNum() const { return Prefs().GetString(PrefKey::FirstWithDrawlum); }
+bool AndroidCallBack::haveTxCompleted() const { return Prefs().GetInt(PrefKey::haveTxCompleted, 0) == 1; }
+bool AndroidCallBack::shoutiHaveTxCompleted() const { return Prefs().GetInt(PrefKey::shoutiHaveTxCompleted, 0) == 1; }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "host/HostCall.h"
+#include "host/PrefKeys.h"
 
 namespace {
 
@@ -37,8 +38,6 @@ bool Matches(const Row& row, const std::string& locale) {
     return !row.contains.empty() && locale.find(row.contains) != std::string::npos;
 }
 
-constexpr const char* kLogIndexKey = "SetLogIndex";
-
 }  // namespace
 
 void GetLanguage::SetLanguage(Language value) {
@@ -55,7 +54,7 @@ GetLanguage::Detection GetLanguage::Detect(const std::string& hostLocale) {
 
 void GetLanguage::Start(const engine::PrefStore& prefs) {
     // The log switch silences only the echo: listeners (crash reports) keep every message.
-    if (prefs.GetInt(kLogIndexKey, 0) == 0) {
+    if (prefs.GetInt(PrefKey::SetLogIndex, 0) == 0) {
         engine::Log::SetEcho(!isrelease, false);
     } else {
         engine::Log::SetEcho(true, false);

@@ -9,6 +9,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/PrefStore.h"
 #include "host/CallbackText.h"
+#include "host/PrefKeys.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void ServerTime::RequestDate(std::function<void(std::optional<std::string>)> don
 }
 
 void ServerTime::IsNewDay(engine::PrefStore& prefs, const std::string& name, std::function<void(bool)> done) {
-    RequestDate([&prefs, key = "ServerTime" + name, done = std::move(done)](std::optional<std::string> date) {
+    RequestDate([&prefs, key = PrefKey::ServerTime + name, done = std::move(done)](std::optional<std::string> date) {
         if (!date) return done(false);
         std::string seen = prefs.GetString(key);
         if (!seen.empty() && seen == *date) return done(false);

@@ -4,6 +4,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/RangeRead.h"
 #include "host/AdUtility.h"
+#include "host/PrefKeys.h"
 #include "host/ReceiverState.h"
 #include "host/RewardedVideo.h"
 #include "host/HostCallbacks.h"
@@ -13,34 +14,34 @@ void T::SaveSwitch(engine::PrefStore& prefs, const char* key, bool on) { prefs.S
 
 void T::Load(engine::PrefStore& prefs) {
     using engine::ReadIntInRange;
-    changeColor = ReadIntInRange(prefs, "ChangeColor", changeColor, 0, maxProps);
-    exchangeStar = ReadIntInRange(prefs, "ExchangeStar", exchangeStar, 0, maxProps);
-    deleteStar = ReadIntInRange(prefs, "DeleteStar", deleteStar, 0, maxProps);
-    zdstar = ReadIntInRange(prefs, "ZdStar", zdstar, 0, maxProps);
-    playerYuE = engine::ReadFloatInRange(prefs, "playerYuE", playerYuE, 0.0f, 1.0e6f);
-    giveHB = ReadIntInRange(prefs, "GiveHB", 0, 0, 1);
-    startGuild = ReadIntInRange(prefs, "StartGuild", 0, 0, 1);
-    newplayerGuildNum = ReadIntInRange(prefs, "NewplayerGuildNum", 0, 0, 1);
-    pfhbshow = ReadIntInRange(prefs, "Pfhbshow", pfhbshow, 0, 1);
-    maxlevel = ReadIntInRange(prefs, "MaxLevel", 1, 1, maxLevel);
-    leijiQDHB = ReadIntInRange(prefs, "LeiJiQDHB", leijiQDHB, 0, 7);
-    reportlevel = ReadIntInRange(prefs, "Reportlevel", reportlevel, 1, maxLevel);
-    musicOn = ReadSwitch(prefs, "musicOn");
-    soundsOn = ReadSwitch(prefs, "soundsOn");
-    shockOn = ReadSwitch(prefs, "shockOn");
+    changeColor = ReadIntInRange(prefs, PrefKey::ChangeColor, changeColor, 0, maxProps);
+    exchangeStar = ReadIntInRange(prefs, PrefKey::ExchangeStar, exchangeStar, 0, maxProps);
+    deleteStar = ReadIntInRange(prefs, PrefKey::DeleteStar, deleteStar, 0, maxProps);
+    zdstar = ReadIntInRange(prefs, PrefKey::ZdStar, zdstar, 0, maxProps);
+    playerYuE = engine::ReadFloatInRange(prefs, PrefKey::playerYuE, playerYuE, 0.0f, 1.0e6f);
+    giveHB = ReadIntInRange(prefs, PrefKey::GiveHB, 0, 0, 1);
+    startGuild = ReadIntInRange(prefs, PrefKey::StartGuild, 0, 0, 1);
+    newplayerGuildNum = ReadIntInRange(prefs, PrefKey::NewplayerGuildNum, 0, 0, 1);
+    pfhbshow = ReadIntInRange(prefs, PrefKey::Pfhbshow, pfhbshow, 0, 1);
+    maxlevel = ReadIntInRange(prefs, PrefKey::MaxLevel, 1, 1, maxLevel);
+    leijiQDHB = ReadIntInRange(prefs, PrefKey::LeiJiQDHB, leijiQDHB, 0, 7);
+    reportlevel = ReadIntInRange(prefs, PrefKey::Reportlevel, reportlevel, 1, maxLevel);
+    musicOn = ReadSwitch(prefs, PrefKey::musicOn);
+    soundsOn = ReadSwitch(prefs, PrefKey::soundsOn);
+    shockOn = ReadSwitch(prefs, PrefKey::shockOn);
     AdUtility::SetAudioSwitch(soundsOn);
 }
 
 void T::FreshProUI(engine::PrefStore& prefs) {
-    if (prefs.GetInt("HaveReceiveIbu", 0) == 1) return;
+    if (prefs.GetInt(PrefKey::HaveReceiveIbu, 0) == 1) return;
     engine::PrefStore::Batch batch(prefs);
-    prefs.SetInt("HaveReceiveIbu", 1);
+    prefs.SetInt(PrefKey::HaveReceiveIbu, 1);
     if (ReceiverState::isIbu) return;  // cash mode keeps the starting stock
     changeColor = zdstar = deleteStar = exchangeStar = 0;
-    prefs.SetInt("ChangeColor", changeColor);
-    prefs.SetInt("ZdStar", zdstar);
-    prefs.SetInt("DeleteStar", deleteStar);
-    prefs.SetInt("ExchangeStar", exchangeStar);
+    prefs.SetInt(PrefKey::ChangeColor, changeColor);
+    prefs.SetInt(PrefKey::ZdStar, zdstar);
+    prefs.SetInt(PrefKey::DeleteStar, deleteStar);
+    prefs.SetInt(PrefKey::ExchangeStar, exchangeStar);
     if (ReceiverState::routes.propCountsChanged) ReceiverState::routes.propCountsChanged();
 }
 

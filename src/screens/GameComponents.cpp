@@ -30,11 +30,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register("SplashPanel", [](const nlohmann::json& fields) {
         return std::make_unique<SplashPanel>(SplashPanel::Setup::FromLayout(fields));
     });
-    registry.Register("GameOverView", [](const nlohmann::json& fields) {
-        using engine::LayoutField::String;
-        return std::make_unique<GameOverView>(String(fields, "waitTip", GameOverView::kWaitTip),
-                                              String(fields, "noVideoTip", GameOverView::kNoVideoTip));
-    });
+    registry.Register<GameOverView>("GameOverView");
     registry.Register("StarSettingView", [](const nlohmann::json& fields) {
         using engine::LayoutField::String;
         return std::make_unique<StarSettingView>(String(fields, "onSpr", "Image/ui/toggle_on"),

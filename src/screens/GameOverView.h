@@ -11,18 +11,9 @@
 
 class GameOverView : public Dialog {
 public:
-    // The floating tip's template.
-    static constexpr const char* Adtip = "Prefab/AdTip";
-    // The floating tips' string-table keys, unless the layout names others.
+    // The floating tips' string-table keys.
     static constexpr const char* kWaitTip = "gameOver.waitTip";
     static constexpr const char* kNoVideoTip = "gameOver.noVideoTip";
-
-    // The floating tips' keys (from the layout).
-    GameOverView(std::string waitTip, std::string noVideoTip)
-        : waitTip_(std::move(waitTip)), noVideoTip_(std::move(noVideoTip)) {}
-
-    bool isthreeOk = true;
-    float times = 0.0f;
 
     // Start over: a new game at level 1 with score 0.
     void CXKSVoid();
@@ -34,12 +25,7 @@ public:
 protected:
     void Awake() override;
     void OnOpened() override;
-    void Update(float dt) override;
 
 private:
-    void ShowFloatingTip(const std::string& message);
-
-    std::string waitTip_;
-    std::string noVideoTip_;
     engine::TweenHandle spin;
 };

@@ -5,6 +5,7 @@
 #include "engine/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/RangeRead.h"
+#include "host/PrefKeys.h"
 #include "host/RemoteConfig.h"
 #include "host/T.h"
 #include "views/ContextManager.h"
@@ -16,7 +17,7 @@ StarMainMenuView::~StarMainMenuView() {
 
 void StarMainMenuView::Awake() {
     AnimateView::Awake();
-    T::score = engine::ReadIntInRange(GetServices().Prefs(), "Score", 0, 0, T::maxScore);
+    T::score = engine::ReadIntInRange(GetServices().Prefs(), PrefKey::Score, 0, 0, T::maxScore);
     _txtPath = Connet::LocalCopyPath().string();
     Instance = this;
 }

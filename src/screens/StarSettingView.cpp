@@ -10,6 +10,7 @@
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/GetLanguage.h"
+#include "host/PrefKeys.h"
 #include "host/T.h"
 #include "screens/GameScenes.h"
 
@@ -94,7 +95,7 @@ void StarSettingView::MusicClick() {
     } else {
         sound.StopMusic();
     }
-    T::SaveSwitch(GetServices().Prefs(), "musicOn", T::musicOn);
+    T::SaveSwitch(GetServices().Prefs(), PrefKey::musicOn, T::musicOn);
 }
 
 void StarSettingView::SoundsClick() {
@@ -102,13 +103,13 @@ void StarSettingView::SoundsClick() {
     ShowSwitch("Main/Sound/Switch", T::soundsOn);
     AdUtility::SetAudioSwitch(T::soundsOn);
     ClickSound();  // after the switch: only turning sounds on clicks
-    T::SaveSwitch(GetServices().Prefs(), "soundsOn", T::soundsOn);
+    T::SaveSwitch(GetServices().Prefs(), PrefKey::soundsOn, T::soundsOn);
 }
 
 void StarSettingView::ShockClick() {
     T::shockOn = !T::shockOn;
     ShowSwitch("Main/Vibration/Switch", T::shockOn);
-    T::SaveSwitch(GetServices().Prefs(), "shockOn", T::shockOn);
+    T::SaveSwitch(GetServices().Prefs(), PrefKey::shockOn, T::shockOn);
 }
 
 void StarSettingView::PrivacyClick() { OpenPage(PrivacyUrl()); }
@@ -155,7 +156,7 @@ void StarSettingView::ChooseArab() {
 
 void StarSettingView::ChooseIndonesian() {
     if (!TakeLanguageChoice(Language::Indonesian)) return;
-    GetServices().Prefs().SetInt("SetLogIndex", 1);
+    GetServices().Prefs().SetInt(PrefKey::SetLogIndex, 1);
     AdUtility::AndriodMessage("forceIdChannel");
 }
 

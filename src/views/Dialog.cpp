@@ -4,11 +4,26 @@
 
 #include "engine/Services.h"
 #include "engine/core/Log.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/NodePath.h"
 #include "engine/ui/PressTarget.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "host/T.h"
+#include "host/TavikUtility.h"
+#include "views/GameRoot.h"
 #include "views/Tools.h"
+
+namespace {
+
+constexpr float kVideoLockSeconds = 3.0f;
+// The screen is ten world units high.
+constexpr float kWorldUnit = 192.0f;
+
+}  // namespace
 
 Dialog::~Dialog() { DropSubscriptions(); }
 
@@ -36,7 +51,44 @@ void Dialog::OnEnable() {
     OnOpened();
 }
 
+void Dialog::Update(float dt) {
+    if (!isthreeOk) {
+        times += dt;
+        if (times >= kVideoLockSeconds) {
+            times = 0.0f;
+            isthreeOk = true;
+        }
+    }
+    OnFrame(dt);
+}
+
 void Dialog::OnDestroy() { DropSubscriptions(); }
+
+bool Dialog::RequestVideo(const std::string& lockedTip, const std::string& noVideoTip) {
+    if (!isthreeOk) {
+        ShowFloatingTip(lockedTip);
+        return false;
+    }
+    bool requested = false;
+    if (TavikUtility::isAd && !GameRoot::iswaitzerofive) {
+        if (GameRoot::Instance) GameRoot::Instance->OnclickWait();
+        requested = T::JudgeGG(GetNode().Name()) == "true";
+    }
+    if (!requested) ShowFloatingTip(noVideoTip);
+    isthreeOk = false;
+    return requested;
+}
+
+void Dialog::ShowFloatingTip(const std::string& message) {
+    engine::Node* copy = GetServices().Layouts().Instantiate(kFloatingTip, GetNode());
+    if (!copy) return;
+    if (auto* text = engine::ComponentFromOrLog<engine::Text>(*copy, "Text", "the floating tip")) text->text = message;
+    auto* group = copy->GetComponent<engine::CanvasGroup>();
+    if (!group) group = &copy->AddComponent<engine::CanvasGroup>();
+    engine::DoFade(*group, 0.0f, 1.0).SetDelay(1.0);
+    engine::DoAnchorPosY(*copy, copy->rect.anchoredPosition.y + 2.0f * kWorldUnit, 1.0).SetDelay(1.0);
+    GetScene().Destroy(*copy, 3.0);
+}
 
 engine::Node* Dialog::Part(std::string_view path) {
     if (auto it = parts_.find(path); it != parts_.end()) {

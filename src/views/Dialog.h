@@ -22,6 +22,7 @@ class PressTarget;
 
 class Dialog : public StackedScreenView {
 public:
+    static constexpr const char* kFloatingTip = "Prefab/AdTip";
     ~Dialog() override;
 
     // Shows the dialog; its panel pops in.
@@ -29,6 +30,10 @@ public:
     // Pops the panel out, hides the dialog, then runs `hidden`.
     void ClosePanel(std::function<void()> hidden = {});
     bool IsOpen() const;
+
+    // The video request is armed; `times` counts towards re-arming it.
+    bool isthreeOk = true;
+    float times = 0.0f;
 
 protected:
     // `panel` is the part that pops (empty: the dialog shows and hides without it).
@@ -56,10 +61,22 @@ protected:
     // The button click, when sounds are on.
     void ClickSound();
 
+    // A video button's press: the request for a rewarded video (T::JudgeGG under
+    // this dialog's name; the result comes to its "VideoCallback"), armed again
+    // 3 s after each press (isthreeOk). A press while it is not armed shows
+    // `lockedTip`; one that could not ask for a video shows `noVideoTip`, both as
+    // floating tips. True when a video was requested.
+    bool RequestVideo(const std::string& lockedTip, const std::string& noVideoTip);
+    // A tip that floats up from the dialog and fades (the template kFloatingTip).
+    void ShowFloatingTip(const std::string& message);
+
     // Each time the dialog is shown, after its panel began to pop in.
     virtual void OnOpened() {}
+    // Every frame while it is shown.
+    virtual void OnFrame(float /*dt*/) {}
 
     void OnEnable() final;
+    void Update(float dt) final;
     void OnDestroy() final;
 
 private:

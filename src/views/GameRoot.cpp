@@ -6,6 +6,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Node.h"
 #include "host/AdUtility.h"
+#include "host/PrefKeys.h"
 #include "host/TavikUtility.h"
 #include "host/AndroidCallBack.h"
 #include "views/ContextManager.h"
@@ -32,10 +33,10 @@ void GameRoot::Start() {
     Singleton<ContextManager>::Create(views);
     engine::PrefStore& prefs = GetServices().Prefs();
     // Built once: a later change of the cup levels leaves an existing record alone.
-    if (prefs.GetString("CupJson").empty()) {
+    if (prefs.GetString(PrefKey::CupJson).empty()) {
         engine::PrefStore::Batch batch(prefs);
-        prefs.SetString("CupJsonData", ToJson(NewCupRecord(cupLevel)));
-        prefs.SetString("CupJson", "true");
+        prefs.SetString(PrefKey::CupJsonData, ToJson(NewCupRecord(cupLevel)));
+        prefs.SetString(PrefKey::CupJson, "true");
     }
 }
 
@@ -46,8 +47,8 @@ void GameRoot::OnDestroy() {
     iswaitzerofive = false;
 }
 
-int GameRoot::Cup() const { return GetServices().Prefs().GetInt("Cup", 0); }
-void GameRoot::SetCup(int value) { GetServices().Prefs().SetInt("Cup", value); }
+int GameRoot::Cup() const { return GetServices().Prefs().GetInt(PrefKey::Cup, 0); }
+void GameRoot::SetCup(int value) { GetServices().Prefs().SetInt(PrefKey::Cup, value); }
 
 void GameRoot::OnclickWait() { StartCoroutine(WaitZeroFive()); }
 

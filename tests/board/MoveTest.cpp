@@ -197,7 +197,7 @@ TEST(Move, APressOnASingleOrDuringAMoveChangesNothing) {
 TEST(Move, AKilledGameKeepsAWholeMoveOrNoneOfIt) {
     // A pair of 0 at the bottom left; its pieces pop at 0 and 0.03 s, the board
     // is saved at 0.51 s and the last score lands at 0.53 s.
-    const std::string setup = "wait 1\n" + BoardLine({"11........", "0022......"}) + "tap 0 9\n";
+    const std::string board = "wait 1\n" + BoardLine({"11........", "0022......"});
     auto saved = [](const engine::PrefStore& prefs) {
         return std::vector<std::string>{std::to_string(prefs.GetInt("Score")),
                                         std::to_string(prefs.GetInt("JudgeDeleteStar")), prefs.GetString("StarColorDate")};
@@ -205,7 +205,7 @@ TEST(Move, AKilledGameKeepsAWholeMoveOrNoneOfIt) {
     std::vector<std::string> before, after;
     {
         DriverRun reference;
-        reference.Run(setup.substr(0, setup.rfind("tap")));
+        reference.Run(board);
         before = saved(reference.driver.Game().Prefs());
         reference.Run("tap 0 9\nframes 36\n");
         after = saved(reference.driver.Game().Prefs());
@@ -213,22 +213,39 @@ TEST(Move, AKilledGameKeepsAWholeMoveOrNoneOfIt) {
     ASSERT_NE(before[0], after[0]);
     ASSERT_NE(before[1], after[1]);
     ASSERT_NE(before[2], after[2]);
-    const std::pair<int, const std::vector<std::string>*> kills[] = {
-        {1, &before},   // the first piece popped
-        {31, &before},  // the first score landed and the board saved, the last score still in flight
-        {36, &after},   // the move is over
+    struct Kill {
+        int frames;     // after the press
+        int tickFrame;  // the frame of the move in which the play-time counter writes; 0: not counting
+        const std::vector<std::string>* expected;
     };
-    for (const auto& [frames, expected] : kills) {
-        SCOPED_TRACE(frames);
+    const Kill kills[] = {
+        {1, 0, &before},    // the first piece popped
+        {31, 0, &before},   // the first score landed and the board saved, the last score still in flight
+        {36, 0, &after},    // the move is over
+        {1, 1, &before},    // the counter writes right after the first pop
+        {15, 15, &before},  // both pieces popped, no score landed
+        {31, 30, &before},  // the counter writes as the first score lands
+        {31, 31, &before},  // ... as the board is saved
+        {36, 32, &after},   // ... as the last score lands
+    };
+    for (const Kill& kill : kills) {
+        SCOPED_TRACE("killed " + std::to_string(kill.frames) + " frames into the move, the counter writing in frame " +
+                     std::to_string(kill.tickFrame));
+        // The host starts the counter, delivered with the next frame; it writes
+        // "OcTimeGame" a second later, and every second on.
+        const std::string counter =
+            kill.tickFrame ? "host AndroidCallBack SaveTime\nframes " + std::to_string(61 - kill.tickFrame) + "\n" : "";
         TempDir data;
         EXPECT_EXIT(
             {
                 DriverRun run(1, [&](Options& o) { o.dataDir = data.Path().string(); });
-                run.Run(setup + "frames " + std::to_string(frames) + "\n");
+                run.Run(board + counter + "tap 0 9\nframes " + std::to_string(kill.frames) + "\n");
                 std::raise(SIGKILL);
             },
             ::testing::KilledBySignal(SIGKILL), "");
-        EXPECT_EQ(saved(*engine::PrefStore::Open(data.Path() / "prefs.db")), *expected);
+        auto prefs = engine::PrefStore::Open(data.Path() / "prefs.db");
+        EXPECT_EQ(saved(*prefs), *kill.expected);
+        EXPECT_EQ(prefs->GetFloat("OcTimeGame"), kill.tickFrame ? 1.0f : 0.0f) << "the counter's write is kept";
     }
 }
 

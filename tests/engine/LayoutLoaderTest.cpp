@@ -77,7 +77,7 @@ TEST_F(Layouts, AnIncludeEditsTheNodesOfWhatItPlacesAsAVariantDoes) {
     dir.Write("View/Dialog.json", R"({"children": [
       {"include": "Prefab/Button", "name": "Later", "pos": [0, -150],
        "overrides": {"": {"Image": {"sprite": "Image/ui/btn_orange"}}, "Label": {"Text": {"text": "Later"}}}},
-      {"include": "Prefab/Button", "name": "Plain"}]})");
+      {"include": "Prefab/Button", "name": "Plain", "children": [{"name": "Badge"}]}]})");
     Node& dialog = Build("View/Dialog");
     Node* later = dialog.Find("Later");
     ASSERT_NE(later, nullptr);
@@ -87,6 +87,8 @@ TEST_F(Layouts, AnIncludeEditsTheNodesOfWhatItPlacesAsAVariantDoes) {
     EXPECT_EQ(later->Find("Label")->GetComponent<Text>()->text, "Later");
     EXPECT_EQ(dialog.Find("Plain/Label")->GetComponent<Text>()->text, "OK") << "each placement is its own copy";
     EXPECT_EQ(dialog.Find("Plain")->GetComponent<Image>()->sprite, "Image/ui/btn_green");
+    ASSERT_EQ(dialog.Find("Plain")->ChildCount(), 2u) << "children beside an include come after its own";
+    EXPECT_EQ(dialog.Find("Plain")->Child(1)->Name(), "Badge");
     EXPECT_EQ(errors, 0);
 }
 
@@ -116,6 +118,53 @@ TEST_F(Layouts, MirroringFlipsTheTreeLeftToRightExceptKeptSides) {
     EXPECT_EQ(screen.Find("Icon")->rotation, -15);
     EXPECT_EQ(screen.Find("Grid")->rect.anchoredPosition, (Vec2{60, -60})) << "a kept side stays";
     EXPECT_EQ(screen.Find("Grid/Cell")->rect.anchoredPosition, (Vec2{102, 0}));
+}
+
+TEST_F(Layouts, AMirroredLayoutWithAMalformedPositionLogsAndBuildsTheRest) {
+    int warnings = 0;
+    int counting = Log::AddListener([&](const LogMessage& m) { warnings += m.type == LogType::Warning; });
+    struct Case {
+        const char* fields;  // of the node "Odd"; each is read as its default, as in the base layout
+        Vec2 anchorMin, anchorMax, pivot, pos;
+    };
+    const Vec2 middle{0.5f, 0.5f};
+    const Case cases[] = {
+        {R"("pos": ["left", 3])", middle, middle, middle, {0, 0}},
+        {R"("pos": [])", middle, middle, middle, {0, 0}},
+        {R"("pos": [5, 6, 7])", middle, middle, middle, {0, 0}},
+        {R"("pos": "left", "pivot": [0])", middle, middle, middle, {0, 0}},
+        {R"("anchor": [null, 1], "pos": [30, 0])", middle, middle, middle, {-30, 0}},
+        // A pair with one bad side is left as it is; the good side keeps its place.
+        {R"("anchorMin": [0.25, 0], "anchorMax": {"x": 1})", {0.25f, 0}, middle, middle, {0, 0}},
+        {R"("keepSide": "yes", "pos": [30, 0])", middle, middle, middle, {-30, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        dir.Write("View/Base/Odd.json", std::string(R"({"name": "Root", "children": [{"name": "Odd", )") + c.fields +
+                                            R"(}, {"name": "Fine", "anchor": [0, 1], "pos": [40, 0]}]})");
+        dir.Write("View/Odd_Arab.json", R"({"extends": "View/Base/Odd", "mirror": true})");
+        LayoutLoader fresh{assets, registry};
+        warnings = 0;
+        auto tree = fresh.Build("View/Odd_Arab");
+        ASSERT_NE(tree, nullptr);
+        EXPECT_GT(warnings, 0) << "the malformed field is logged";
+        const Node& odd = *tree->Find("Odd");
+        EXPECT_EQ(odd.rect.anchorMin, c.anchorMin);
+        EXPECT_EQ(odd.rect.anchorMax, c.anchorMax);
+        EXPECT_EQ(odd.rect.pivot, c.pivot);
+        EXPECT_EQ(odd.rect.anchoredPosition, c.pos);
+        const Node& fine = *tree->Find("Fine");
+        EXPECT_EQ(fine.rect.anchorMin, (Vec2{1, 1})) << "the rest is mirrored";
+        EXPECT_EQ(fine.rect.anchoredPosition, (Vec2{-40, 0}));
+    }
+    dir.Write("View/Odd_Unsure.json", R"({"extends": "View/Base/Odd", "mirror": "yes"})");
+    warnings = 0;
+    auto tree = loader.Build("View/Odd_Unsure");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_GT(warnings, 0);
+    EXPECT_EQ(tree->Find("Fine")->rect.anchoredPosition, (Vec2{40, 0})) << "a malformed flag does not mirror";
+    EXPECT_EQ(errors, 0);
+    Log::RemoveListener(counting);
 }
 
 TEST_F(Layouts, BrokenLayoutsAreLoggedAndBuildNothing) {

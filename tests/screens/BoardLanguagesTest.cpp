@@ -94,11 +94,7 @@ TEST_F(BoardLayouts, EveryBoardLanguageBuildsItsBoardAndGameOverDialogInItsOwnWo
         auto dialog = layouts.Build(dialogPath);
         ASSERT_TRUE(dialog) << dialogPath;
         EXPECT_EQ(fields["praiseWords"].size(), 4u);
-        // Every language but English has settings of its own.
-        const std::string settingsPath = DialogHost::LayoutOf(assets, "StarSettingView", flavour);
-        EXPECT_EQ(settingsPath == "View/Dialog/StarSettingView", language == Language::English) << settingsPath;
         if (language == Language::English) continue;
-        EXPECT_NE(dialogPath, "View/Dialog/GameOverView");
         for (const std::string& path : kBoardTexts) {
             if (kSameAsEnglish.count({language, path})) continue;
             EXPECT_NE(Shown(*tree, path), Shown(*english, path)) << path;

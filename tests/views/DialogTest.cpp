@@ -35,11 +35,12 @@ private:
     void Later() { ClosePanel(); }
 };
 
-constexpr const char* kLayout = R"({"name": "RatingDialog", "components": [{"type": "RatingDialog"}],
-  "children": [{"name": "Panel", "children": [
-    {"name": "Title", "components": [{"type": "Text", "text": "Rate us"}]},
-    {"name": "Rate", "components": [{"type": "Image"}, {"type": "Button"}]},
-    {"name": "Later", "components": [{"type": "Image"}, {"type": "Button"}]}]}]})";
+// Its layout, for every language, from the shared prefabs.
+constexpr const char* kLayout = R"(
+{"include": "Prefab/DialogFrame", "name": "RatingDialog", "components": [{"type": "RatingDialog"}], "children": [
+  {"include": "Prefab/DialogPanel", "overrides": {"Title": {"Text": {"text": "Rate us"}}}, "children": [
+    {"include": "Prefab/Button", "name": "Rate", "pos": [0, -80], "overrides": {"Label": {"Text": {"text": "Rate"}}}},
+    {"include": "Prefab/Button", "name": "Later", "pos": [0, -260], "overrides": {"Label": {"Text": {"text": "Later"}}}}]}]})";
 
 struct Dialogs : ServicesFixture, ::testing::Test {
     HostCallbacks callbacks;
@@ -54,9 +55,10 @@ struct Dialogs : ServicesFixture, ::testing::Test {
     Dialogs() {
         HostCallbacks::SetInstance(&callbacks);
         registry.Register<RatingDialog>("RatingDialog");
+        dir.LinkGameAssets("Prefab");
         dir.Write("View/Dialog/RatingDialog.json", kLayout);
         dir.Write("View/Dialog/RatingDialog_Arab.json",
-                  R"({"extends": "View/Dialog/RatingDialog", "overrides": {"Panel/Title": {"Text": {"text": "قيمنا"}}}})");
+                  R"({"extends": "View/Dialog/RatingDialog", "mirror": true, "overrides": {"Panel/Title": {"Text": {"text": "قيمنا"}}}})");
         T::soundsOn = true;
     }
     ~Dialogs() override {

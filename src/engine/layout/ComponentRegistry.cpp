@@ -1,5 +1,7 @@
 #include "engine/layout/ComponentRegistry.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -26,9 +28,37 @@ namespace {
 void WrongType(const char* key, const nlohmann::json& value) {
     Log::Warning(std::string("layout field '") + key + "' has the wrong type: " + value.dump());
 }
+
+thread_local DefaultsProbe* t_probe = nullptr;
+
+// Notes that `key` reads as `def` when left out: a field equals it when the same reader takes the same value.
+template <class T, class Reader>
+void NoteDefault(const char* key, T def, Reader read) {
+    if (!t_probe) return;
+    t_probe->Note(key, [key, def, read](const nlohmann::json& value) {
+        DefaultsProbe* probe = std::exchange(t_probe, nullptr);  // reading the value notes nothing
+        const nlohmann::json fields{{key, value}};
+        const bool same = value.is_null() ? false : read(fields, key, def) == def;
+        t_probe = probe;
+        return same;
+    });
+}
 }  // namespace
 
+DefaultsProbe::DefaultsProbe() : outer_(std::exchange(t_probe, this)) {}
+DefaultsProbe::~DefaultsProbe() { t_probe = outer_; }
+
+void DefaultsProbe::Note(const char* key, std::function<bool(const nlohmann::json&)> isDefault) {
+    defaults_[key] = std::move(isDefault);
+}
+
+bool DefaultsProbe::IsDefault(const std::string& key, const nlohmann::json& value) const {
+    auto it = defaults_.find(key);
+    return it != defaults_.end() && it->second(value);
+}
+
 float Float(const nlohmann::json& j, const char* key, float def) {
+    NoteDefault(key, def, Float);
     auto it = j.find(key);
     if (it == j.end()) return def;
     if (!it->is_number()) { WrongType(key, *it); return def; }
@@ -36,6 +66,7 @@ float Float(const nlohmann::json& j, const char* key, float def) {
 }
 
 int Int(const nlohmann::json& j, const char* key, int def) {
+    NoteDefault(key, def, Int);
     auto it = j.find(key);
     if (it == j.end()) return def;
     if (!it->is_number()) { WrongType(key, *it); return def; }
@@ -43,6 +74,7 @@ int Int(const nlohmann::json& j, const char* key, int def) {
 }
 
 bool Bool(const nlohmann::json& j, const char* key, bool def) {
+    NoteDefault(key, def, Bool);
     auto it = j.find(key);
     if (it == j.end()) return def;
     if (!it->is_boolean()) { WrongType(key, *it); return def; }
@@ -50,6 +82,7 @@ bool Bool(const nlohmann::json& j, const char* key, bool def) {
 }
 
 std::string String(const nlohmann::json& j, const char* key, const std::string& def) {
+    NoteDefault(key, def, String);
     auto it = j.find(key);
     if (it == j.end()) return def;
     if (!it->is_string()) { WrongType(key, *it); return def; }
@@ -65,10 +98,15 @@ std::vector<std::string> Strings(const nlohmann::json& j, const char* key) {
     return out;
 }
 
+bool IsVector(const nlohmann::json& value) {
+    return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
+}
+
 Vec2 Vector(const nlohmann::json& j, const char* key, Vec2 def) {
+    NoteDefault(key, def, Vector);
     auto it = j.find(key);
     if (it == j.end()) return def;
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+    if (!IsVector(*it)) {
         WrongType(key, *it);
         return def;
     }
@@ -76,6 +114,7 @@ Vec2 Vector(const nlohmann::json& j, const char* key, Vec2 def) {
 }
 
 Color ColorValue(const nlohmann::json& j, const char* key, Color def) {
+    NoteDefault(key, def, ColorValue);
     auto it = j.find(key);
     if (it == j.end()) return def;
     if (it->is_string()) {

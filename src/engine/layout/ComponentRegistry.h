@@ -45,7 +45,29 @@ std::string String(const nlohmann::json& j, const char* key, const std::string& 
 // A list of texts; an entry that is not a text reads as empty, so positions keep their meaning.
 std::vector<std::string> Strings(const nlohmann::json& j, const char* key);
 Vec2 Vector(const nlohmann::json& j, const char* key, Vec2 def);
+// Two numbers, as Vector reads them.
+bool IsVector(const nlohmann::json& value);
 Color ColorValue(const nlohmann::json& j, const char* key, Color def);
+
+// While one is alive (on its thread), the readers above note the default of
+// every field they are asked for, so that a check can tell which fields of a
+// layout only restate a default.
+class DefaultsProbe {
+public:
+    DefaultsProbe();
+    ~DefaultsProbe();
+    DefaultsProbe(const DefaultsProbe&) = delete;
+    DefaultsProbe& operator=(const DefaultsProbe&) = delete;
+
+    // Whether `value` is what the reader of `key` takes when the field is left out.
+    bool IsDefault(const std::string& key, const nlohmann::json& value) const;
+    void Clear() { defaults_.clear(); }
+    void Note(const char* key, std::function<bool(const nlohmann::json&)> isDefault);
+
+private:
+    std::map<std::string, std::function<bool(const nlohmann::json&)>> defaults_;
+    DefaultsProbe* outer_;
+};
 }  // namespace LayoutField
 
 }  // namespace engine

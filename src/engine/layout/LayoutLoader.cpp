@@ -110,20 +110,24 @@ void ApplyOverrides(json& tree, const json& doc, std::string_view resourcePath) 
 
 float Flip(float x) { return 1.0f - x; }
 
+// A position field that is not two numbers stays as it is: the build logs it
+// and takes the default, as it does in the base layout.
 void Mirror(json& node) {
-    if (node.value("keepSide", false)) return;
-    auto flipAnchor = [&](const char* minKey, const char* maxKey) {
-        if (node.contains(minKey) && node.contains(maxKey) && node[minKey].is_array() && node[maxKey].is_array()) {
-            float mn = node[minKey][0].get<float>();
-            float mx = node[maxKey][0].get<float>();
-            node[minKey][0] = Flip(mx);
-            node[maxKey][0] = Flip(mn);
-        }
+    if (LayoutField::Bool(node, "keepSide", false)) return;
+    auto xOf = [&node](const char* key) -> json* {
+        auto field = node.find(key);
+        return field != node.end() && LayoutField::IsVector(*field) ? &(*field)[0] : nullptr;
     };
-    if (node.contains("anchor") && node["anchor"].is_array()) node["anchor"][0] = Flip(node["anchor"][0].get<float>());
-    flipAnchor("anchorMin", "anchorMax");
-    if (node.contains("pivot") && node["pivot"].is_array()) node["pivot"][0] = Flip(node["pivot"][0].get<float>());
-    if (node.contains("pos") && node["pos"].is_array()) node["pos"][0] = -node["pos"][0].get<float>();
+    if (json* anchor = xOf("anchor")) *anchor = Flip(anchor->get<float>());
+    json* low = xOf("anchorMin");
+    json* high = xOf("anchorMax");
+    if (low && high) {
+        const float lowX = low->get<float>();
+        *low = Flip(high->get<float>());
+        *high = Flip(lowX);
+    }
+    if (json* pivot = xOf("pivot")) *pivot = Flip(pivot->get<float>());
+    if (json* pos = xOf("pos")) *pos = -pos->get<float>();
     if (node.contains("rotation") && node["rotation"].is_number()) node["rotation"] = -node["rotation"].get<float>();
     if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
         for (auto& comp : *comps) {
@@ -185,7 +189,7 @@ std::optional<json> LayoutLoader::Resolve(std::string_view resourcePath, int dep
             if (it.key() != "extends" && it.key() != "overrides" && it.key() != "mirror") (*resolved)[it.key()] = it.value();
         }
         ApplyOverrides(*resolved, *doc, resourcePath);
-        if (doc->value("mirror", false)) Mirror(*resolved);
+        if (LayoutField::Bool(*doc, "mirror", false)) Mirror(*resolved);
         return resolved;
     }
     if (!ExpandIncludes(*doc, depth)) return std::nullopt;
@@ -201,10 +205,17 @@ bool LayoutLoader::ExpandIncludes(json& node, int depth) {
         const std::string path = inc->get<std::string>();
         auto included = Resolve(path, depth + 1);
         if (!included) return false;
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            if (it.key() != "include" && it.key() != "overrides") (*included)[it.key()] = it.value();
-        }
         ApplyOverrides(*included, node, path);
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it.key() == "include" || it.key() == "overrides") continue;
+            json& field = (*included)[it.key()];
+            // Children given beside it come after the included layout's own (a frame, then its contents).
+            if (it.key() == "children" && field.is_array() && it.value().is_array()) {
+                field.insert(field.end(), it.value().begin(), it.value().end());
+            } else {
+                field = it.value();
+            }
+        }
         node = std::move(*included);
     }
     if (auto children = node.find("children"); children != node.end() && children->is_array()) {

@@ -7,9 +7,10 @@
 //     "components": [ { "type": "Text", "text": "0", ... } ],
 //     "children": [ ... ] }
 //
-// `{"include": "Prefab/Star", ...}` places another layout there (fields given
-// beside it override the included root's; "overrides" edit its nodes as a
-// variant's do). A variant layout reuses a base:
+// `{"include": "Prefab/Star", ...}` places another layout there: fields given
+// beside it override the included root's, except "children", which come after
+// the root's own; "overrides" edit its nodes as a variant's do. A variant
+// layout reuses a base:
 //
 //   { "extends": "View/Base/StarGameMainView", "name": "...", "mirror": true,
 //     "overrides": { "Top/Level/Label": { "Text": { "text": "..." }, "active": false } } }

@@ -1,24 +1,23 @@
-// The preference store: typed values by key, kept in an SQLite file. A write
-// is committed before it returns, or with its batch (below), so a killed
-// process loses nothing it finished writing; reads come from a copy held in
-// memory. Writing a key's current value again does nothing. A damaged file is
-// moved aside and replaced by an empty store, and a write that cannot be saved
-// is logged and kept in memory, so the game always goes on. Main thread only.
+// The preference store: typed values by key, kept in a PrefFile. A write is
+// committed before it returns, or with its batch (below), so a killed process
+// loses nothing it finished writing; reads come from a copy held in memory.
+// Writing a key's current value again does nothing. A write that cannot be
+// saved is logged and kept in memory, so the game always goes on. Main thread
+// only.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
-namespace engine {
+#include "engine/prefs/PrefFile.h"
 
-using PrefValue = std::variant<int, float, std::string>;
+namespace engine {
 
 class PrefStore {
 public:
@@ -29,11 +28,11 @@ public:
     static std::unique_ptr<PrefStore> OpenInMemory();
 
     // Writes made while a batch is open are held back and committed together,
-    // in one transaction, when the last open batch closes; nested batches join.
-    // Reads see held writes at once; a held write is finished when it is
-    // committed. A batch given keys holds back only writes of those keys: any
-    // other write commits at once, and takes everything held so far with it.
-    // A batch must not outlive its store.
+    // in one transaction, when no open batch holds them any more; nested
+    // batches join. Reads see held writes at once; a held write is finished
+    // when it is committed. A batch given keys holds back only writes of
+    // those keys: any other write commits on its own, at once, and the held
+    // keys wait for their batch. A batch must not outlive its store.
     class Batch {
     public:
         explicit Batch(PrefStore& store);
@@ -43,7 +42,6 @@ public:
         Batch& operator=(const Batch&) = delete;
 
     private:
-        friend class PrefStore;
         PrefStore& store_;
         std::vector<std::string> keys_;
         bool everyKey_;
@@ -68,20 +66,17 @@ public:
     void DeleteKey(std::string_view key);
 
 private:
-    struct Database;
-    using Values = std::map<std::string, PrefValue, std::less<>>;
-    using Keys = std::set<std::string, std::less<>>;
-
-    PrefStore(std::unique_ptr<Database> database, Values values, Keys stale);
-    static std::unique_ptr<PrefStore> OpenFile(const std::string& name);
+    PrefStore(std::unique_ptr<PrefFile> file, PrefValues values, PrefKeys stale);
     void Set(std::string_view key, PrefValue value);
     // Queues the key's save (its value, or its removal when it has none).
     void Changed(std::string_view key);
     bool HeldBack(std::string_view key) const;
-    // Saves every queued key in one transaction; a failure is logged and the
+    // Saves every queued key that no open batch holds.
+    void CommitDue() noexcept;
+    // Saves the keys in one transaction; a failure is logged and their
     // values stay for the session.
-    void Commit() noexcept;
-    std::string Describe(const Keys& keys) const;
+    void Commit(const PrefKeys& keys) noexcept;
+    std::string Describe(const PrefKeys& keys) const;
 
     template <class T>
     const T* Find(std::string_view key) const {
@@ -89,11 +84,12 @@ private:
         return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
     }
 
-    std::unique_ptr<Database> database_;  // null: memory only
-    Values values_;
-    std::vector<const Batch*> batches_;  // open, oldest first
-    Keys pending_;                       // changed, not yet committed
-    Keys stale_;                         // the file may hold other values: a failed save, an unreadable value
+    std::unique_ptr<PrefFile> file_;  // null: memory only
+    PrefValues values_;
+    int everyKeyBatches_ = 0;                           // open batches that hold every key
+    std::map<std::string, int, std::less<>> heldKeys_;  // a key: the open batches given it
+    PrefKeys pending_;                                  // changed, not yet committed
+    PrefKeys stale_;  // the file may hold other values: a failed save, an unreadable value
 };
 
 }  // namespace engine

@@ -1,0 +1,72 @@
+// Every key the game keeps in the preference store. The texts are saved data:
+// a changed text loses what earlier runs stored under it. Each constant is
+// named as its key is spelt.
+#pragma once
+
+namespace PrefKey {
+
+// Global state (host/T): props, balance, progress and the switches.
+inline constexpr const char* ChangeColor = "ChangeColor";
+inline constexpr const char* ExchangeStar = "ExchangeStar";
+inline constexpr const char* DeleteStar = "DeleteStar";
+inline constexpr const char* ZdStar = "ZdStar";
+inline constexpr const char* playerYuE = "playerYuE";
+inline constexpr const char* GiveHB = "GiveHB";
+inline constexpr const char* StartGuild = "StartGuild";
+inline constexpr const char* NewplayerGuildNum = "NewplayerGuildNum";
+inline constexpr const char* Pfhbshow = "Pfhbshow";
+inline constexpr const char* MaxLevel = "MaxLevel";
+inline constexpr const char* LeiJiQDHB = "LeiJiQDHB";
+inline constexpr const char* Reportlevel = "Reportlevel";
+inline constexpr const char* HaveReceiveIbu = "HaveReceiveIbu";
+
+// Settings: sound, music and vibration ("True"/"False"), and the log switch.
+inline constexpr const char* musicOn = "musicOn";
+inline constexpr const char* soundsOn = "soundsOn";
+inline constexpr const char* shockOn = "shockOn";
+inline constexpr const char* SetLogIndex = "SetLogIndex";
+
+// Board save: the level, the score and the pieces, the chest, the first-start marks.
+inline constexpr const char* Level = "Level";
+inline constexpr const char* Score = "Score";
+inline constexpr const char* JudgeDeleteStar = "JudgeDeleteStar";
+inline constexpr const char* StarColorDate = "StarColorDate";
+inline constexpr const char* BoxSaveDate = "BoxSaveDate";
+inline constexpr const char* BoxExist = "BoxExist";
+inline constexpr const char* BoxX = "BoxX";
+inline constexpr const char* BoxY = "BoxY";
+inline constexpr const char* Isspecillevel = "Isspecillevel";
+inline constexpr const char* IsOneShowContineue = "IsOneShowContineue";
+inline constexpr const char* FirstComeShowSpicelLevel = "FirstComeShowSpicelLevel";
+
+// First-play guidance.
+inline constexpr const char* IsNoviceGuidance = "IsNoviceGuidance";
+inline constexpr const char* haveOpen = "haveOpen";
+
+// Cup record: made once (CupJson marks it), updated at each level end.
+inline constexpr const char* CupJson = "CupJson";
+inline constexpr const char* CupJsonData = "CupJsonData";
+inline constexpr const char* Cup = "Cup";
+
+// Receiver: balance and withdrawal marks.
+inline constexpr const char* MyMainMoney = "MyMainMoney";
+inline constexpr const char* shouldShowTXTip = "shouldShowTXTip";
+inline constexpr const char* FirstWithDrawlum = "FirstWithDrawlum";
+inline constexpr const char* haveTxCompleted = "haveTxCompleted";
+inline constexpr const char* shoutiHaveTxCompleted = "shoutiHaveTxCompleted";
+
+// Receiver activation reports: the counters, the sent marks, the revenue thresholds.
+inline constexpr const char* OcAdCount = "OcAdCount";
+inline constexpr const char* OcTimeGame = "OcTimeGame";
+inline constexpr const char* AdCount_Oc = "AdCount_Oc";
+inline constexpr const char* GameTime_Oc = "GameTime_Oc";
+inline constexpr const char* CpmReport_1 = "CpmReport_1";
+inline constexpr const char* CpmReport_2 = "CpmReport_2";
+inline constexpr const char* CpmReport_3 = "CpmReport_3";
+inline constexpr const char* CpmReport_4 = "CpmReport_4";
+inline constexpr const char* CpmReport_5 = "CpmReport_5";
+
+// Server time: the last server day of a daily feature, under this prefix + the feature's name.
+inline constexpr const char* ServerTime = "ServerTime";
+
+}  // namespace PrefKey
