@@ -37,6 +37,11 @@ TEST(RasterSizer, AScaleTweenUsesAFewLadderSizesThenSettlesExactly) {
     EXPECT_LE(made.size(), 17u) << "one rung per 19%: 16 from 20 to 320 px, where 31 frames drew 31 sizes";
     sizer.BeginFrame();
     EXPECT_EQ(sizer.Request(7, {320, 160}), (PixelSize{320, 160})) << "held still: exact again";
+    // A window draws only some frames: one known to repeat the frame before is exact at once.
+    sizer.BeginFrame();
+    EXPECT_EQ(sizer.Request(7, {250, 125}), RasterSizer::LadderStep({250, 125}));
+    sizer.BeginFrame(true);
+    EXPECT_EQ(sizer.Request(7, {200, 100}), (PixelSize{200, 100}));
 }
 
 TEST(RasterSizer, LadderStepsHoldTheSizeAndStayBounded) {

@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libfontconfig-dev libicu-dev libfribidi-dev
   libcurl4-openssl-dev libcpp-httplib-dev libgettextpo-dev gettext
   fonts-noto-core fonts-noto-cjk xvfb xauth
+  xdotool x11-apps imagemagick sysstat
 )
 
 missing=()

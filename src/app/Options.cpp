@@ -75,6 +75,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value("--terms-url");
             if (!v) return std::nullopt;
             opts.termsUrl = *v;
+        } else if (arg == "--renderer") {
+            auto v = value("--renderer");
+            if (!v) return std::nullopt;
+            if (*v != "auto" && *v != "gl" && *v != "software") {
+                error = "--renderer is auto, gl or software, got '" + *v + "'";
+                return std::nullopt;
+            }
+            opts.renderer = *v;
+        } else if (arg == "--frame-report") {
+            opts.frameReport = true;
         } else if (arg == "--cash" || arg == "--plain") {
             opts.cash = arg == "--cash";
         } else if (arg == "--help" || arg == "-h") {
@@ -90,7 +100,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 std::string UsageText() {
     return "usage: starfold [--headless] [--seed N] [--data DIR] [--script FILE|-] [--host sim|script] [--cash|--plain]\n"
            "                [--splash] [--fill RATE] [--locale LOCALE] [--time-server URL]\n"
-           "                [--config-host URL] [--privacy-url URL] [--terms-url URL]\n"
+           "                [--config-host URL] [--privacy-url URL] [--terms-url URL] [--renderer auto|gl|software]\n"
+           "                [--frame-report]\n"
            "  (no options)     play in a window\n"
            "  --headless       run on a virtual clock, reading driver commands\n"
            "  --seed N         make every random draw repeatable\n"
@@ -106,7 +117,10 @@ std::string UsageText() {
            "                   desktop host app's own on 127.0.0.1\n"
            "  --config-host URL  the host of the remote configuration file; default none\n"
            "  --privacy-url URL, --terms-url URL  the pages the settings link to; default the ones\n"
-           "                   shipped in assets/Legal (headless runs only note them, see `urls`)\n";
+           "                   shipped in assets/Legal (headless runs only note them, see `urls`)\n"
+           "  --renderer auto|gl|software  the window's renderer; auto (the default) takes OpenGL unless\n"
+           "                   it is a software rasteriser such as llvmpipe, then SDL's software renderer\n"
+           "  --frame-report   the window app prints once a second the frames it ran and presented\n";
 }
 
 std::string LocaleFromEnvironment(const char* value) {

@@ -20,6 +20,8 @@ struct Options {
     bool splash = false;                 // headless: start at the splash (the window app always does)
     std::string privacyUrl;              // the settings' privacy-policy page; empty = the shipped one
     std::string termsUrl;                // the settings' terms-of-use page; empty = the shipped one
+    std::string renderer = "auto";       // the window's renderer: "auto", "gl" or "software"
+    bool frameReport = false;            // the window app prints its frame counts once a second
     bool help = false;
 };
 

@@ -119,6 +119,8 @@ std::string StarfoldGame::SceneName() const {
     return path.substr(path.rfind('/') + 1);
 }
 
+std::size_t StarfoldGame::SceneLoads() const { return scenes_->LoadCount(); }
+
 void StarfoldGame::Frame(engine::Micros delta) {
     if (!begun_) Begin();
     scenes_->ApplyPending();  // a scene asked for during the last frame loads between frames

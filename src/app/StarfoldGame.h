@@ -62,6 +62,8 @@ public:
     bool Begun() const { return begun_; }
     // The name of the scene loaded last ("Splash", "Game_Arab"); empty before Begin or when none loaded.
     std::string SceneName() const;
+    // How many scenes have loaded so far.
+    std::size_t SceneLoads() const;
 
     // One frame of `delta` real time; pointer events go in between frames.
     void Frame(engine::Micros delta);

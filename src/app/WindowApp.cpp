@@ -4,7 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
+#include <optional>
 
+#include "app/FrameReport.h"
 #include "app/HostChoice.h"
 #include "app/StarfoldGame.h"
 #include "app/StartupTimer.h"
@@ -22,6 +25,8 @@ namespace {
 
 // A long stall (a dragged window, a debugger) must not fast-forward the game.
 constexpr engine::Micros kLongestFrame = 100000;
+// Half a second without a change and the loop slows to a still screen's pace.
+constexpr std::size_t kStillFramesBeforeSlowing = 30;
 
 bool HasDisplay() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -31,10 +36,19 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+engine::RendererChoice Choice(const std::string& name) {
+    if (name == "gl") return engine::RendererChoice::Gl;
+    if (name == "software") return engine::RendererChoice::Software;
+    return engine::RendererChoice::Auto;
+}
+
 }  // namespace
 
 int RunWindowApp(const Options& options) {
     if (!HasDisplay()) return -1;
+    // Pictures come and go at many sizes over a session. A fixed threshold keeps glibc from raising it as
+    // they are freed, so large pixel buffers always go back to the system instead of fragmenting the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     engine::SdlSystem sdl({.video = true, .audio = true});
     if (!sdl.Ok()) return -1;
     auto window = engine::Window::Create("Starfold");
@@ -54,11 +68,16 @@ int RunWindowApp(const Options& options) {
     config.privacyUrl = options.privacyUrl;
     config.termsUrl = options.termsUrl;
     StarfoldGame game(std::move(config));
-    auto renderer = engine::SdlRenderer::CreateForWindow(*window, game.GetServices().Assets());
+    auto renderer = engine::SdlRenderer::CreateForWindow(*window, game.GetServices().Assets(), Choice(options.renderer));
     if (!renderer) return -1;
 
     engine::DrawList list;
     StartupTimer startup;
+    std::optional<FrameReport> frames;
+    if (options.frameReport) {
+        frames.emplace();
+        std::fprintf(stderr, "starfold: renderer: %s\n", renderer->Description().c_str());
+    }
     auto last = std::chrono::steady_clock::now();
     for (bool running = true; running;) {
         for (const engine::InputEvent& e : window->PollEvents()) {
@@ -73,12 +92,18 @@ int RunWindowApp(const Options& options) {
         auto now = std::chrono::steady_clock::now();
         engine::Micros delta = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
         last = now;
+        std::size_t scenesBefore = game.SceneLoads();
         game.Frame(std::min(delta, kLongestFrame));
+        if (game.SceneLoads() != scenesBefore) renderer->KeepShowingUntilCovered();
         if (game.QuitRequested()) running = false;
         game.Draw(list);
         renderer->Render(list);
         startup.AfterFrame(game);
-        window->WaitFrame();
+        if (frames) frames->AfterFrame(renderer->Stats());
+        std::size_t still = renderer->Stats().stillFrames;
+        // What the caches let go of while the screen moved goes back to the system once it is still.
+        if (still == kStillFramesBeforeSlowing) malloc_trim(0);
+        window->WaitFrame(still >= kStillFramesBeforeSlowing);
     }
     return 0;
 }

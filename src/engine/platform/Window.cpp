@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kDisplayShare = 0.85f;
 constexpr float kAspect = 9.0f / 16.0f;
+// A still screen runs 15 frames a second: a timed change (a hint appearing) shows within 67 ms.
+constexpr double kStillPeriod = 1.0 / 15.0;
 
 }  // namespace
 
@@ -115,11 +117,11 @@ std::vector<InputEvent> Window::PollEvents() {
     return events;
 }
 
-void Window::WaitFrame() {
+void Window::WaitFrame(bool still) {
     double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency;
-    double rest = refreshPeriod_ - elapsed;
-    if (rest >= 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+    double rest = std::max(refreshPeriod_, still ? kStillPeriod : 0.0) - elapsed;
+    if (rest >= 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000.0));
     frameStart_ = SDL_GetPerformanceCounter();
 }
 

@@ -31,8 +31,10 @@ public:
     std::vector<InputEvent> PollEvents();
 
     // Call once per frame after rendering: when the frame took less than the
-    // display's refresh period, sleeps for the rest of it.
-    void WaitFrame();
+    // display's refresh period, sleeps for the rest of it, or until an input
+    // event arrives, so a tap is handled at once. A still screen (nothing
+    // changed for a while) waits a few periods: its frames only keep time.
+    void WaitFrame(bool still = false);
 
     Vec2 Size() const;  // in window coordinates, which mouse and touch use
     SDL_Window* Native() const { return window_; }

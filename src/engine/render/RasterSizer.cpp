@@ -5,7 +5,8 @@
 
 namespace engine {
 
-void RasterSizer::BeginFrame() {
+void RasterSizer::BeginFrame(bool still) {
+    still_ = still;
     std::swap(previous_, current_);
     current_.clear();
     std::sort(previous_.begin(), previous_.end());
@@ -20,7 +21,7 @@ PixelSize RasterSizer::Request(int asset, PixelSize drawn) {
     current_.push_back({asset, drawn});
     auto first = std::lower_bound(previous_.begin(), previous_.end(), Use{asset, PixelSize{0, 0}});
     bool drawnBefore = first != previous_.end() && first->asset == asset;
-    bool resized = drawnBefore && !std::binary_search(first, previous_.end(), Use{asset, drawn});
+    bool resized = !still_ && drawnBefore && !std::binary_search(first, previous_.end(), Use{asset, drawn});
     return resized ? LadderStep(drawn) : drawn;
 }
 

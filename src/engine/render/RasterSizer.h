@@ -22,7 +22,10 @@ class RasterSizer {
 public:
     static constexpr int kMaxSide = 4096;  // larger draws are scaled up from this
 
-    void BeginFrame();
+    // `still`: the frame repeats the one before (an animation has come to
+    // rest), so every picture is wanted at its drawn size, however the frames
+    // drawn before it were sized (a window draws only some of the frames).
+    void BeginFrame(bool still = false);
 
     // Records that `asset` is drawn at `drawn` this frame and returns the size
     // to rasterise at when no picture of exactly that size exists yet.
@@ -42,6 +45,7 @@ private:
     };
     std::vector<Use> previous_;
     std::vector<Use> current_;
+    bool still_ = false;
 };
 
 }  // namespace engine

@@ -5,12 +5,16 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FillShape.h"
+#include "engine/render/FrameChange.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/TextPainter.h"
@@ -26,6 +30,24 @@ bool IsSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// The GL_RENDERER text of the current OpenGL context ("llvmpipe (LLVM 15.0.6, 256 bits)"); empty without one.
+std::string GlRendererName() {
+    if (!SDL_GL_GetCurrentContext()) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// What a software rasteriser is called.
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+    for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (glRenderer.find(name) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 // What is left to modulate by once a texture has the tint's colour baked in.
 Color Modulation(Color tint, const SpriteTexture* texture) {
     return texture && texture->tintBaked ? Color{255, 255, 255, tint.a} : tint;
@@ -39,6 +61,7 @@ struct SdlRenderer::Impl {
         : assets(assetStore),
           limits(cacheLimits),
           window(sdlWindow),
+          software(IsSoftware(sdlRenderer.get())),
           target(std::move(surface)),
           renderer(std::move(sdlRenderer)),
           sprites(renderer.get(), IsSoftware(renderer.get()), assets, limits.spriteTextures, limits.spriteBytes),
@@ -63,6 +86,9 @@ struct SdlRenderer::Impl {
     }
 
     void Render(const DrawList& list);
+    // Draws the list, or only its part within `area`; `still`: the list repeats the frame before.
+    void Draw(const DrawList& list, const std::optional<CanvasRect>& area = std::nullopt, bool still = false);
+    std::optional<CanvasRect> OpaqueArea(const SpriteDraw& sprite);
     void DrawSprite(const SpriteDraw& sprite);
     void DrawRect(const SpriteDraw& sprite, const UvRect& uv, const SpriteTexture* texture, Vec2 centre, Vec2 size);
     void DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture, Vec2 centre,
@@ -71,51 +97,125 @@ struct SdlRenderer::Impl {
     AssetStore assets;
     RenderLimits limits;
     SDL_Window* window;  // null offscreen
+    bool software;
     SurfacePtr target;   // offscreen only
     RendererPtr renderer;
     SpriteTextures sprites;
     TextPainter text;
     Letterbox placement;
     PixelSize output{static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)};
-    DrawList last;
+    DrawList last;      // window: on screen, the hidden pictures left out
+    DrawList previous;  // window: the frame before, presented or not
+    DrawList visible;
+    DrawList underlay;  // window: the last scene's frame, under the new one until it is covered
+    DrawList withUnderlay;
+    int underlayFrames = 0;
+    std::size_t presented = 0;
+    std::size_t stillFrames = 0;
+    std::string description;
     bool onScreenValid = false;
     std::unique_ptr<SdlRenderer> screenshots;  // window only, made on first use
 };
 
 void SdlRenderer::Impl::Render(const DrawList& list) {
-    if (window) {
-        PixelSize now;
-        SDL_GetRendererOutputSize(renderer.get(), &now.w, &now.h);
-        if (onScreenValid && now == output && list == last) return;
+    if (!window) {
+        Draw(list);
+        SDL_RenderFlush(renderer.get());
+        return;
+    }
+    PixelSize now;
+    SDL_GetRendererOutputSize(renderer.get(), &now.w, &now.h);
+    bool resized = now != output;
+    if (resized) {
         output = now;
         placement = Letterbox::Fit({static_cast<float>(now.w), static_cast<float>(now.h)});
     }
-    sprites.BeginFrame();
+    const DrawList* frame = &list;
+    if (underlayFrames > 0) {
+        withUnderlay.clear = underlay.clear;
+        withUnderlay.commands = underlay.commands;
+        withUnderlay.commands.insert(withUnderlay.commands.end(), list.commands.begin(), list.commands.end());
+        frame = &withUnderlay;
+    }
+    std::size_t underlayShown = DropHidden(*frame, [this](const SpriteDraw& sprite) { return OpaqueArea(sprite); },
+                                           visible, underlay.commands.size());
+    if (underlayFrames > 0 && (underlayShown == 0 || --underlayFrames == 0)) {
+        underlayFrames = 0;
+        underlay.commands.clear();
+    }
+    // A frame that repeats the one before ends an animation: shown exactly, however slight.
+    bool settled = visible == previous;
+    stillFrames = settled ? stillFrames + 1 : 0;
+    std::swap(previous, visible);
+    std::optional<CanvasRect> area;
+    if (onScreenValid && !resized) {
+        FrameChange change = CompareFrames(last, previous, placement.scale);
+        if (change == FrameChange::None || (change == FrameChange::Slight && !settled)) return;
+        // The software renderer draws into the window's own pixels, which keep the frame on screen: only
+        // the changed part is drawn again. A settled frame is drawn whole, the same however it was reached.
+        if (software && !settled) area = ChangedArea(last, previous);
+    }
+    Draw(previous, area, settled);
+    SDL_RenderPresent(renderer.get());
+    ++presented;
+    last = previous;
+    onScreenValid = true;
+}
+
+void SdlRenderer::KeepShowingUntilCovered() {
+    constexpr int kLongestHold = 60;
+    if (!impl_->window || !impl_->onScreenValid) return;
+    impl_->underlay = impl_->last;
+    impl_->underlayFrames = kLongestHold;
+}
+
+std::optional<CanvasRect> SdlRenderer::Impl::OpaqueArea(const SpriteDraw& sprite) {
+    Vec2 corner = sprite.box.center - sprite.box.size * 0.5f;
+    if (sprite.sprite.empty()) return CanvasRect{corner, corner + sprite.box.size};
+    Vec2 size = sprite.box.size * placement.scale;
+    const SpriteTexture* texture = sprites.Existing(sprite.sprite, {Round(size.x), Round(size.y)}, sprite.color);
+    if (!texture) return std::nullopt;
+    UvRect core = texture->opaque ? UvRect{} : texture->opaqueCore;
+    if (sprite.flipX) core = {1.0f - core.u1, core.v0, 1.0f - core.u0, core.v1};
+    // Pictures land on whole pixels, and their edge pixels are blended: two pixels in from each side.
+    float margin = 2.0f / placement.scale;
+    Vec2 span = sprite.box.size;
+    return CanvasRect{{corner.x + core.u0 * span.x + margin, corner.y + core.v0 * span.y + margin},
+                      {corner.x + core.u1 * span.x - margin, corner.y + core.v1 * span.y - margin}};
+}
+
+void SdlRenderer::Impl::Draw(const DrawList& list, const std::optional<CanvasRect>& area, bool still) {
+    sprites.BeginFrame(still);
     SDL_Renderer* r = renderer.get();
     SDL_Rect canvas{Round(placement.offset.x), Round(placement.offset.y), Round(kCanvasWidth * placement.scale),
                     Round(kCanvasHeight * placement.scale)};
+    SDL_Rect clip = canvas;
+    std::optional<CanvasRect> reach;  // what may paint into the clip: two pixels more for blended edges
+    if (area) {
+        Vec2 from = placement.ToTarget(area->min);
+        Vec2 to = placement.ToTarget(area->max);
+        SDL_Rect changed{static_cast<int>(std::floor(from.x)) - 2, static_cast<int>(std::floor(from.y)) - 2, 0, 0};
+        changed.w = static_cast<int>(std::ceil(to.x)) + 2 - changed.x;
+        changed.h = static_cast<int>(std::ceil(to.y)) + 2 - changed.y;
+        if (!SDL_IntersectRect(&canvas, &changed, &clip)) return;
+        Vec2 margin{4.0f / placement.scale, 4.0f / placement.scale};
+        reach = CanvasRect{area->min - margin, area->max + margin};
+    }
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    if (window) SDL_RenderClear(r);
+    if (window && !area) SDL_RenderClear(r);
     SDL_SetRenderDrawColor(r, list.clear.r, list.clear.g, list.clear.b, 255);
-    SDL_RenderFillRect(r, &canvas);
-    SDL_RenderSetClipRect(r, &canvas);
+    SDL_RenderFillRect(r, &clip);
+    SDL_RenderSetClipRect(r, &clip);
 
     for (const DrawCommand& command : list.commands) {
+        if (reach && !Reach(command).Overlaps(*reach)) continue;
         if (const auto* sprite = std::get_if<SpriteDraw>(&command)) {
             DrawSprite(*sprite);
         } else {
             text.Draw(std::get<TextDraw>(command), placement);
         }
-    }
-
-    if (window) {
-        SDL_RenderPresent(r);
-        last = list;
-        onScreenValid = true;
-    } else {
-        SDL_RenderFlush(r);
     }
 }
 
@@ -234,11 +334,22 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(const AssetStore& asse
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(Window& window, const AssetStore& assets,
-                                                          RenderLimits limits) {
+                                                          RendererChoice choice, RenderLimits limits) {
     SDL_Window* native = window.Native();
-    RendererPtr renderer(SDL_CreateRenderer(native, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    RendererPtr renderer;
+    if (choice != RendererChoice::Software) {
+        renderer.reset(SDL_CreateRenderer(native, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer) Log::Warning(std::string("no accelerated renderer, using software: ") + SDL_GetError());
+    }
+    std::string why;
+    if (renderer) {
+        std::string rasteriser = GlRendererName();
+        why = " (OpenGL is " + (rasteriser.empty() ? std::string("unnamed") : rasteriser) + ")";
+        if (choice == RendererChoice::Auto && IsSoftwareRasteriser(rasteriser)) renderer.reset();
+    }
     if (!renderer) {
-        Log::Warning(std::string("no accelerated renderer, using software: ") + SDL_GetError());
+        // SDL would otherwise hand the software renderer's pixels to OpenGL to reach the window.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer.reset(SDL_CreateRenderer(native, -1, SDL_RENDERER_SOFTWARE));
     }
     if (!renderer) {
@@ -247,10 +358,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(Window& window, const 
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
-    Log::Info(std::string("renderer: ") + info.name +
-              ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? " with vsync" : " without vsync"));
-    return std::unique_ptr<SdlRenderer>(
-        new SdlRenderer(std::make_unique<Impl>(nullptr, std::move(renderer), native, assets, limits)));
+    std::string description = std::string(info.name) +
+                              ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? " with vsync" : " without vsync") + why;
+    Log::Info("renderer: " + description);
+    auto impl = std::make_unique<Impl>(nullptr, std::move(renderer), native, assets, limits);
+    impl->description = std::move(description);
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
 void SdlRenderer::Render(const DrawList& list) { impl_->Render(list); }
@@ -269,10 +382,12 @@ bool SdlRenderer::SavePng(const std::string& path) {
     return true;
 }
 
+const std::string& SdlRenderer::Description() const { return impl_->description; }
+
 RenderStats SdlRenderer::Stats() const {
     return {impl_->sprites.Count(), impl_->sprites.Bytes(), impl_->sprites.Rasterisations(),
             impl_->text.Count(),    impl_->text.Bytes(),    impl_->text.Fonts(),
-            impl_->text.FontFileBytes()};
+            impl_->text.FontFileBytes(), impl_->presented, impl_->stillFrames};
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // The SDL backend for draw lists. Offscreen it draws into an opaque 1080 x 1920
 // surface with SDL's software renderer: deterministic, and it needs no display.
 // For a window it draws at the window's real pixel size, the canvas scaled to
-// fit and letterboxed, so art and text stay crisp at any size; a frame equal to
-// the last one is not drawn again, so an idle window costs next to nothing.
+// fit and letterboxed, so art and text stay crisp at any size. A window frame
+// is presented only when it differs visibly from the one on screen (pictures
+// covered by an opaque one left out, see Occlusion.h and FrameChange.h), so an
+// idle window costs next to nothing and a slow animation only the frames it needs.
 #pragma once
 
 #include <cstddef>
@@ -19,10 +21,15 @@ class Window;
 // Cache budgets; the least recently used textures go first.
 struct RenderLimits {
     std::size_t spriteTextures = 2048;
-    std::size_t spriteBytes = 160u << 20;
+    std::size_t spriteBytes = 40u << 20;
     std::size_t textTextures = 512;
-    std::size_t textBytes = 32u << 20;
+    std::size_t textBytes = 8u << 20;
 };
+
+// Which renderer a window gets. Auto takes OpenGL unless it is a software
+// rasteriser (llvmpipe, softpipe, swrast: a machine without a GPU driver),
+// where SDL's own software renderer draws the same frames for less.
+enum class RendererChoice { Auto, Gl, Software };
 
 struct RenderStats {
     std::size_t spriteTextures = 0;
@@ -32,6 +39,8 @@ struct RenderStats {
     std::size_t textBytes = 0;
     std::size_t fonts = 0;
     std::size_t fontFileBytes = 0;  // font files read so far (each once, only when a text needs it)
+    std::size_t presented = 0;      // window frames presented so far
+    std::size_t stillFrames = 0;    // window: the frames in a row that repeated the one before
 };
 
 class SdlRenderer final : public RenderBackend {
@@ -39,8 +48,9 @@ public:
     // Both need a live SdlSystem (video only for a window). nullptr, and a log
     // line, when SDL cannot make the renderer.
     static std::unique_ptr<SdlRenderer> CreateOffscreen(const AssetStore& assets, RenderLimits limits = {});
-    // Accelerated with vsync when the system has it, else software.
+    // OpenGL (with vsync) or software, as `choice` says; software when OpenGL cannot be had.
     static std::unique_ptr<SdlRenderer> CreateForWindow(Window& window, const AssetStore& assets,
+                                                        RendererChoice choice = RendererChoice::Auto,
                                                         RenderLimits limits = {});
 
     ~SdlRenderer() override;
@@ -48,11 +58,17 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Render(const DrawList& list) override;
+    // A window's scene has changed: the frame on screen stays under the next
+    // ones until they cover the whole canvas with opaque pictures (a second
+    // at most), so a scene that starts empty or fades in never shows black.
+    void KeepShowingUntilCovered();
     // For a window the last list is drawn again offscreen, so a screenshot is
     // the same 1080 x 1920 image whatever the window's size.
     bool SavePng(const std::string& path) override;
 
     RenderStats Stats() const;
+    // For a window: which renderer draws and why ("software (OpenGL is llvmpipe ...)").
+    const std::string& Description() const;
 
 private:
     struct Impl;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
+#include <utility>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -57,16 +59,64 @@ void Tint(SDL_Surface& surface, std::uint32_t tint) {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
+bool OpaquePixel(const SDL_Surface& surface, int x, int y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    return (row[x] >> 24) == 0xFF;
+}
+
+// The largest rectangle about the middle with no transparent pixel, grown a
+// row above and below at a time: a rounded panel gives nearly its whole box.
+UvRect OpaqueCore(const SDL_Surface& surface) {
+    int w = surface.w;
+    int h = surface.h;
+    int middleColumn = w / 2;
+    auto run = [&](int y) {
+        if (!OpaquePixel(surface, middleColumn, y)) return std::pair{middleColumn, middleColumn};
+        int left = middleColumn;
+        while (left > 0 && OpaquePixel(surface, left - 1, y)) --left;
+        int right = middleColumn + 1;
+        while (right < w && OpaquePixel(surface, right, y)) ++right;
+        return std::pair{left, right};
+    };
+    int top = h / 2;
+    int bottom = top + 1;
+    auto [left, right] = run(top);
+    UvRect best{0, 0, 0, 0};
+    long bestArea = 0;
+    while (right > left) {
+        long area = static_cast<long>(right - left) * (bottom - top);
+        if (area > bestArea) {
+            bestArea = area;
+            best = {static_cast<float>(left) / w, static_cast<float>(top) / h, static_cast<float>(right) / w,
+                    static_cast<float>(bottom) / h};
+        }
+        if (top == 0 && bottom == h) break;
+        for (int y : {top - 1, bottom}) {
+            if (y < 0 || y >= h) continue;
+            auto [l, r] = run(y);
+            left = std::max(left, l);
+            right = std::min(right, r);
+        }
+        top = std::max(top - 1, 0);
+        bottom = std::min(bottom + 1, h);
+    }
+    return best;
+}
+
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool bakeTints, AssetStore assets, std::size_t maxTextures,
                                std::size_t maxBytes)
     : renderer_(renderer), bakeTints_(bakeTints), assets_(std::move(assets)), textures_(maxTextures, maxBytes) {}
 
+std::uint32_t SpriteTextures::BakedTint(Color tint) const {
+    return bakeTints_ ? (std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b) : kWhite;
+}
+
 const SpriteTexture* SpriteTextures::Get(std::string_view path, PixelSize drawn, Color tint) {
     int id = SourceId(path);
     if (sources_[id].kind == SourceKind::Unusable) return nullptr;
-    std::uint32_t baked = bakeTints_ ? (std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b) : kWhite;
+    std::uint32_t baked = BakedTint(tint);
     PixelSize size = RasterSizer::Clamp(drawn);
     PixelSize raster = sizer_.Request(id, size);
     if (Entry* exact = textures_.Find({id, size, baked})) return &exact->info;
@@ -74,6 +124,13 @@ const SpriteTexture* SpriteTextures::Get(std::string_view path, PixelSize drawn,
         if (Entry* step = textures_.Find({id, raster, baked})) return &step->info;
     }
     return Make({id, raster, baked});
+}
+
+const SpriteTexture* SpriteTextures::Existing(std::string_view path, PixelSize drawn, Color tint) {
+    auto it = ids_.find(path);
+    if (it == ids_.end()) return nullptr;
+    Entry* entry = textures_.Find({it->second, RasterSizer::Clamp(drawn), BakedTint(tint)});
+    return entry ? &entry->info : nullptr;
 }
 
 int SpriteTextures::SourceId(std::string_view path) {
@@ -148,6 +205,7 @@ const SpriteTexture* SpriteTextures::Make(const Key& key) {
     ++rasterisations_;
     if (key.tint != kWhite) Tint(*surface, key.tint);
     bool opaque = IsOpaque(*surface);
+    UvRect core = opaque ? UvRect{} : OpaqueCore(*surface);
     if (opaque) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0));
     TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
     if (!texture) {
@@ -155,7 +213,7 @@ const SpriteTexture* SpriteTextures::Make(const Key& key) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SpriteTexture info{texture.get(), {surface->w, surface->h}, opaque, bakeTints_};
+    SpriteTexture info{texture.get(), {surface->w, surface->h}, opaque, bakeTints_, core};
     std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     return &textures_.Insert(key, Entry{std::move(texture), info}, bytes).info;
 }

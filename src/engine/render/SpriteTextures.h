@@ -14,6 +14,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Math.h"
+#include "engine/render/FillShape.h"
 #include "engine/render/LruCache.h"
 #include "engine/render/RasterSizer.h"
 #include "engine/render/SdlHandles.h"
@@ -25,6 +26,7 @@ struct SpriteTexture {
     PixelSize size;
     bool opaque = false;     // no transparent pixel: may be copied without blending
     bool tintBaked = false;  // the tint's colour is in the pixels; only its alpha is left to apply
+    UvRect opaqueCore{0, 0, 0, 0};  // a part with no transparent pixel (empty when none is found)
 };
 
 class SpriteTextures {
@@ -32,11 +34,13 @@ public:
     SpriteTextures(SDL_Renderer* renderer, bool bakeTints, AssetStore assets, std::size_t maxTextures,
                    std::size_t maxBytes);
 
-    void BeginFrame() { sizer_.BeginFrame(); }
+    void BeginFrame(bool still = false) { sizer_.BeginFrame(still); }
 
     // A texture of `path` to draw at `drawn` pixels with `tint`. nullptr when
     // the sprite is missing or unreadable (logged once per path).
     const SpriteTexture* Get(std::string_view path, PixelSize drawn, Color tint);
+    // The texture made at exactly `drawn` pixels, if one exists; makes and records nothing.
+    const SpriteTexture* Existing(std::string_view path, PixelSize drawn, Color tint);
 
     std::size_t Count() const { return textures_.Size(); }
     std::size_t Bytes() const { return textures_.Bytes(); }
@@ -73,6 +77,7 @@ private:
     };
 
     int SourceId(std::string_view path);
+    std::uint32_t BakedTint(Color tint) const;
     Source Load(std::string_view path) const;
     SurfacePtr Rasterise(const Source& source, PixelSize size) const;
     const SpriteTexture* Make(const Key& key);

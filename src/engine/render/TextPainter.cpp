@@ -15,9 +15,11 @@ namespace engine {
 
 namespace {
 
-// Enough that one text's fonts (a fill and an outline font per run) never push
-// each other out while it is drawn.
-constexpr std::size_t kMaxFonts = 64;
+// Enough that one text's fonts (a fill and an outline font per run and script)
+// never push each other out while it is drawn, and a screen's fonts stay open;
+// few enough that a session's sizes do not pile up (a CJK face at one size holds
+// about 4.5 MB of tables).
+constexpr std::size_t kMaxFonts = 24;
 constexpr int kMaxPixels = 2048;
 constexpr std::size_t kMaxShapedTexts = 256;
 

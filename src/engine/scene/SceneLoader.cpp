@@ -27,6 +27,7 @@ bool SceneLoader::Load(std::string_view layoutPath) {
     std::erase_if(kept_, [](const NodeRef& ref) { return !ref; });
     root.AddChild(std::move(content));
     current_ = std::string(layoutPath);
+    ++loads_;
     return true;
 }
 

@@ -5,6 +5,7 @@
 // down under its own feet.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ public:
 
     // The layout path of the scene loaded last; empty before the first load.
     const std::string& Current() const { return current_; }
+    // How many scenes have loaded so far: a change tells a window that a new scene has come.
+    std::size_t LoadCount() const { return loads_; }
 
 private:
     bool IsKept(const Node& node) const;
@@ -45,6 +48,7 @@ private:
     std::vector<NodeRef> kept_;
     std::optional<std::string> pending_;
     std::string current_;
+    std::size_t loads_ = 0;
 };
 
 }  // namespace engine

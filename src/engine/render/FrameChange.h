@@ -1,0 +1,33 @@
+// How much a frame differs from the one on screen, as a viewer would see it.
+// A window presents a frame only when the difference shows: a slow animation
+// (a pulse that moves a fraction of a pixel and a few colour levels a frame)
+// is then presented at the few frames a second it needs, while anything that
+// moves, appears or changes its picture or text is presented at once.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Occlusion.h"
+
+namespace engine {
+
+enum class FrameChange {
+    None,    // equal
+    Slight,  // only positions, sizes, angles, fills and colours, each by less than shows
+    Visible,
+};
+
+// `pixelsPerUnit`: target pixels per canvas pixel (the letterbox's scale).
+FrameChange CompareFrames(const DrawList& shown, const DrawList& next, float pixelsPerUnit);
+
+// Where a command may paint: a picture's box; a text's box grown to hold any glyph it has.
+CanvasRect Reach(const DrawCommand& command);
+
+// The part of the canvas where `next` may look different from `shown`: every
+// changed picture, where it was and where it is. Nothing outside it needs
+// drawing again. nullopt when the change has no such bounds (pictures added or
+// taken away, another background colour).
+std::optional<CanvasRect> ChangedArea(const DrawList& shown, const DrawList& next);
+
+}  // namespace engine

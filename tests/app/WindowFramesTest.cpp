@@ -1,0 +1,116 @@
+// The game's frames through a real window renderer (SDL's software renderer on
+// the offscreen video driver): which frames are presented, and what they show.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "DriverFixture.h"
+#include "app/StarfoldGame.h"
+#include "engine/Services.h"
+#include "engine/platform/SdlSystem.h"
+#include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace {
+
+class WindowFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_ = engine::Window::Create("Starfold frames");
+        if (!window_) GTEST_SKIP() << "no video driver";
+        SDL_SetWindowSize(window_->Native(), 540, 960);
+        window_->PollEvents();
+        // A plain framebuffer keeps the test away from the EGL driver the offscreen video driver would load.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = engine::SdlRenderer::CreateForWindow(*window_, run_.driver.Game().GetServices().Assets(),
+                                                         engine::RendererChoice::Software);
+        ASSERT_TRUE(renderer_);
+    }
+
+    // Runs and draws one frame as the window app does; true when it changed what the list holds.
+    bool Frame() {
+        StarfoldGame& game = run_.driver.Game();
+        std::size_t scenes = game.SceneLoads();
+        run_.Run("frames 1\n");
+        if (game.SceneLoads() != scenes) renderer_->KeepShowingUntilCovered();
+        engine::DrawList list;
+        game.Draw(list);
+        renderer_->Render(list);
+        bool changed = list != last_;
+        last_ = std::move(list);
+        return changed;
+    }
+
+    std::size_t Presented() const { return renderer_->Stats().presented; }
+
+    // The mean brightness (0 to 255) of the window's pixels.
+    double Brightness() const {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_->Native());
+        double sum = 0;
+        int count = 0;
+        for (int y = 0; y < surface->h; y += 8) {
+            const auto* row = reinterpret_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < surface->w; x += 8) {
+                Uint8 r = 0, g = 0, b = 0;
+                SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], surface->format, &r, &g, &b);
+                sum += (r + g + b) / 3.0;
+                ++count;
+            }
+        }
+        return sum / count;
+    }
+
+    std::string Gear() { return "GameRoot/Canvas/" + run_.One("state\n")["view"].get<std::string>() + "/SettingBtn"; }
+
+    engine::SdlSystem sdl_{{.video = true}};
+    std::unique_ptr<engine::Window> window_;
+    DriverRun run_{1, [](Options& o) { o.splash = true; }};
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+    engine::DrawList last_;
+};
+
+TEST_F(WindowFrames, NoFrameBetweenTheSplashAndTheBoardIsDarkerThanEither) {
+    double splash = 0;
+    for (int i = 0; run_.driver.Game().SceneName() != "Game_English"; ++i) {
+        ASSERT_LT(i, 600) << "the splash hands over within ten seconds";
+        splash = Brightness();
+        Frame();
+    }
+    double darkest = Brightness();  // the frame the board's scene loaded in
+    std::size_t presentedAtSwitch = Presented();
+    for (int i = 0; i < 90; ++i) {
+        std::size_t before = Presented();
+        Frame();
+        if (Presented() != before) darkest = std::min(darkest, Brightness());
+    }
+    double board = Brightness();
+    EXPECT_GT(Presented(), presentedAtSwitch) << "the board was drawn";
+    EXPECT_GT(darkest, 0.8 * std::min(splash, board)) << "splash " << splash << ", board " << board;
+}
+
+TEST_F(WindowFrames, APulseUnderTheSettingsDialogPresentsNothingAndOnTheBoardAFewFrames) {
+    run_.Run("wait 4\n");  // the splash, then a settled board
+    run_.Run("click " + Gear() + "\nwait 7\n");  // long enough for the idle hint under the dialog
+    Frame();
+    Frame();  // the first frame drawn made the panel's picture, which tells what it covers
+    std::size_t presented = Presented();
+    int changed = 0;
+    for (int i = 0; i < 60; ++i) changed += Frame() ? 1 : 0;
+    EXPECT_GT(changed, 50) << "the hint pulses under the dialog";
+    EXPECT_EQ(Presented(), presented) << "but the panel covers it";
+
+    run_.Run("click GameRoot/Canvas/StarSettingView/Main/Close\nwait 1\n");
+    Frame();
+    presented = Presented();
+    changed = 0;
+    for (int i = 0; i < 60; ++i) changed += Frame() ? 1 : 0;
+    EXPECT_GT(changed, 50);
+    EXPECT_GT(Presented() - presented, 5u) << "the pulse is shown";
+    EXPECT_LT(Presented() - presented, 30u) << "at the few frames a second it needs";
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/render/FrameChange.h"
+#include "engine/render/Occlusion.h"
+
+namespace {
+
+using engine::DrawList;
+using engine::FrameChange;
+using engine::SpriteDraw;
+using engine::TextDraw;
+
+SpriteDraw Picture(engine::Vec2 centre, engine::Vec2 size, std::uint8_t alpha = 255, std::string sprite = "Image/a") {
+    SpriteDraw s;
+    s.sprite = std::move(sprite);
+    s.box = {centre, size, 0.0f};
+    s.color = {255, 255, 255, alpha};
+    return s;
+}
+
+TextDraw Label(std::string text, std::uint8_t red = 255) {
+    TextDraw t;
+    t.runs = {{std::move(text), {red, 255, 255, 255}, 40.0f}};
+    t.box = {{540, 200}, {400, 60}, 0.0f};
+    return t;
+}
+
+DrawList Frame(std::vector<engine::DrawCommand> commands) {
+    DrawList list;
+    list.commands = std::move(commands);
+    return list;
+}
+
+TEST(FrameChange, SmallDriftsWaitAndAnythingThatShowsIsVisible) {
+    const DrawList shown = Frame({Picture({500, 500}, {100, 100}), Label("Score 10")});
+    struct Case { const char* what; DrawList next; FrameChange expected; };
+    const Case cases[] = {
+        {"the same frame", shown, FrameChange::None},
+        {"alpha by 5 levels", Frame({Picture({500, 500}, {100, 100}, 250), Label("Score 10")}), FrameChange::Slight},
+        {"alpha by 40 levels", Frame({Picture({500, 500}, {100, 100}, 215), Label("Score 10")}), FrameChange::Visible},
+        {"a canvas pixel at 0.85", Frame({Picture({501, 500}, {100, 100}), Label("Score 10")}), FrameChange::Slight},
+        {"four canvas pixels", Frame({Picture({504, 500}, {100, 100}), Label("Score 10")}), FrameChange::Visible},
+        {"grown by a pixel", Frame({Picture({500, 500}, {101, 101}), Label("Score 10")}), FrameChange::Slight},
+        {"another picture", Frame({Picture({500, 500}, {100, 100}, 255, "Image/b"), Label("Score 10")}),
+         FrameChange::Visible},
+        {"another text", Frame({Picture({500, 500}, {100, 100}), Label("Score 20")}), FrameChange::Visible},
+        {"a text's colour by 4 levels", Frame({Picture({500, 500}, {100, 100}), Label("Score 10", 251)}),
+         FrameChange::Slight},
+        {"one command more", Frame({Picture({500, 500}, {100, 100}), Label("Score 10"), Picture({1, 1}, {2, 2})}),
+         FrameChange::Visible},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::CompareFrames(shown, c.next, 0.85f), c.expected) << c.what;
+}
+
+TEST(FrameChange, TheChangedAreaHoldsWhereAChangedPictureWasAndIs) {
+    const DrawList shown = Frame({Picture({100, 100}, {20, 20}), Picture({800, 800}, {50, 50})});
+    auto area = engine::ChangedArea(shown, Frame({Picture({100, 140}, {20, 20}), Picture({800, 800}, {50, 50})}));
+    ASSERT_TRUE(area);
+    EXPECT_FLOAT_EQ(area->min.x, 90);
+    EXPECT_FLOAT_EQ(area->min.y, 90);
+    EXPECT_FLOAT_EQ(area->max.x, 110);
+    EXPECT_FLOAT_EQ(area->max.y, 150);
+    EXPECT_FALSE(engine::ChangedArea(shown, shown)) << "nothing changed, nothing to draw";
+    EXPECT_FALSE(engine::ChangedArea(shown, Frame({Picture({100, 100}, {20, 20})}))) << "a picture gone: all of it";
+    // A text's glyphs may reach past its box, by up to the width of the whole text.
+    auto text = engine::ChangedArea(Frame({Label("12")}), Frame({Label("13")}));
+    ASSERT_TRUE(text);
+    EXPECT_LE(text->min.x, 340 - 2 * 40);
+    EXPECT_GE(text->max.x, 740 + 2 * 40);
+}
+
+TEST(Occlusion, PicturesWhollyUnderAnOpaqueOneDrawnLaterAreLeftOut) {
+    const engine::CanvasRect panel{{100, 300}, {980, 1500}};
+    const engine::OpaqueArea opaque = [&](const SpriteDraw& s) -> std::optional<engine::CanvasRect> {
+        if (s.sprite == "Image/panel") return panel;
+        return std::nullopt;
+    };
+    const SpriteDraw under = Picture({500, 800}, {100, 100});
+    const SpriteDraw acrossTheEdge = Picture({120, 800}, {100, 100});
+    const SpriteDraw cover = Picture({540, 900}, {880, 1200}, 255, "Image/panel");
+    DrawList out;
+    std::size_t keptOfFirstTwo =
+        engine::DropHidden(Frame({under, acrossTheEdge, cover, Picture({500, 800}, {100, 100}, 255, "Image/over")}),
+                           opaque, out, 2);
+    ASSERT_EQ(out.commands.size(), 3u);
+    EXPECT_EQ(std::get<SpriteDraw>(out.commands[0]).box, acrossTheEdge.box);
+    EXPECT_EQ(std::get<SpriteDraw>(out.commands[2]).sprite, "Image/over") << "drawn after the cover: shown";
+    EXPECT_EQ(keptOfFirstTwo, 1u);
+
+    SpriteDraw translucent = cover;
+    translucent.color.a = 200;
+    engine::DropHidden(Frame({under, translucent}), opaque, out);
+    EXPECT_EQ(out.commands.size(), 2u) << "a translucent picture hides nothing";
+    SpriteDraw turned = cover;
+    turned.box.angle = 10.0f;
+    engine::DropHidden(Frame({under, turned}), opaque, out);
+    EXPECT_EQ(out.commands.size(), 2u) << "nor does a turned one";
+    engine::DropHidden(Frame({Label("under"), cover}), opaque, out);
+    EXPECT_EQ(out.commands.size(), 2u) << "texts are kept";
+}
+
+}  // namespace

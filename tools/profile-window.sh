@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Profiles the real window under Xvfb at 1080 x 1920 (Mesa's software OpenGL when no GPU driver is present):
+# CPU of the whole process (all threads) in each state of a scripted session, frames run and presented, and
+# resident memory at the start, after a minute of play, at its peak and at the end of a session of autoplay
+# (at least a minute).
+#
+#   tools/profile-window.sh [--session SECONDS] [--locale LOCALE] [--renderer auto|gl|software] [BINARY ...]
+#
+# With several binaries (an older build, say) each is profiled in turn, in the same run, and the figures are
+# printed side by side. Without one it builds and profiles build/release/starfold.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+session=120
+locale=en_US
+renderer=auto
+binaries=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --session) session="$2"; shift 2 ;;
+    --locale) locale="$2"; shift 2 ;;
+    --renderer) renderer="$2"; shift 2 ;;
+    -h|--help) sed -n 2,9p "$0"; exit 0 ;;
+    *) binaries+=("$1"); shift ;;
+  esac
+done
+
+tools/setup.sh
+if [ ${#binaries[@]} -eq 0 ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j8 --target starfold >/dev/null
+  binaries=(build/release/starfold)
+fi
+
+work=$(mktemp -d)
+n=90
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+display=:$n
+Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+game=
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+for _ in $(seq 100); do xwd -root -silent >/dev/null 2>&1 && break; sleep 0.1; done
+
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+kb() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$game/status"; }
+hz=$(getconf CLK_TCK)
+
+# CPU of every thread of the process over SECONDS, as a percentage of one core.
+cpu() {
+  local a b
+  a=$(ticks)
+  sleep "$1"
+  b=$(ticks)
+  awk -v t=$((b - a)) -v s="$1" -v hz="$hz" 'BEGIN {printf "%.1f", 100 * t / hz / s}'
+}
+
+# The frame report lines since line FROM of the log: frames run, presented, longest frame.
+frames_since() {
+  tail -n +"$1" "$work/log" | awk '/frames:/ {run += $3; shown += $5; if ($8 > longest) longest = $8}
+    END {printf "%d run, %d presented, longest %.0f ms", run, shown, longest}'
+}
+
+window=
+scale=
+# Clicks a canvas position (1080 x 1920 canvas pixels) in the window.
+tap() {
+  local x y
+  x=$(awk -v c="$1" -v s="$scale" -v o="$offx" 'BEGIN {printf "%d", o + c * s}')
+  y=$(awk -v c="$2" -v s="$scale" -v o="$offy" 'BEGIN {printf "%d", o + c * s}')
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+# Taps every cell of the board, bottom row first, for SECONDS: a player who tries everything.
+autoplay() {
+  local end=$((SECONDS + $1)) row col
+  while [ $SECONDS -lt $end ]; do
+    for row in 9 8 7 6 5 4 3 2 1 0; do
+      for col in 0 1 2 3 4 5 6 7 8 9; do
+        [ $SECONDS -ge $end ] && return
+        tap $((81 + 102 * col)) $((491 + 102 * row))
+        sleep 0.15
+      done
+    done
+  done
+}
+
+# The darkest capture after the first one that shows the splash, as a share of the board's brightness at the end.
+switch_darkness() {
+  local f seen=0 darkest=1000 board=0 count=0 b
+  for f in "$1"/*.xwd; do
+    [ -s "$f" ] || continue
+    b=$(convert "xwd:$f" -crop 918x1632+81+144 -colorspace gray -format '%[fx:mean*1000]' info: 2>/dev/null || echo 0)
+    b=${b%.*}
+    board=$b
+    if [ "$seen" -eq 0 ]; then [ "$b" -gt 20 ] && seen=1; continue; fi
+    count=$((count + 1))
+    [ "$b" -lt "$darkest" ] && darkest=$b
+  done
+  awk -v d="$darkest" -v b="$board" -v n="$count" 'BEGIN {printf "%d captures after the splash showed, the darkest at %.0f %% of the board", n, (b > 0 ? 100 * d / b : 0)}'
+}
+
+declare -A result
+profile() {
+  local bin=$1 data="$work/data-$2" mark extra=()
+  # An older build may know neither option.
+  if "$bin" --help 2>&1 | grep -q -- --frame-report; then extra=(--renderer "$renderer" --frame-report); fi
+  "$bin" --data "$data" --seed 7 --locale "$locale" "${extra[@]}" >"$work/log" 2>&1 &
+  game=$!
+  # The screen is captured as fast as xwd can through the start, to look at the switch from the splash to the board.
+  mkdir -p "$work/start-$2"
+  for n in $(seq 1000 1400); do
+    xwd -root -silent >"$work/start-$2/$n.xwd" 2>/dev/null || true
+    grep -q 'board taking taps' "$work/log" 2>/dev/null && break
+    kill -0 "$game" 2>/dev/null || { echo "$bin ended at its start:" >&2; cat "$work/log" >&2; exit 1; }
+  done
+  for n in $(seq 1401 1405); do xwd -root -silent >"$work/start-$2/$n.xwd" 2>/dev/null || true; done
+  window=$(timeout 20 xdotool search --sync --name '^Starfold$' | head -1)
+  [ -n "$window" ] || { echo "no window of $bin" >&2; exit 1; }
+  read -r w h < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/WIDTH/ {w = $2} /HEIGHT/ {h = $2} END {print w, h}')
+  scale=$(awk -v w="$w" -v h="$h" 'BEGIN {s = w / 1080; if (h / 1920 < s) s = h / 1920; print s}')
+  offx=$(awk -v w="$w" -v s="$scale" 'BEGIN {print (w - 1080 * s) / 2}')
+  offy=$(awk -v h="$h" -v s="$scale" 'BEGIN {print (h - 1920 * s) / 2}')
+  result[$2,renderer]=$(sed -n 's/^starfold: renderer: //p' "$work/log")
+  result[$2,switch]=$(switch_darkness "$work/start-$2")
+  result[$2,start]=$(kb VmRSS)
+  sleep 0.5
+  mark=$(($(wc -l <"$work/log") + 1))
+  result[$2,settled]="$(cpu 2.5) % ($(frames_since "$mark"))"
+  sleep 3.5
+  mark=$(($(wc -l <"$work/log") + 1))
+  result[$2,hint]="$(cpu 5) % ($(frames_since "$mark"))"
+  tap 1015 282
+  sleep 0.5
+  mark=$(($(wc -l <"$work/log") + 1))
+  result[$2,settings]="$(cpu 5) % ($(frames_since "$mark"))"
+  xwd -root -silent | convert xwd:- -resize 25% "/tmp/profile-window-$2-settings.png" 2>/dev/null || true
+  tap 893 245
+  sleep 1
+  mark=$(($(wc -l <"$work/log") + 1))
+  autoplay 6 &
+  local player=$!
+  result[$2,moves]="$(cpu 6) % ($(frames_since "$mark"))"
+  wait "$player"
+  autoplay 60
+  result[$2,warm]=$(kb VmRSS)
+  autoplay $((session > 60 ? session - 60 : 0))
+  sleep 3.5
+  mark=$(($(wc -l <"$work/log") + 1))
+  result[$2,after]="$(cpu 5) % ($(frames_since "$mark"))"
+  xwd -root -silent | convert xwd:- -resize 25% "/tmp/profile-window-$2.png" 2>/dev/null || true
+  result[$2,peak]=$(kb VmHWM)
+  result[$2,final]=$(kb VmRSS)
+  kill "$game"
+  wait "$game" 2>/dev/null || true
+  game=
+}
+
+for bin in "${binaries[@]}"; do [ -x "$bin" ] || { echo "no program $bin" >&2; exit 1; }; done
+for i in "${!binaries[@]}"; do profile "${binaries[$i]}" "$i"; done
+
+mb() { awk -v k="$1" 'BEGIN {printf "%.0f MB", k / 1024}'; }
+printf '%s at 1080 x 1920 under Xvfb, %s, autoplay of %s s\n' "$locale" "$(uname -m)" "$session"
+for i in "${!binaries[@]}"; do
+  echo "== ${binaries[$i]}: ${result[$i,renderer]:-(renderer not reported)}"
+  echo "  start, the splash to the board:  ${result[$i,switch]}"
+  echo "  settled board, before the hint:  ${result[$i,settled]}"
+  echo "  the idle hint pulsing:           ${result[$i,hint]}"
+  echo "  settings dialog open:            ${result[$i,settings]} (screen: /tmp/profile-window-$i-settings.png)"
+  echo "  moves (a tap every 0.15 s):      ${result[$i,moves]}"
+  echo "  left alone after the autoplay:   ${result[$i,after]} (screen: /tmp/profile-window-$i.png)"
+  echo "  memory: $(mb "${result[$i,start]}") at the board, $(mb "${result[$i,warm]}") after a minute of play," \
+       "peak $(mb "${result[$i,peak]}"), final $(mb "${result[$i,final]}")"
+  echo "  growth: $(mb $((result[$i,final] - result[$i,start]))) since the board, $(mb $((result[$i,final] - result[$i,warm])))" \
+       "since the first minute"
+done
