@@ -59,7 +59,6 @@ public:
 
     // The rewarded-video flow's entry points, as screens name them.
     void InitActon(RewardedVideo::Handler handler) { video_->InitActon(std::move(handler)); }
-    void NoAdCallback() { video_->NoAdCallback(); }
     void ShowTip(const std::string& content) { panels_->ShowTip(content); }
     std::string ShownTip() const { return panels_->ShownTip(); }
 

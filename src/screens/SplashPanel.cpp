@@ -4,16 +4,10 @@
 #include <array>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Services.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/layout/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/NodePath.h"
-#include "engine/ui/Text.h"
 #include "host/AdUtility.h"
 #include "host/GetLanguage.h"
 #include "host/HostCallbacks.h"

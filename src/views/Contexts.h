@@ -2,7 +2,7 @@
 // view stack. The board context also carries the game's score and level.
 #pragma once
 
-#include "host/AndroidCallBack.h"
+#include "host/ReceiverState.h"
 #include "views/UIType.h"
 
 class BaseContext {
@@ -19,7 +19,7 @@ public:
 
 class StarGameMainContext : public BaseContext {
 public:
-    StarGameMainContext() : BaseContext(UIType::BoardFor(AndroidCallBack::language)) {}
+    StarGameMainContext() : BaseContext(UIType::BoardFor(ReceiverState::language)) {}
     int score = 0;
     int level = 0;
 };

@@ -7,8 +7,8 @@
 #include "engine/scene/Node.h"
 #include "host/AdUtility.h"
 #include "host/PrefKeys.h"
+#include "host/ReceiverState.h"
 #include "host/TavikUtility.h"
-#include "host/AndroidCallBack.h"
 #include "views/ContextManager.h"
 #include "views/DialogHost.h"
 #include "views/Singleton.h"
@@ -29,7 +29,7 @@ void GameRoot::Start() {
     footballEffCanvas = GetServices().Layouts().Instantiate(kFootballLayer, GetNode());
     UIManager& views = Singleton<UIManager>::Create(GetNode(), GetServices().Layouts());
     Singleton<DialogHost>::Create(views.Canvas(), GetServices().Layouts(), GetServices().Assets(),
-                                  [] { return std::string(FlavourName(AndroidCallBack::language)); });
+                                  [] { return std::string(FlavourName(ReceiverState::language)); });
     Singleton<ContextManager>::Create(views);
     engine::PrefStore& prefs = GetServices().Prefs();
     // Built once: a later change of the cup levels leaves an existing record alone.
