@@ -50,10 +50,8 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.showstar_2 = String(f, "showstar_2");
     s.AllColorS = String(f, "AllColorS");
     s.changeStarRoot = String(f, "changeStarRoot");
-    s.changeColorCount = String(f, "changeColorCount");
-    s.exchangeStarCount = String(f, "exchangeStarCount");
-    s.deleteStarCount = String(f, "deleteStarCount");
-    s.zdstarCount = String(f, "zdstarCount");
+    const std::vector<std::string> props = Strings(f, "propButtons");
+    for (std::size_t i = 0; i < s.propButtons.size() && i < props.size(); ++i) s.propButtons[i] = props[i];
     s.boxrootname = String(f, "boxrootname");
     s.numberItem = String(f, "numberItem", s.numberItem);
     s.greatImg = String(f, "greatImg", s.greatImg);
@@ -104,8 +102,7 @@ void StarGameMainView::Awake() {
     showstar_2 = node(setup_.showstar_2);
     AllColorS = node(setup_.AllColorS);
     changeStarRoot = node(setup_.changeStarRoot);
-    propCounts = {text(setup_.changeColorCount), text(setup_.exchangeStarCount), text(setup_.deleteStarCount),
-                  text(setup_.zdstarCount)};
+    FindPropButtons();
     WMGG = node(setup_.WMGG);
     dixiao = text(setup_.dixiao);
     jiangli = text(setup_.jiangli);
@@ -125,7 +122,9 @@ void StarGameMainView::Awake() {
         if (Instance) Instance->NextLevelEvent();
     };
     AndroidCallBack::routes.propCountsChanged = [] {
-        if (Instance) Instance->ShowPropCounts();
+        if (!Instance) return;
+        Instance->ShowPropCounts();
+        Instance->CheckDaoJuCount();
     };
 }
 
@@ -189,6 +188,7 @@ void StarGameMainView::InitGame() {
     }
     isGameOver = false;
     ShowPropCounts();
+    CheckDaoJuCount();
     if (T::isStart) {
         m_context->level = 1;
         T::reportlevel = 1;
@@ -279,11 +279,6 @@ void StarGameMainView::ShowTargetDisplays() {
     SetShown(targetFinish, false);
     SetShown(targetBox, true);
     SetShown(curScore, true);
-}
-
-void StarGameMainView::ShowPropCounts() {
-    const std::array<int, 4> counts = {T::changeColor, T::exchangeStar, T::deleteStar, T::zdstar};
-    for (std::size_t i = 0; i < counts.size(); ++i) SetText(propCounts[i], std::to_string(counts[i]));
 }
 
 Star* StarGameMainView::CreatePiece(int column, int row, int color) {

@@ -15,6 +15,7 @@
 
 #include "board/Compaction.h"
 #include "board/LevelLayoutFile.h"
+#include "board/Props.h"
 #include "board/StarColor.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
@@ -42,7 +43,9 @@ public:
         std::string targetScore, targetBox, curScore, targetFinish, GXGG_;
         std::string JDT, showstar_1, showstar_2;
         std::string AllColorS, changeStarRoot;
-        std::string changeColorCount, exchangeStarCount, deleteStarCount, zdstarCount;
+        // The prop buttons by prop type; each has a count badge "Badge" with its "Badge/Count"
+        // and a watch-a-video marker "Video" shown while the stock is empty.
+        std::array<std::string, 4> propButtons;
         std::string boxrootname;
         // Move effects: the floating score, the praise banner and its backdrop with their start marks.
         std::string numberItem = "Prefab/NumberItem";
@@ -157,6 +160,19 @@ public:
     void ReadJsonStarColor();
     void ReadBoxJson();
 
+    // Prop stock: every grant adds one through these, each shows and saves the new count.
+    void AddPropNum(PropType type);
+    void AddChangeColorNum() { AddPropNum(PropType::Colour); }
+    void AddExchangeStarNum() { AddPropNum(PropType::Shuffle); }
+    void AddDeleteStarNum() { AddPropNum(PropType::Hammer); }
+    void AddZDStarNum() { AddPropNum(PropType::Bomb); }
+    // A use: one less, saved; an empty stock shows the video marker.
+    void SpendProp(PropType type);
+    // Every prop whose stock is exactly 0 shows its video marker instead of its count.
+    void CheckDaoJuCount();
+    // The prop's button node (the grant flight's target); null when the layout lacks it.
+    engine::Node* PropButtonNode(PropType type) const;
+
     void ShowStar(float value);
     void ResetShowStar();
 
@@ -247,7 +263,15 @@ private:
     engine::Node* changeStarRoot = nullptr;
     float AllColorSX = 0.0f;
     float AllColorSY = 0.0f;
-    std::array<engine::Text*, 4> propCounts{};
+    struct PropButton {
+        engine::Node* button = nullptr;
+        engine::Node* video = nullptr;  // the watch-a-video marker of an empty stock
+        engine::Node* badge = nullptr;  // the count's background
+        engine::Text* count = nullptr;
+    };
+    std::array<PropButton, 4> propButtons{};  // by prop type
+    void FindPropButtons();
+    void ShowPropCount(PropType type);
     engine::Node* WMGG = nullptr;
     engine::Text* dixiao = nullptr;
     engine::Text* jiangli = nullptr;

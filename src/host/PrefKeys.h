@@ -20,6 +20,16 @@ inline constexpr const char* LeiJiQDHB = "LeiJiQDHB";
 inline constexpr const char* Reportlevel = "Reportlevel";
 inline constexpr const char* HaveReceiveIbu = "HaveReceiveIbu";
 
+// Props: the explanation shown once (int, 0 = not yet), the cooldowns' remaining seconds (int).
+inline constexpr const char* DeleteStarTip = "DeleteStarTip";
+inline constexpr const char* ZDStarTip = "ZDStarTip";
+inline constexpr const char* ExchangeStarTip = "ExchangeStarTip";
+inline constexpr const char* ChangeColorTip = "ChangeColorTip";
+inline constexpr const char* DJSGameTime = "DJSGameTime";
+inline constexpr const char* DJSGameTimeChangeColor = "DJSGameTimeChangeColor";
+inline constexpr const char* DJSGameTimeDelete = "DJSGameTimeDelete";
+inline constexpr const char* DJSGameTimeZhaDan = "DJSGameTimeZhaDan";
+
 // Settings: sound, music and vibration ("True"/"False"), and the log switch.
 inline constexpr const char* musicOn = "musicOn";
 inline constexpr const char* soundsOn = "soundsOn";
