@@ -102,6 +102,12 @@ public:
     StarColorList starColorList;
     std::string saveText;  // the last board save's text, its buffer reused
 
+    // Cash mode's displays, found from the layout: the two money texts that host
+    // callbacks and the coin flight write, and the objects shown only in cash mode.
+    engine::Text* goldTxt = nullptr;
+    engine::Text* goldTxt2 = nullptr;
+    std::vector<engine::Node*> IbuObject;
+
     // View stack.
     void OnEnter(BaseContext& context) override;
 
