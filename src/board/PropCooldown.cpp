@@ -14,6 +14,8 @@
 
 namespace {
 std::array<PropCooldown*, 4> live{};
+// Frame times come in whole microseconds: sixty frames of a second may add up to a hair less.
+constexpr double kRounding = 1e-4;
 }
 
 PropCooldown::Setup PropCooldown::Setup::FromLayout(const nlohmann::json& fields) {
@@ -90,7 +92,7 @@ void PropCooldown::Skip(int seconds) {
 
 void PropCooldown::StartTime(int seconds) {
     GameTime = static_cast<float>(seconds);
-    timer = 0.0f;
+    timer = 0.0;
     isStartTime = true;
     if (timeBG) timeBG->SetActive(true);
     StoreRemaining();
@@ -108,9 +110,9 @@ void PropCooldown::CloseDJS() {
 void PropCooldown::Update(float dt) {
     if (!isStartTime) return;
     const float shown = GameTime;
-    timer += dt;
-    if (timer >= 1.0f) {
-        timer = 0.0f;  // a long frame still moves it by one second
+    timer += static_cast<double>(dt);
+    if (timer >= 1.0 - kRounding) {
+        timer = 0.0;  // a long frame still moves it by one second
         GameTime -= 1.0f;
         StoreRemaining();
         Show(shown);

@@ -36,7 +36,7 @@ public:
     static constexpr std::array<const char*, 4> kTypeNames = {"ExchangeStar", "ChangeColor", "DeleteStar", "ZhaDanBtn"};
 
     float GameTime = 0.0f;  // seconds left
-    float timer = 0.0f;     // time since the last whole-second step
+    double timer = 0.0;     // time since the last whole-second step
     bool isStartTime = false;
 
     int Duration() const;
