@@ -311,3 +311,34 @@ TEST(Props, NoPropActsWhileALevelIsFinishing) {
     }
     EXPECT_EQ(run.One("visible\n")["visible"], json::array());
 }
+
+TEST(Props, TheChooserNeverCoversItsPieceAndStaysInsideTheScreen) {
+    for (int level : {3, 7, 12}) {
+        DriverRun run;
+        run.Run(kExplained + AtLevel(level) + "wait 1.5\nprop colour\nframes 1\n");
+        StarGameMainView* board = StarGameMainView::Instance;
+        engine::Node* chooser = board->GetNode().Find("AllColorS");
+        ASSERT_NE(chooser, nullptr);
+        for (auto [column, row] : {std::pair{0, 0}, {9, 0}, {0, 9}, {9, 9}, {4, 4}, {0, 1}, {9, 5}}) {
+            Star* piece = board->starsArr[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            ASSERT_NE(piece, nullptr);
+            board->OnClickStar(*piece);
+            const engine::Vec2 at = chooser->WorldPosition();
+            const engine::Vec2 half = chooser->Size() * 0.5f;
+            const engine::Vec2 p = piece->GetNode().WorldPosition();
+            EXPECT_LE(std::abs(at.x) + half.x, 540.0f) << level << ": " << column << "," << row;
+            // Above the piece; the top row's below it (the board's top is near).
+            if (row > 0) {
+                EXPECT_GT(at.y - half.y, p.y + 45.0f) << level << ": " << column << "," << row;
+            } else {
+                EXPECT_LT(at.y + half.y, p.y - 45.0f) << level << ": " << column << "," << row;
+            }
+            // Its pieces stay on the panel.
+            for (const auto& offered : run.One("state\n")["offers"]) {
+                const engine::Node* shown = board->ChooserPiece(offered.get<int>());
+                ASSERT_NE(shown, nullptr);
+                EXPECT_LE(std::abs(shown->WorldPosition().x - at.x) + shown->Size().x / 2, half.x) << level;
+            }
+        }
+    }
+}
