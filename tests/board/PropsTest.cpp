@@ -10,6 +10,7 @@
 #include "app/StarfoldGame.h"
 #include "board/Star.h"
 #include "board/StarGameMainView.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -341,4 +342,17 @@ TEST(Props, TheChooserNeverCoversItsPieceAndStaysInsideTheScreen) {
             }
         }
     }
+}
+
+TEST(Props, AGameClosedDuringABombKeepsTheWholeUse) {
+    TempDir data;
+    {
+        DriverRun run(1, [&](Options& o) { o.dataDir = data.Path().string(); });
+        run.Run(kExplained + "wait 1\n" + Stacked({{'1', 30}, {'2', 30}}) + "prop bomb\nframes 6\n");
+        ASSERT_LT(run.One("state\n")["score"], 1375) << "closed while pieces still pop and score";
+    }
+    auto prefs = engine::PrefStore::Open(data.Path() / "prefs.db");
+    EXPECT_EQ(prefs->GetInt("ZdStar"), 1);
+    EXPECT_EQ(prefs->GetInt("Score"), 1375);
+    EXPECT_EQ(prefs->GetString("StarColorDate").find("\"color\":1"), std::string::npos) << "no green is saved";
 }
