@@ -19,6 +19,9 @@ class AssetStore;
 class DialogHost {
 public:
     static constexpr const char* kFolder = "View/Dialog/";
+    // Dialogs draw as a layer of this order: over the board's own layers (a selected
+    // piece 2, the colour chooser 3), under the football layer (40) and the host's panels (50).
+    static constexpr int kSortingOrder = 10;
 
     // `variant` names the layout variant of the moment (the scene's language flavour).
     DialogHost(engine::Node& canvas, engine::LayoutLoader& layouts, const engine::AssetStore& assets,

@@ -356,3 +356,17 @@ TEST(Props, AGameClosedDuringABombKeepsTheWholeUse) {
     EXPECT_EQ(prefs->GetInt("Score"), 1375);
     EXPECT_EQ(prefs->GetString("StarColorDate").find("\"color\":1"), std::string::npos) << "no green is saved";
 }
+
+TEST(Props, ADialogCoversTheAimedPieceAndItsPresses) {
+    DriverRun run;
+    run.Run("setpref DeleteStarTip int 1\nwait 1\n" + BoardLine({"0123401234", "1234012340"}) + "prop hammer\nframes 1\n");
+    const Star* aimed = StarGameMainView::Instance->chuiziDaoJu.Get()->GetComponent<Star>();
+    const std::string tap = "tap " + std::to_string(aimed->m_x) + " " + std::to_string(aimed->m_y) + "\n";
+    // The colour change explains itself first; the aimed piece lies under the explanation's dim.
+    run.Run("prop colour\nwait 0.5\n" + tap + "wait 1.5\n");
+    auto state = run.One("state\n");
+    EXPECT_EQ(state["mode"], "hammer");
+    EXPECT_EQ(state["score"], 0);
+    EXPECT_EQ(state["props"]["deleteStar"], 2);
+    EXPECT_EQ(run.One("visible\n")["visible"], json::array({"DaoJuTipView"}));
+}
