@@ -94,6 +94,19 @@ TEST(Props, ClosingTheExplanationOnlyClosesItAndTheNextPressUsesTheProp) {
     EXPECT_EQ(run.One("visible\n")["visible"], json::array());
 }
 
+TEST(Props, AnEmptyPropExplainsItselfFirstAndConfirmingGoesOnToTheOffer) {
+    DriverRun run;
+    run.Run("setpref ZdStar int 0\nwait 1\n" + BoardLine({"0011223344", "1122334400"}));
+    auto before = run.One("state\n");
+    run.Run("prop bomb\nwait 0.5\n");
+    EXPECT_EQ(run.One("visible\n")["visible"], json::array({"DaoJuTipView"})) << "the explanation, not the offer";
+    auto state = run.One("click GameRoot/Canvas/DaoJuTipView/Panel/Btn\nwait 0.5\nstate\n");
+    EXPECT_EQ(state["grid"], before["grid"]);
+    EXPECT_EQ(state["props"]["zdstar"], 0);
+    const json shown = run.One("visible\n")["visible"];
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "DaoJuTipView"), shown.end()) << shown.dump();
+}
+
 TEST(Props, AnEmptyStockOpensTheOfferAndChangesNothingOnTheBoard) {
     for (int i = 0; i < 4; ++i) {
         DriverRun run;
@@ -138,8 +151,12 @@ TEST(Props, TheHammersFirstPressMovesTheAimAndTheSecondSmashesForFive) {
     state = run.One("tap " + std::to_string(column) + " 9\nframes 1\nstate\n");
     EXPECT_EQ(state["mode"], nullptr);
     EXPECT_FALSE(icon->ActiveSelf());
+    engine::Node* hit = board->GetNode().Find("Star/StarRoot/Bao");
+    ASSERT_NE(hit, nullptr) << "the hit effect plays";
+    EXPECT_NEAR(hit->WorldPosition().x, icon->WorldPosition().x, 0.01f);
     EXPECT_EQ(state["taps"], false);
     state = run.One("wait 1.2\nstate\n");
+    EXPECT_EQ(board->GetNode().Find("Star/StarRoot/Bao"), nullptr) << "gone when its particles have lived";
     EXPECT_EQ(state["score"], 5);
     EXPECT_EQ(state["props"]["deleteStar"], 1);
     EXPECT_EQ(state["taps"], true);
