@@ -256,6 +256,8 @@ private:
     void BeginMoveWrites(const std::vector<Star*>& removed, const char* stockKey = nullptr);
     // Props.
     bool PropStart(PropType type);
+    bool PropPressed(PropType type);
+    bool PropInStock(PropType type);
     void OpenPropExplanation(PropType type);
     void AimHammer(Star& piece);
     Star* RandomHammerTarget();
@@ -265,6 +267,7 @@ private:
     void ClearHints();
     engine::Task NowExchange();
     void LayOutChooser();
+    bool ChooserOfFirstGame() const;
     void PlaceChooser(Star& piece);
     void ShowChooserColours(const Star& piece);
     void PlaySound(const char* path);

@@ -52,21 +52,24 @@ void StarGameMainView::PropAction(PropType type) {
 }
 
 // The common start of a button: true when the prop itself may act.
-bool StarGameMainView::PropStart(PropType type) {
+bool StarGameMainView::PropStart(PropType type) { return PropPressed(type) && !T::isnowGuoGuan && PropInStock(type); }
+
+// False when the press is ignored, or when it only explains the prop (its first press ever).
+bool StarGameMainView::PropPressed(PropType type) {
     if (!isFinishXiaLuo || !isCanClick) return false;
     engine::PrefStore& prefs = Svc().Prefs();
-    if (prefs.GetInt(SpecOf(type).firstUseKey) == 0) {
-        prefs.SetInt(SpecOf(type).firstUseKey, 1);
-        OpenPropExplanation(type);
-        return false;
-    }
-    if (T::isnowGuoGuan) return false;
+    if (prefs.GetInt(SpecOf(type).firstUseKey) != 0) return true;
+    prefs.SetInt(SpecOf(type).firstUseKey, 1);
+    OpenPropExplanation(type);
+    return false;
+}
+
+// The prop's sound; an empty stock opens the prop's offer instead (false).
+bool StarGameMainView::PropInStock(PropType type) {
     PlaySound(type == PropType::Shuffle ? "Resources://Music/mofa" : "Resources://Music/button");
-    if (PropStock(type) <= 0) {
-        LoadGameView(SpecOf(type).offerDialog);
-        return false;
-    }
-    return true;
+    if (PropStock(type) > 0) return true;
+    LoadGameView(SpecOf(type).offerDialog);
+    return false;
 }
 
 void StarGameMainView::OpenPropExplanation(PropType type) {
@@ -214,21 +217,12 @@ void StarGameMainView::DeleteColorStar(std::vector<Star*>& pieces, double delayT
 // --- shuffle ---
 
 void StarGameMainView::ExchangeStar() {
-    if (!isFinishXiaLuo || !isCanClick) return;
-    engine::PrefStore& prefs = Svc().Prefs();
-    const PropSpec& spec = SpecOf(PropType::Shuffle);
-    if (prefs.GetInt(spec.firstUseKey) == 0) {
-        prefs.SetInt(spec.firstUseKey, 1);
-        OpenPropExplanation(PropType::Shuffle);
-        return;
-    }
+    if (!PropPressed(PropType::Shuffle)) return;
     // While a level finishes its own settle sequence runs; a second one would end it twice.
     if (T::isnowGuoGuan) return;
     if (!iscanOnclickDJ || isNowExchangeStar) return;
-    PlaySound("Resources://Music/mofa");
-    if (PropStock(PropType::Shuffle) <= 0) {
-        LoadGameView(spec.offerDialog);
-    } else {
+    const PropSpec& spec = SpecOf(PropType::Shuffle);
+    if (PropInStock(PropType::Shuffle)) {
         randomStarPool.clear();
         AdUtility::Report("props_click", "type", spec.reportName);
         for (const auto& row : starsArr) {
@@ -245,14 +239,15 @@ void StarGameMainView::ExchangeStar() {
             const auto at = static_cast<std::size_t>(rng.Range(0, static_cast<int>(randomStarPool.size())));
             Star* b = randomStarPool[at];
             randomStarPool.erase(randomStarPool.begin() + static_cast<long>(at));
-            const engine::Vec2 aAt = a->GetNode().WorldPosition();
-            engine::DoMove(a->GetNode(), b->GetNode().WorldPosition(), 1.0);
-            engine::DoMove(b->GetNode(), aAt, 1.0);
             std::swap(starsArr[static_cast<std::size_t>(a->m_y)][static_cast<std::size_t>(a->m_x)],
                       starsArr[static_cast<std::size_t>(b->m_y)][static_cast<std::size_t>(b->m_x)]);
             const int ax = a->m_x, ay = a->m_y;
             a->SetIndex(b->m_x, b->m_y);
             b->SetIndex(ax, ay);
+            // To the cells' own places: a piece may still be bouncing from the last fall.
+            for (Star* p : {a, b}) {
+                engine::DoAnchorPos(p->GetNode(), {static_cast<float>(p->m_x * blockWidth), static_cast<float>(-p->m_y * blockWidth)}, 1.0);
+            }
         }
         randomStarPool.clear();
         CancelHintWait();
@@ -349,14 +344,26 @@ void StarGameMainView::CloseAllStar() {
 }
 
 namespace {
-enum class Palette { FirstGame, Levels1To4, Levels5To10, Full };
-}
+// The chooser by the level's palette: its widths (parts of the full width), how
+// far its pieces move right, and how many colours the palette has.
+struct ChooserLayout {
+    float panelWidth = 1.0f;
+    float rootWidth = 0.75f;
+    float shift = 10.0f;
+    std::size_t colours = 5;
+};
 
-static Palette PaletteOf(bool firstGame, int level) {
-    if (firstGame) return Palette::FirstGame;
-    if (level <= 4) return Palette::Levels1To4;
-    if (level <= 10) return Palette::Levels5To10;
-    return Palette::Full;
+ChooserLayout ChooserLayoutFor(bool firstGame, int level) {
+    if (firstGame) return {1.0f, 0.75f, 15.0f, 5};
+    if (level <= 4) return {0.5f, 0.3f, 10.0f, 3};
+    if (level <= 10) return {0.75f, 0.5f, 10.0f, 4};
+    return {};
+}
+}  // namespace
+
+// Until the first random level the chooser is that of the first game.
+bool StarGameMainView::ChooserOfFirstGame() const {
+    return isspecillevel || GetServices().Prefs().GetString(PrefKey::FirstComeShowSpicelLevel) != "ok";
 }
 
 void StarGameMainView::ResetChangeColor() {
@@ -370,21 +377,13 @@ void StarGameMainView::ResetChangeColor() {
 
 void StarGameMainView::MoveChangeColorPos() {
     ResetChangeColor();
-    const bool firstGame = isspecillevel || Svc().Prefs().GetString(PrefKey::FirstComeShowSpicelLevel) != "ok";
-    float panelWidth = 1.0f, rootWidth = 0.75f, shift = 10.0f;
-    std::size_t shown = 5;
-    switch (PaletteOf(firstGame, m_context ? m_context->level : 1)) {
-        case Palette::FirstGame: shift = 15.0f; break;
-        case Palette::Levels1To4: panelWidth = 0.5f; rootWidth = 0.3f; shown = 3; break;
-        case Palette::Levels5To10: panelWidth = 0.75f; rootWidth = 0.5f; shown = 4; break;
-        case Palette::Full: break;
-    }
-    if (AllColorS) AllColorS->SetSize({AllColorSX * panelWidth, AllColorSY});
+    const ChooserLayout layout = ChooserLayoutFor(ChooserOfFirstGame(), m_context ? m_context->level : 1);
+    if (AllColorS) AllColorS->SetSize({AllColorSX * layout.panelWidth, AllColorSY});
     if (changeStarRoot) {
-        changeStarRoot->SetSize({AllColorSX * rootWidth, AllColorSY});
-        changeStarRoot->rect.anchoredPosition.x += shift;
+        changeStarRoot->SetSize({AllColorSX * layout.rootWidth, AllColorSY});
+        changeStarRoot->rect.anchoredPosition.x += layout.shift;
     }
-    for (std::size_t i = 0; i < changeStarList.size(); ++i) changeStarList[i]->GetNode().SetActive(i < shown);
+    for (std::size_t i = 0; i < changeStarList.size(); ++i) changeStarList[i]->GetNode().SetActive(i < layout.colours);
     if (closerAllS) closerAllS->rect.anchoredPosition.x += 30.0f;
     LayOutChooser();
 }
@@ -435,14 +434,7 @@ void StarGameMainView::PlaceChooser(Star& piece) {
 }
 
 void StarGameMainView::ShowChooserColours(const Star& piece) {
-    const bool firstGame = isspecillevel || Svc().Prefs().GetString(PrefKey::FirstComeShowSpicelLevel) != "ok";
-    std::size_t palette = 5;
-    switch (PaletteOf(firstGame, m_context ? m_context->level : 1)) {
-        case Palette::Levels1To4: palette = 3; break;
-        case Palette::Levels5To10: palette = 4; break;
-        case Palette::FirstGame:
-        case Palette::Full: break;
-    }
+    const std::size_t palette = ChooserLayoutFor(ChooserOfFirstGame(), m_context ? m_context->level : 1).colours;
     // A piece outside the level's palette may take any of the palette's colours.
     for (std::size_t i = 0; i < changeStarList.size(); ++i) {
         changeStarList[i]->GetNode().SetActive(i < palette && static_cast<int>(i) != piece.m_color);

@@ -352,7 +352,8 @@ TEST(Props, TheChooserNeverCoversItsPieceAndStaysInsideTheScreen) {
                 EXPECT_LT(at.y + half.y, p.y - 45.0f) << level << ": " << column << "," << row;
             }
             // Its pieces stay on the panel.
-            for (const auto& offered : run.One("state\n")["offers"]) {
+            const json offers = run.One("state\n")["offers"];
+            for (const auto& offered : offers) {
                 const engine::Node* shown = board->ChooserPiece(offered.get<int>());
                 ASSERT_NE(shown, nullptr);
                 EXPECT_LE(std::abs(shown->WorldPosition().x - at.x) + shown->Size().x / 2, half.x) << level;
