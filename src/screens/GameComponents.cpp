@@ -9,8 +9,11 @@
 #include "effects/ObjectPool.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "screens/BGYYManger.h"
+#include "screens/CoinAniControll.h"
 #include "screens/ContinueGameView.h"
 #include "screens/GameOverView.h"
+#include "screens/RewardPanel.h"
+#include "screens/RewardRoutes.h"
 #include "views/GameRoot.h"
 #include "screens/SplashPanel.h"
 #include "screens/StarMainMenuView.h"
@@ -32,6 +35,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
                                              engine::LayoutField::Bool(fields, "isEnter", true));
     });
     registry.Register<GameOverView>("GameOverView");
+    registry.Register("RewardPanel", [](const nlohmann::json& fields) {
+        return std::make_unique<RewardPanel>(CoinAniControll::Art::FromLayout(fields));
+    });
+    registry.Register("CoinAniControll", [](const nlohmann::json& fields) {
+        return std::make_unique<CoinAniControll>(CoinAniControll::Art::FromLayout(fields));
+    });
+    registry.Register<RewardRoutes>("RewardRoutes");
     registry.Register("StarSettingView", [](const nlohmann::json& fields) {
         using engine::LayoutField::String;
         return std::make_unique<StarSettingView>(String(fields, "onSpr", "Image/ui/toggle_on"),
