@@ -100,7 +100,7 @@ void CoinAniControll::OnEnable() {
 }
 
 void CoinAniControll::Start() {
-    if (moneyLabel_) moneyLabel_->text = startText;
+    if (moneyLabel_) moneyLabel_->text = startText.empty() ? CountText(startCoinValue) : startText;
     StartCoroutine(Flight(item, target_, true));
     if (AndroidCallBack::isBack) {
         if (savingsTarget_) savingsTarget_->SetActive(true);
@@ -136,7 +136,7 @@ void CoinAniControll::StartCount() {
     doing = true;
     if (!moneyLabel_) return;
     engine::Text* label = moneyLabel_;
-    engine::DoValue(GetNode(), startCoinValue, endCoinValue, kCountSeconds, [label](float value) {
+    count_ = engine::DoValue(GetNode(), startCoinValue, endCoinValue, kCountSeconds, [label](float value) {
         label->text = CountText(value);
     }).OnComplete([this, label] {
         if (endMoneyStr.empty()) return;
@@ -145,6 +145,8 @@ void CoinAniControll::StartCount() {
 }
 
 void CoinAniControll::Finish() {
+    // The flight ends before its count would: the count shows its end, never a balance short of it.
+    count_.Kill(true);
     doing = false;
     if (action) std::exchange(action, nullptr)();
     if (StarGameMainView* board = StarGameMainView::Instance) {

@@ -14,6 +14,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Tween.h"
 
 namespace engine {
 class Text;
@@ -43,7 +44,7 @@ public:
     float endCoinValue = 0.0f;
     std::string endMoneyStr;  // the count's last text; empty: the last counted value stays
     std::function<void()> action;
-    std::string startText;  // what the count label shows until the first coin lands
+    std::string startText;  // what the count label shows until the first coin lands; empty: the start value
 
     bool doing = false;  // the count has started
     // The count label (the template's own, beside the balance icon).
@@ -70,4 +71,5 @@ private:
     engine::Text* moneyLabel_ = nullptr;
     std::vector<engine::NodeRef> item;       // the main burst
     std::vector<engine::NodeRef> item_Back;  // the savings burst
+    engine::TweenHandle count_;
 };

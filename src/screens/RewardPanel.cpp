@@ -231,7 +231,6 @@ void RewardPanel::OkBtnClick() {
     }
     flight->startCoinValue = static_cast<float>(std::max(0.0, balance - credited));
     flight->endCoinValue = static_cast<float>(balance);
-    flight->startText = CoinAniControll::CountText(flight->startCoinValue);
     flight->action = [self = GetNode().Ref()] {
         if (engine::Node* node = self.Get()) {
             if (auto* panel = node->GetComponent<RewardPanel>()) panel->EndShowing();

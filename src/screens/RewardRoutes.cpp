@@ -64,6 +64,5 @@ void RewardRoutes::FlyCoins(const CoinFlight& flight) {
     coins->startCoinValue = static_cast<float>(flight.from);
     coins->endCoinValue = static_cast<float>(flight.to);
     coins->endMoneyStr = flight.endText;
-    // The count is in coins: it starts from the host's old coin text, else from its start value.
-    coins->startText = flight.startText.empty() ? CoinAniControll::CountText(coins->startCoinValue) : flight.startText;
+    coins->startText = flight.startText;
 }
