@@ -113,7 +113,7 @@ std::size_t ClusterLength(std::string_view text, std::size_t at) {
 }
 
 std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run, const std::function<bool(char32_t)>& provided) {
-    const Script fallback = run.script == Script::Latin ? Script::Chinese : Script::Latin;
+    const Script fallback = run.script == Script::Latin ? Script::Japanese : Script::Latin;
     std::vector<ScriptRun> runs;
     for (std::size_t at = 0; at < run.text.size();) {
         std::size_t start = at;
