@@ -120,7 +120,9 @@ engine::Task CoinAniControll::Flight(const std::vector<engine::NodeRef>& pieces,
         co_await engine::WaitSeconds(kSendGap);
         engine::Node* piece = ref.Get();
         if (!piece || !target) continue;
-        engine::DoMove(*piece, target->WorldPosition(), kFlightSeconds)
+        // To the target's icon, which is drawn over the coins that reach it.
+        engine::Node* icon = target->Find("Icon");
+        engine::DoMove(*piece, (icon ? icon : target)->WorldPosition(), kFlightSeconds)
             .SetEase(engine::Ease::Linear)
             .OnComplete([this, ref, main] {
                 if (main && !doing) StartCount();
