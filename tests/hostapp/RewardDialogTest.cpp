@@ -11,6 +11,7 @@
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "hostapp/DesktopHost.h"
+#include "screens/GameScenes.h"
 
 namespace {
 
@@ -70,4 +71,30 @@ TEST(RewardDialog, AWatchedVideoWithCoinsShowsTheCreditAndTheDoubleAddsOnlyWhatW
     EXPECT_EQ(both, 2 * first) << "the desktop host pays the claim once more";
     EXPECT_EQ(Shown(run, "FirstMain/b_2"), "+" + std::to_string(both)) << "the dialog shows both credits, no more";
     EXPECT_EQ(Shown(run, "FirstMain/c_2"), "Balance: $" + TrimMoneyText(Desktop(run).Account().CashText()));
+}
+
+TEST(RewardDialog, AFailedDoubleVideoClosesTheDialogAndTheNextLevelStillStarts) {
+    DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
+    run.Run("wait 1\n");
+    PassALevel(run);
+    run.Run("wait 6\n");
+    ASSERT_EQ(run.One("visible\n")["visible"], json::array({"RewardPanel"}));
+    const int credited = Desktop(run).Account().Coins();
+    // Closed before its end: the host answers a forfeited video.
+    run.Run("click GameRoot/Canvas/RewardPanel/Panel/Double\nwait 2\nclick HostApp/VideoAd/Close\nwait 1\n");
+    EXPECT_EQ(run.One("visible\n")["visible"], json::array());
+    EXPECT_EQ(Desktop(run).Account().Coins(), credited) << "nothing more credited";
+    auto state = run.One("state\n");
+    EXPECT_EQ(state["level"], 2);
+    EXPECT_EQ(state["taps"], true) << "the passed level does not wait for an OK that can no longer come";
+    EXPECT_FALSE(AndroidCallBack::isDouble);
+}
+
+TEST(RewardDialog, AReloadedSceneKeepsTheRewardRoutes) {
+    DriverRun run;
+    run.Run("wait 1\n");
+    GameScenes::LoadAsync(run.driver.Game().GetServices(), "Game_English");
+    run.Run("wait 1\n");
+    EXPECT_TRUE(AndroidCallBack::routes.openRewardDialog);
+    EXPECT_TRUE(AndroidCallBack::routes.coinFlight);
 }
