@@ -172,9 +172,10 @@ void RewardPanel::ShowThreshold(const std::string& symbol, double money) {
     SetShownPart("Panel/TxPart/Bar", !reached);
     SetShownPart("Panel/TxPart/Withdraw", reached);
     if (!reached) {
+        // Below the threshold r < 1, and the bar reaches its end exactly at it.
         const double r = money / *goal;
         if (auto* fill = Part<engine::Image>("Panel/TxPart/Bar/Fill")) {
-            fill->fillAmount = static_cast<float>(r > 1.0 ? r : 2.0 * r - r * r);
+            fill->fillAmount = static_cast<float>(2.0 * r - r * r);
         }
     }
 }
@@ -246,6 +247,8 @@ void RewardPanel::EndShowing() {
 }
 
 void RewardPanel::DoubleClick() {
+    // The coins of this claim are already flying.
+    if (isClick) return;
     AndroidCallBack* receiver = AndroidCallBack::Instance;
     AdUtility::DestroyCardAd();
     AdUtility::SetRewardAmount();
