@@ -34,15 +34,9 @@ public:
     float masktimes = 0.0f;  // seconds since the ring started
     bool isDJSTime = false;  // the ring is running
 
-    // The receive button: report, click sound, ask for the video.
-    void ReceiveClick();
-    // The video request of the ring.
-    void ShowVideo();
     // The video's result as the readiness check hands it on: "suss" (watched),
     // "false" (failed, closed early or timed out), "no ad" (none to show).
     void VideoCallback(const std::string& result);
-    // Removes the card ad and hides the offer.
-    void CloseOffer();
 
 protected:
     void Awake() override;
@@ -50,6 +44,12 @@ protected:
     void OnFrame(float dt) override;
 
 private:
+    // The receive button: report, click sound, ask for the video.
+    void ReceiveClick();
+    // The video request of the ring.
+    void ShowVideo();
+    // Removes the card ad and hides the offer.
+    void CloseOffer();
     void Requested();
     void NoVideo();
     void ShowCloseButton(bool shown);
