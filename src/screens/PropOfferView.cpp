@@ -79,7 +79,8 @@ void PropOfferView::VideoCallback(const std::string& result) {
     if (result == "suss") {
         awaitingResult_ = false;
         if (!grantDue_) {
-            engine::Log::Warning("prop offer '" + GetNode().Name() + "': a second success for one video; granted once");
+            engine::Log::Warning("prop offer '" + GetNode().Name() +
+                                 "': a success without a request of its own (a repeated result) grants nothing");
             return;
         }
         grantDue_ = false;
