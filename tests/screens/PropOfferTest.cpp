@@ -304,10 +304,10 @@ TEST(PropOffer, AVideoWatchedAfterTheRequestTimedOutStillGrantsItsProp) {
 }
 
 TEST(GrantFlight, EveryGrantAddsOneEvenWhenAnotherFollowsOrTheBoardGoesMidFlight) {
-    struct Case { const char* name; std::string after; };
+    struct Case { const char* name; bool secondGrant; std::string after; int stored; };
     const Case cases[] = {
-        {"a second grant at once", "MoveDaoJu\nwait 1.5\n"},
-        {"a quit mid-flight", "wait 0.3\nquit\n"},
+        {"a second grant mid-flight", true, "wait 1.5\n", 2},
+        {"a quit mid-flight", false, "quit\n", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,18 +316,15 @@ TEST(GrantFlight, EveryGrantAddsOneEvenWhenAnotherFollowsOrTheBoardGoesMidFlight
             DriverRun run(1, [&](Options& o) { o.dataDir = data.Path().string(); });
             run.Run("setpref DeleteStar int 0\nwait 1\n");
             AcceptDaoJuReward::Instance->MoveDaoJu(PropType::Hammer);
-            run.Run("wait 0.2\n");
-            if (c.after.starts_with("MoveDaoJu")) {
+            run.Run("wait 0.3\n");
+            EXPECT_EQ(T::deleteStar, 0) << "still on its way";
+            if (c.secondGrant) {
                 AcceptDaoJuReward::Instance->MoveDaoJu(PropType::Hammer);
                 EXPECT_EQ(T::deleteStar, 1) << "the first lands at once";
-                run.Run(c.after.substr(c.after.find('\n') + 1));
-                EXPECT_EQ(T::deleteStar, 2);
-            } else {
-                run.Run(c.after);
             }
+            run.Run(c.after);
         }
-        auto prefs = engine::PrefStore::Open(data.Path() / "prefs.db");
-        EXPECT_EQ(prefs->GetInt("DeleteStar"), c.after.starts_with("MoveDaoJu") ? 2 : 1);
+        EXPECT_EQ(engine::PrefStore::Open(data.Path() / "prefs.db")->GetInt("DeleteStar"), c.stored);
     }
 }
 
