@@ -12,9 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "screens/BGYYManger.h"
+#include "screens/CoinAniControll.h"
 #include "screens/ContinueGameView.h"
 #include "screens/GameOverView.h"
 #include "screens/PropOfferView.h"
+#include "screens/RewardPanel.h"
+#include "screens/RewardRoutes.h"
 #include "views/GameRoot.h"
 #include "screens/SplashPanel.h"
 #include "screens/StarMainMenuView.h"
@@ -52,6 +55,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
                                              engine::LayoutField::Bool(fields, "isEnter", true));
     });
     registry.Register<GameOverView>("GameOverView");
+    registry.Register("RewardPanel", [](const nlohmann::json& fields) {
+        return std::make_unique<RewardPanel>(CoinAniControll::Art::FromLayout(fields));
+    });
+    registry.Register("CoinAniControll", [](const nlohmann::json& fields) {
+        return std::make_unique<CoinAniControll>(CoinAniControll::Art::FromLayout(fields));
+    });
+    registry.Register<RewardRoutes>("RewardRoutes");
     for (PropType type : kAllProps) {
         registry.Register(PropOfferView::NameFor(type),
                           [type](const nlohmann::json&) { return std::make_unique<PropOfferView>(type); });
