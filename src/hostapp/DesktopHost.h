@@ -12,8 +12,9 @@
 // the end forfeits the reward. Without coin reward a watched video answers
 // OnReward ["-2,0", ""]; with coin reward it credits coins and answers
 // OnReward ["coins,price,tomorrow", ""]; a forfeited one answers ["-2,-1", ""].
-// The reward dialog credits coins and answers OnReward "added,total" after a
-// passed level, onCoinCallBack "coins,price,tomorrow" for the bubble and box.
+// Its reward dialog (a passed level, the bubble, the box) credits coins and
+// answers onCoinCallBack "coins,price,tomorrow". Each coin result states what
+// that reward added, the savings for tomorrow included.
 #pragma once
 
 #include <filesystem>
@@ -80,8 +81,10 @@ private:
     void Answer(const std::string& object, const std::string& method, std::vector<std::string> args) const;
     HostResult PlayRewardedVideo(const HostArgs& args);
     HostResult ShowRewardDialog(const HostArgs& args);
-    // Coins for a reward, doubled once after "setRewardAmount".
+    // Coins for a reward; after "setRewardAmount" the last reward's coins once more (the claim doubled).
     int RewardCoins(int low, int high);
+    // Credits a reward's coins (half as much again saved for tomorrow) and gives its coin result.
+    std::string CreditReward(int coins, double price);
     HostStage* Stage() const;
 
     std::string MoneyUnit() const;
@@ -96,5 +99,6 @@ private:
     HostCallbacks* callbacks_ = nullptr;
     engine::NodeRef stage_;
     bool doubleNext_ = false;
+    int lastReward_ = 0;
     std::unique_ptr<TimeServer> timeServer_;
 };

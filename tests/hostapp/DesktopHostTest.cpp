@@ -209,32 +209,35 @@ TEST(DesktopHost, AFillRateOfZeroNeverHasAVideo) {
     EXPECT_TRUE(AndroidCallBack::Instance->Panels().TipShown());
 }
 
-TEST(DesktopHost, TheRewardDialogCreditsCoinsAndAnswersAddedAndTotal) {
+TEST(DesktopHost, TheLevelsRewardDialogCreditsCoinsAndAnswersWithWhatItAdded) {
     DriverRun run;
     run.Run("wait 1\n");
     Desktop(run).Account().Credit(1000);
-    std::vector<std::pair<double, double>> rewards;
-    AndroidCallBack::onLevelReward = [&](double added, double total) { rewards.emplace_back(added, total); };
+    std::vector<RewardAmounts> dialogs;
+    AndroidCallBack::routes.openRewardDialog = [&](const std::optional<RewardAmounts>& a) {
+        if (a) dialogs.push_back(*a);
+    };
     AdUtility::ShowRewardDialog(0);
     run.Run("wait 0.1\n");
-    ASSERT_EQ(rewards.size(), 1u);
-    auto [added, total] = rewards[0];
+    ASSERT_EQ(dialogs.size(), 1u);
+    const double added = dialogs[0].coins;
     EXPECT_GE(added, 20);
     EXPECT_LE(added, 60);
-    EXPECT_EQ(total, 1000 + added);
-    EXPECT_EQ(Desktop(run).Account().Coins(), total);
+    EXPECT_EQ(Desktop(run).Account().Coins(), 1000 + added);
+    EXPECT_EQ(dialogs[0].tomorrow, Desktop(run).Account().TomorrowCoins()) << "what it saved, from none";
+    EXPECT_EQ(dialogs[0].price, 0.0) << "no video: no revenue figure";
     EXPECT_TRUE(Shown(run, "HostApp/Toast"));
     run.Run("wait 3\n");
     EXPECT_FALSE(Shown(run, "HostApp/Toast"));
 
-    // The doubled reward asked for before a video applies to the next credit.
+    // The doubled claim asked for before a video pays the last reward once more.
     AdUtility::SetRewardAmount();
     AdUtility::ShowRewardDialog(0);
     run.Run("wait 0.1\n");
-    ASSERT_EQ(rewards.size(), 2u);
-    EXPECT_GE(rewards[1].first, 40);
-    EXPECT_LE(rewards[1].first, 120);
-    EXPECT_EQ(static_cast<int>(rewards[1].first) % 2, 0);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].coins, added);
+    EXPECT_EQ(Desktop(run).Account().Coins(), 1000 + 2 * added);
+    EXPECT_EQ(dialogs[1].tomorrow, static_cast<int>(added) / 2) << "each result states only what it added";
 }
 
 TEST(DesktopHost, TheBubblesAndBoxsRewardDialogAnswersWithACoinResultNotTheNextLevel) {
