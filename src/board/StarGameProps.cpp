@@ -74,8 +74,7 @@ bool StarGameMainView::PropInStock(PropType type) {
 
 void StarGameMainView::OpenPropExplanation(PropType type) {
     DialogHost* dialogs = Singleton<DialogHost>::Instance();
-    engine::Node* node = dialogs ? dialogs->Open(DaoJuTipView::kName) : nullptr;
-    DaoJuTipView* tip = node ? node->GetComponent<DaoJuTipView>() : nullptr;
+    auto* tip = dialogs ? dialogs->OpenAs<DaoJuTipView>(DaoJuTipView::kName) : nullptr;
     if (!tip) {
         engine::Log::Error("the prop explanation dialog cannot be shown");
         return;

@@ -29,6 +29,12 @@ public:
 
     // Shows the dialog `name`, made on first use; null (logged) when it has no layout.
     engine::Node* Open(const std::string& name);
+    // Shows the dialog `name` and gives its component C; null when it cannot be made or has no C.
+    template <class C>
+    C* OpenAs(const std::string& name) {
+        engine::Node* node = Open(name);
+        return node ? node->GetComponent<C>() : nullptr;
+    }
     // The live dialog `name`, or null when it was not made (or is gone).
     engine::Node* Find(const std::string& name) const;
     template <class C>
