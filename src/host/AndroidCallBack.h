@@ -70,6 +70,8 @@ public:
     // Host callbacks (also reachable through HostCallbacks by these names).
     void OnReward(const std::string& addedAndTotal);  // the level reward
     void OnApplyCoinPoolCallback();
+    // Asks the host for the balance and shows it in the board's money texts.
+    void SetCoins();
     void ChangeIbu(const std::string& symbol);
     void HaveCompletedTX();
     void ShowProgress();
@@ -98,6 +100,8 @@ private:
     void RegisterCallbacks(HostCallbacks& callbacks);
     engine::Task CountPlayTime();
     void RequestTrafficVideo(const std::string& placement);
+    // The host's balance into newGoldTxt and newGoldTxt2; the coins.
+    double FreshGoldTexts();
     engine::PrefStore& Prefs() const;
 
     Settings settings_;

@@ -10,6 +10,7 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "screens/BGYYManger.h"
 #include "screens/ContinueGameView.h"
+#include "screens/FakeToastPanel.h"
 #include "screens/GameOverView.h"
 #include "views/GameRoot.h"
 #include "screens/SplashPanel.h"
@@ -39,6 +40,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<BGYYManger>("BGYYManger");
     registry.Register<ContinueGameView>("ContinueGameView");
+    registry.Register<FakeToastPanel>("FakeToastPanel");
     registry.Register<BurstEffect>("BurstEffect");
     registry.Register<NoviceGuidance>("NoviceGuidance");
     registry.Register<DeleteStarGuildView>("DeleteStarGuildView");
