@@ -9,6 +9,7 @@
 
 #include "../app/DriverFixture.h"
 #include "BoardScript.h"
+#include "TimedGame.h"
 #include "app/StarfoldGame.h"
 #include "board/Star.h"
 #include "board/StarGameMainView.h"
@@ -35,42 +36,15 @@ namespace {
 
 using json = nlohmann::json;
 
-// Records the event time of every sound effect as it starts.
-struct TimedSounds : engine::SoundBackend {
-    engine::Scene** scene;
-    std::vector<std::pair<std::string, engine::Micros>>* log;
-    TimedSounds(engine::Scene** s, std::vector<std::pair<std::string, engine::Micros>>* l) : scene(s), log(l) {}
-    void PlayEffect(const std::filesystem::path& file) override {
-        log->emplace_back(file.stem().string(), (*scene)->GetClock().EventTime());
-    }
-    void PlayMusic(const std::filesystem::path&, bool) override {}
-    void StopMusic() override {}
-    void SetMusicVolume(float) override {}
-};
-
-// The English board on a scripted host, in cash mode or not, stepped on the virtual clock.
-struct HudGame {
-    TempDir data;
-    engine::Scene* scene = nullptr;
-    std::vector<std::pair<std::string, engine::Micros>> sounds;
-    std::unique_ptr<StarfoldGame> game;
-
-    explicit HudGame(bool cash, const std::string& moneyUnit = "Rp") {
+// The English board on a scripted host, in cash mode or not.
+struct HudGame : TimedGame {
+    explicit HudGame(bool cash, const std::string& moneyUnit = "Rp") : TimedGame(Host(cash, moneyUnit)) {}
+    static std::unique_ptr<HostBridge> Host(bool cash, const std::string& moneyUnit) {
         auto host = std::make_unique<ScriptedHost>();
         host->SetAnswer("isIBU", cash);
         host->SetAnswer("getMoneyUnit", moneyUnit);
         host->SetAnswer("getUserCoin", 12000);
-        StarfoldGame::Config config;
-        config.dataDir = data.Path();
-        config.seed = 5;
-        config.host = std::move(host);
-        config.sound = std::make_unique<TimedSounds>(&scene, &sounds);
-        game = std::make_unique<StarfoldGame>(std::move(config));
-        scene = &game->GetScene();
-        Frames(60);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Step(1000000 / 60);
+        return host;
     }
     void Step(engine::Micros delta) { game->Frame(delta); }
     StarGameMainView& Board() { return *StarGameMainView::Instance; }
@@ -294,10 +268,8 @@ TEST(Hud, RefreshYuEPlaysItsCoinSoundsApartOnlyWhileSoundsAreOn) {
         const engine::Micros start = run.scene->GetClock().Now();
         run.Board().RefreshYuE(0.0, 1.0, 1.0, count);
         run.Frames(60);
-        std::vector<engine::Micros> coins;
-        for (const auto& [name, at] : run.sounds) {
-            if (name == "coin") coins.push_back(at - start);
-        }
+        std::vector<engine::Micros> coins = run.Sounds("coin");
+        for (engine::Micros& at : coins) at -= start;
         ASSERT_EQ(coins.size(), static_cast<std::size_t>(expected)) << count << " sounds " << soundsOn;
         for (std::size_t i = 0; i < coins.size(); ++i) EXPECT_EQ(coins[i], static_cast<engine::Micros>(i) * 130000);
         T::soundsOn = true;
