@@ -9,7 +9,8 @@
 #include "effects/BurstEffect.h"
 #include "effects/ObjectPool.h"
 #include "engine/Services.h"
-#include "engine/layout/LayoutLoader.h"
+#include "engine/prefs/PrefStore.h"
+#include "host/PrefKeys.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Text.h"
@@ -22,14 +23,26 @@ constexpr double kBurstLife = 0.6;
 constexpr float kBurstSize = 0.6f;
 constexpr double kBurstsHiddenAfter = 0.4;  // after the last launch
 constexpr int kGreen = 1;
+
+// A football that has done: hidden at once and back to the pool.
+void Retire(engine::Node& football) {
+    football.SetActive(false);
+    if (ObjectPool::me) ObjectPool::me->PutObject(football, 0.0);
+}
 }  // namespace
 
+// Footballs come from the effect pool, as the bursts do, and go back to it when they arrive.
 void StarGameMainView::MakeFootball(const Star& piece) {
     GameRoot* root = GameRoot::Instance;
-    if (!root || !root->footballEffCanvas) return;
-    engine::Node* football = Svc().Layouts().Instantiate(setup_.football_Effect, *root->footballEffCanvas);
+    engine::Node* layer = root ? root->footballEffCanvas : nullptr;
+    if (!layer || !ObjectPool::me) return;
+    const engine::Vec2 at = piece.GetNode().WorldPosition();
+    engine::Node* football = ObjectPool::me->GetObject(setup_.football_Effect, layer, at, 0.0f, {0.0f, 0.0f});
     if (!football) return;
-    football->SetWorldPosition(piece.GetNode().WorldPosition());
+    if (football->Parent() != layer) {
+        football->SetParent(*layer);
+        football->SetWorldPosition(at);
+    }
     allFootBallEff.push_back(football->Ref());
 }
 
@@ -47,13 +60,15 @@ engine::Task StarGameMainView::FootballFlight(std::vector<engine::NodeRef> footb
     };
     auto bursts = std::make_shared<std::vector<Burst>>();
     engine::NodeRef target = footballFlyTarget ? footballFlyTarget->Ref() : engine::NodeRef{};
+    // The flight's counts in one commit instead of one per football.
+    engine::PrefStore::Batch countWrites(Svc().Prefs(), {PrefKey::UserFootBallCount});
     for (std::size_t i = 0; i < footballs.size(); ++i) {
         if (i > 0) co_await engine::WaitSeconds(interval);
         engine::Node* football = footballs[i].Get();
         engine::Node* to = target.Get();
         if (!football || football->IsDestroying()) continue;
         if (!to) {
-            GetScene().Destroy(*football);
+            Retire(*football);
             continue;
         }
         const engine::Vec2 end = to->WorldPosition();
@@ -77,7 +92,7 @@ engine::Task StarGameMainView::FootballFlight(std::vector<engine::NodeRef> footb
                     bursts->push_back({burst->Ref(), now + engine::SecondsToMicros(kBurstLife)});
                 }
             }
-            if (engine::Node* arrived = flying.Get()) scene->Destroy(*arrived);
+            if (engine::Node* arrived = flying.Get()) Retire(*arrived);
         });
     }
     co_await engine::WaitSeconds(kBurstsHiddenAfter);

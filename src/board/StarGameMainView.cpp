@@ -163,6 +163,7 @@ void StarGameMainView::Start() {
     // Pops of big groups reuse bursts instead of making and destroying them.
     if (ObjectPool::me && !poolReady) {
         for (int color = 0; color < 5; ++color) ObjectPool::me->Preload(MoveRules::BurstTemplates()[color], kBurstsPerColour);
+        if (AndroidCallBack::isIbu) ObjectPool::me->Preload(setup_.football_Effect, kBurstsPerColour);
         poolReady = true;
     }
     ApplyCurrencyArt();

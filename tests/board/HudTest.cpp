@@ -80,7 +80,8 @@ struct HudGame : TimedGame {
         std::vector<engine::NodeRef> out;
         engine::Node* layer = FootballLayer();
         for (std::size_t i = 0; layer && i < layer->ChildCount(); ++i) {
-            if (layer->Child(i)->Name() == "FootBallImg") out.push_back(layer->Child(i)->Ref());
+            engine::Node* child = layer->Child(i);
+            if (child->Name() == "FootBallImg" && child->ActiveSelf()) out.push_back(child->Ref());
         }
         return out;
     }
@@ -229,7 +230,7 @@ TEST(Hud, FootballsOfAMoveLaunchAtTheIntervalOfTheirNumberAndCountAsTheyArrive) 
             arrived = 0;
             for (std::size_t i = 0; i < footballs.size(); ++i) {
                 engine::Node* f = footballs[i].Get();
-                if (!f || f->IsDestroying()) {
+                if (!f || f->IsDestroying() || !f->ActiveSelf()) {
                     ++arrived;
                     if (launched[i] < 0) launched[i] = run.scene->GetClock().Now();
                     continue;
@@ -366,4 +367,21 @@ TEST(Hud, TheSpecialLevelPanelsButtonHidesIt) {
     panel->SetActive(true);
     run.Run("click GameRoot/Canvas/StarGameMainView_English/SpecelLevelView/btn\nwait 0.1\n");
     EXPECT_FALSE(panel->ActiveSelf());
+}
+
+TEST(Hud, TheCupToastGrowsItsCupInAndHidesTwoSecondsLater) {
+    HudGame run(true);
+    engine::Node* toast = run.Part("FakePart/FakeToastPanel");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(toast->ActiveSelf());
+    toast->SetActive(true);  // as a won cup shows it
+    engine::Node* cup = toast->Find("CupIconImg");
+    run.Frames(1);
+    EXPECT_LT(cup->scale.x, 0.1f);
+    run.Frames(30);
+    EXPECT_FLOAT_EQ(cup->scale.x, 1.0f);
+    run.Frames(88);
+    EXPECT_TRUE(toast->ActiveSelf());
+    run.Frames(2);
+    EXPECT_FALSE(toast->ActiveSelf()) << "2 s after it showed";
 }
