@@ -2,6 +2,8 @@
 // scene root's football layer, and the move's settle sequence flies them one
 // after another to the football target, where each one counts.
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "board/MoveRules.h"
 #include "board/Star.h"
@@ -52,16 +54,29 @@ void StarGameMainView::FlyFootballEffect() {
     allFootBallEff.clear();
 }
 
-engine::Task StarGameMainView::FootballFlight(std::vector<engine::NodeRef> footballs) {
-    const double interval = MoveRules::FootballLaunchInterval(static_cast<int>(footballs.size()));
+// What a flight's arrivals share with it.
+struct StarGameMainView::Flight {
     struct Burst {
         engine::NodeRef node;
         engine::Micros returned;  // when the pool takes it back
     };
-    auto bursts = std::make_shared<std::vector<Burst>>();
+    std::vector<Burst> bursts;
+    // The flight's counts committed together, with its move's writes when the
+    // move is still open, once the last football is in.
+    std::optional<engine::PrefStore::Batch> countWrites;
+    int flying = 0;
+    bool launched = false;
+    void Landed() {
+        if (--flying == 0 && launched) countWrites.reset();
+    }
+};
+
+engine::Task StarGameMainView::FootballFlight(std::vector<engine::NodeRef> footballs) {
+    const double interval = MoveRules::FootballLaunchInterval(static_cast<int>(footballs.size()));
+    auto flight = std::make_shared<Flight>();
+    flight->countWrites.emplace(Svc().Prefs(), std::vector<std::string>{PrefKey::UserFootBallCount});
     engine::NodeRef target = footballFlyTarget ? footballFlyTarget->Ref() : engine::NodeRef{};
-    // The flight's counts in one commit instead of one per football.
-    engine::PrefStore::Batch countWrites(Svc().Prefs(), {PrefKey::UserFootBallCount});
+    engine::Scene* scene = &GetScene();
     for (std::size_t i = 0; i < footballs.size(); ++i) {
         if (i > 0) co_await engine::WaitSeconds(interval);
         engine::Node* football = footballs[i].Get();
@@ -74,32 +89,37 @@ engine::Task StarGameMainView::FootballFlight(std::vector<engine::NodeRef> footb
         const engine::Vec2 end = to->WorldPosition();
         const engine::Vec2 start = football->WorldPosition();
         const double distance = std::hypot(end.x - start.x, end.y - start.y) / kWorldUnit;
-        engine::NodeRef flying = football->Ref();
-        engine::Scene* scene = &GetScene();
-        engine::DoMove(*football, end, kSecondsPerUnit * distance).OnComplete([scene, flying, end, bursts] {
-            GameRoot* root = GameRoot::Instance;
-            if (root) root->SetFootBall(root->FootBall() + 1);
-            if (Instance) Instance->ShowFootballCount();
-            engine::Node* layer = root ? root->footballEffCanvas : nullptr;
-            if (ObjectPool::me && layer) {
-                const std::string green = MoveRules::BurstTemplate(kGreen);
-                if (engine::Node* burst = ObjectPool::me->GetObject(green, layer, end, 0.0f, {0.0f, 0.0f})) {
-                    if (burst->Parent() != layer) burst->SetParent(*layer);
-                    burst->SetWorldPosition(end);
-                    if (auto* effect = burst->GetComponent<BurstEffect>()) effect->Play(kBurstSize);
-                    ObjectPool::me->PutObject(*burst, kBurstLife);
-                    const engine::Micros now = scene->GetClock().EventTime();
-                    bursts->push_back({burst->Ref(), now + engine::SecondsToMicros(kBurstLife)});
-                }
-            }
-            if (engine::Node* arrived = flying.Get()) Retire(*arrived);
+        engine::NodeRef ball = football->Ref();
+        ++flight->flying;
+        engine::DoMove(*football, end, kSecondsPerUnit * distance).OnComplete([scene, ball, end, flight] {
+            FootballArrived(*scene, end, *flight);
+            if (engine::Node* arrived = ball.Get()) Retire(*arrived);
         });
     }
+    flight->launched = true;
+    if (flight->flying == 0) flight->countWrites.reset();
     co_await engine::WaitSeconds(kBurstsHiddenAfter);
+    flight->countWrites.reset();
     // Bursts the pool has taken back may already serve another piece.
-    const engine::Micros now = GetScene().GetClock().EventTime();
-    for (const Burst& burst : *bursts) {
+    const engine::Micros now = scene->GetClock().EventTime();
+    for (const Flight::Burst& burst : flight->bursts) {
         engine::Node* node = burst.node.Get();
         if (node && now < burst.returned) node->SetActive(false);
     }
+}
+
+void StarGameMainView::FootballArrived(engine::Scene& scene, engine::Vec2 at, Flight& flight) {
+    GameRoot* root = GameRoot::Instance;
+    if (root) root->SetFootBall(root->FootBall() + 1);
+    flight.Landed();
+    if (Instance) Instance->ShowFootballCount();
+    engine::Node* layer = root ? root->footballEffCanvas : nullptr;
+    if (!ObjectPool::me || !layer) return;
+    engine::Node* burst = ObjectPool::me->GetObject(MoveRules::BurstTemplate(kGreen), layer, at, 0.0f, {0.0f, 0.0f});
+    if (!burst) return;
+    if (burst->Parent() != layer) burst->SetParent(*layer);
+    burst->SetWorldPosition(at);
+    if (auto* effect = burst->GetComponent<BurstEffect>()) effect->Play(kBurstSize);
+    ObjectPool::me->PutObject(*burst, kBurstLife);
+    flight.bursts.push_back({burst->Ref(), scene.GetClock().EventTime() + engine::SecondsToMicros(kBurstLife)});
 }

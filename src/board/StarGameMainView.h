@@ -26,6 +26,7 @@
 
 namespace engine {
 class Animator;
+class Scene;
 class Image;
 class Node;
 class Services;
@@ -347,6 +348,8 @@ private:
     // A popped piece's football, waiting for the move's flight.
     void MakeFootball(const Star& piece);
     engine::Task FootballFlight(std::vector<engine::NodeRef> footballs);
+    struct Flight;
+    static void FootballArrived(engine::Scene& scene, engine::Vec2 at, Flight& flight);
     engine::Task CoinSounds(int count);
     std::vector<HostCallbacks::Token> hostCallbacks;
     engine::Node* greatImgorigin = nullptr;

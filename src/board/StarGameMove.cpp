@@ -46,7 +46,8 @@ void StarGameMainView::OnClickStar(Star& piece) {
     engine::PrefStore& prefs = Svc().Prefs();
     moveWrites.reset();  // the move before is over now, whatever is still in flight
     moveWrites.emplace(prefs, std::vector<std::string>{PrefKey::JudgeDeleteStar, PrefKey::Score, PrefKey::StarColorDate,
-                                                       PrefKey::BoxSaveDate, PrefKey::BoxExist});
+                                                       PrefKey::BoxSaveDate, PrefKey::BoxExist,
+                                                       PrefKey::UserFootBallCount});
     moveSettled = false;
     movePiecesDue = n;
     movePointsDue = 0;
