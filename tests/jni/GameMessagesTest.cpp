@@ -43,13 +43,12 @@ TEST(GameMessages, CallbacksFromAJavaThreadRunOnTheGamesMainThreadBetweenFramesI
             received.push_back({method, args, std::this_thread::get_id()});
         });
     }
-    GameMessages::Connect(&callbacks);
+    ConnectedCallbacks connected(callbacks);
     constexpr int kCount = 1000;
     CallStatic("starfold/test/CallbackSender", "start", "(I)V", {jvalue{.i = kCount}});
     CallStatic("starfold/test/CallbackSender", "join", "()V");
     EXPECT_TRUE(received.empty()) << "nothing runs until the game's next frame";
     run.Run("frames 1\n");
-    GameMessages::Connect(nullptr);
     ASSERT_EQ(received.size(), static_cast<std::size_t>(kCount));
     for (int i = 0; i < kCount; ++i) {
         const Received& r = received[static_cast<std::size_t>(i)];
@@ -71,9 +70,8 @@ TEST(GameMessages, CallbacksSentBeforeTheGameIsConnectedWaitForIt) {
     HostCallbacks callbacks;
     std::vector<std::string> units;
     callbacks.Register("SplashPanel", "GoogleLoginCallback", [&](const HostCallbacks::Args& a) { units.push_back(a[0]); });
-    GameMessages::Connect(&callbacks);
+    ConnectedCallbacks connected(callbacks);
     callbacks.DeliverPending();
-    GameMessages::Connect(nullptr);
     EXPECT_EQ(units, std::vector<std::string>{"Rp"});
 }
 
@@ -82,7 +80,7 @@ TEST(GameMessages, TextsSurviveTheBridgeBothWays) {
     HostCallbacks callbacks;
     std::vector<HostCallbacks::Args> received;
     callbacks.Register("Receiver", "Text", [&](const HostCallbacks::Args& a) { received.push_back(a); }, 2);
-    GameMessages::Connect(&callbacks);
+    ConnectedCallbacks connected(callbacks);
     for (const Sample& s : kSamples) {
         SCOPED_TRACE(s.name);
         // Game to host: an argument, as the Java host reads it.
@@ -100,5 +98,4 @@ TEST(GameMessages, TextsSurviveTheBridgeBothWays) {
         ASSERT_EQ(received.size(), 1u);
         EXPECT_EQ(received[0], (HostCallbacks::Args{s.utf8, s.codePoints}));
     }
-    GameMessages::Connect(nullptr);
 }

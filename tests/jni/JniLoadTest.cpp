@@ -15,10 +15,9 @@ TEST(JniLoad, KeepsTheVmFindsTheHostClassAndRegistersTheCallbackNatives) {
     HostCallbacks callbacks;
     std::vector<std::string> balances;
     callbacks.Register("AndroidCallBack", "UpdateBalance", [&](const HostCallbacks::Args& a) { balances.push_back(a[0]); });
-    GameMessages::Connect(&callbacks);
+    ConnectedCallbacks connected(callbacks);
     CallStatic("starfold/test/CallbackSender", "sendCodePoints", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                {JavaText("AndroidCallBack"), JavaText("UpdateBalance"), JavaText("32 2E 35")});
     callbacks.DeliverPending();
-    GameMessages::Connect(nullptr);
     EXPECT_EQ(balances, std::vector<std::string>{"2.5"});
 }

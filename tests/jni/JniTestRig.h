@@ -8,6 +8,7 @@
 
 #include "TestJvm.h"
 #include "engine/core/Log.h"
+#include "host/HostCallbacks.h"
 #include "jni/GameMessages.h"
 #include "jni/JniBridge.h"
 
@@ -25,6 +26,14 @@ struct RecordingJavaHost {
     // The calls the Java host got since the last take, one a line.
     std::string TakeCalls() { return CallStaticText(kRecorder, "takeCalls", "()Ljava/lang/String;"); }
     int Instances() { return CallStatic(kRecorder, "instances", "()I").i; }
+};
+
+// The game's callbacks go to `dispatcher` for the scope.
+struct ConnectedCallbacks {
+    explicit ConnectedCallbacks(HostCallbacks& dispatcher) { GameMessages::Connect(&dispatcher); }
+    ~ConnectedCallbacks() { GameMessages::Connect(nullptr); }
+    ConnectedCallbacks(const ConnectedCallbacks&) = delete;
+    ConnectedCallbacks& operator=(const ConnectedCallbacks&) = delete;
 };
 
 struct ErrorLog {
