@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TestJvm.h"
+#include "hostapp/DesktopHost.h"
+#include "jni/GameMessages.h"
 #include "jni/JavaThread.h"
 
 namespace {
@@ -59,6 +61,25 @@ jobject JNICALL Forward(JNIEnv* env, jclass, jstring name, jobjectArray javaArgs
     return nullptr;
 }
 
+// The desktop host's callback, sent by the Java host through GameMessages.
+void SendThroughJava(HostCallbacks& dispatcher, const std::string& object, const std::string& method,
+                     std::vector<std::string> args) {
+    ASSERT_LE(args.size(), 2u) << "GameMessages sends one text or two";
+    GameMessages::Connect(&dispatcher);
+    JNIEnv* env = TestEnv();
+    ASSERT_EQ(env->PushLocalFrame(8), JNI_OK);
+    jobjectArray texts = env->NewObjectArray(static_cast<jsize>(args.size()), env->FindClass("java/lang/String"), nullptr);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        env->SetObjectArrayElement(texts, static_cast<jsize>(i), ToJavaString(env, args[i]));
+    }
+    jclass forwarder = TestClass("starfold/test/DesktopForwarder");
+    env->CallStaticVoidMethod(forwarder,
+                              env->GetStaticMethodID(forwarder, "answer", "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V"),
+                              ToJavaString(env, object), ToJavaString(env, method), texts);
+    EXPECT_EQ(TakeJavaException(env), "");
+    env->PopLocalFrame(nullptr);
+}
+
 }  // namespace
 
 JavaFrontedHost::JavaFrontedHost(std::unique_ptr<HostBridge> host) : host_(std::move(host)) {
@@ -74,8 +95,12 @@ JavaFrontedHost::JavaFrontedHost(std::unique_ptr<HostBridge> host) : host_(std::
     EXPECT_TRUE(registered);
     CallStatic("starfold/test/DesktopForwarder", "install", "()V");
     bridge_ = std::make_unique<JniBridge>(TestJvm(), TestClass("com/zorb/tools/shell/VantaRequest"));
+    if (auto* desktop = dynamic_cast<DesktopHost*>(host_.get())) desktop->SendCallbacksThrough(&SendThroughJava);
 }
 
-JavaFrontedHost::~JavaFrontedHost() { g_behind = nullptr; }
+JavaFrontedHost::~JavaFrontedHost() {
+    g_behind = nullptr;
+    GameMessages::Connect(nullptr);
+}
 
 HostResult JavaFrontedHost::Call(const HostMethod& method, const HostArgs& args) { return bridge_->Call(method, args); }

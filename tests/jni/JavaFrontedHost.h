@@ -1,7 +1,8 @@
 // A host reached through the JVM: the game's calls go through the JNI bridge
 // to the tests' host class, whose forwarder hands each one back to `host`
 // through a native, so a C++ host (the desktop host app) answers as the Java
-// host. One at a time.
+// host; the desktop host's callbacks go back through the Java forwarder and
+// the GameMessages natives. One at a time.
 #pragma once
 
 #include <memory>
