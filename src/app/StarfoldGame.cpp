@@ -68,6 +68,7 @@ StarfoldGame::StarfoldGame(Config config) {
     host_ = std::make_unique<RecordingBridge>(config.host ? std::move(config.host) : std::make_unique<ScriptedHost>());
     callbacks_ = std::make_unique<HostCallbacks>();
     crashLog_ = std::make_unique<CrashLog>();
+    if (host_->TakesCallsFromAnyThread()) crashLog_->SendAtOnceThrough(host_.get());
     // The game's global state belongs to the run.
     T::ResetToInitial();
     AndroidCallBack::ResetToInitial();

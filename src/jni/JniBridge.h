@@ -33,6 +33,7 @@ public:
     JniBridge& operator=(const JniBridge&) = delete;
 
     HostResult Call(const HostMethod& method, const HostArgs& args) override;
+    bool TakesCallsFromAnyThread() const override { return true; }
 
 private:
     struct Method {

@@ -4,7 +4,6 @@
 
 #include "../app/DriverFixture.h"
 #include "JniTestRig.h"
-#include "host/AdUtility.h"
 #include "host/CrashLog.h"
 
 namespace {
@@ -186,17 +185,21 @@ TEST(JniBridge, AThreadTheJvmDoesNotKnowIsAttachedForTheCallAndDetachedAfter) {
     EXPECT_EQ(host.TakeCalls(), "reportCrash(String 2026/12/25 06:00:00, String Error, String worker, String at Run)");
 }
 
-TEST(JniBridge, AnErrorLoggedOnAnUnattachedNativeThreadArrivesAsACrashReport) {
+TEST(JniBridge, AnErrorLoggedOnAnUnattachedNativeThreadReachesTheHostAtOnceAsACrashReport) {
     RecordingJavaHost host;
     engine::Log::SetEcho(false, false);
-    AdUtility::SetBridge(&host.bridge);
+    jint after = 0;
     {
         CrashLog crashes;
-        std::thread([] { engine::Log::Error("the decoder failed"); }).join();
-        crashes.DeliverPending();
+        crashes.SendAtOnceThrough(&host.bridge);
+        std::thread([&after] {
+            engine::Log::Error("the decoder failed");
+            void* env = nullptr;
+            after = TestJvm()->GetEnv(&env, JNI_VERSION_1_6);
+        }).join();
     }
-    AdUtility::SetBridge(nullptr);
     engine::Log::SetEcho(true, false);
+    EXPECT_EQ(after, JNI_EDETACHED) << "attached for the report only";
     std::string calls = host.TakeCalls();
     EXPECT_EQ(calls.rfind("reportCrash(String ", 0), 0u) << calls;
     EXPECT_NE(calls.find(", String Error, String the decoder failed, String "), std::string::npos) << calls;
