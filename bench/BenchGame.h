@@ -8,8 +8,15 @@
 #include <memory>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "app/StarfoldGame.h"
 #include "board/StarGameMainView.h"
+#include "engine/Services.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/platform/SdlSystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SdlRenderer.h"
 #include "hostapp/ScriptedHost.h"
 
 struct BoardGame {
@@ -47,3 +54,16 @@ struct BoardGame {
         Board().ReplacePieces(rows);
     }
 };
+
+// Each iteration draws the game's frame and renders it offscreen at 1080 x 1920; the texture caches are warmed first.
+inline void RenderEveryIteration(benchmark::State& state, BoardGame& run) {
+    engine::SdlSystem sdl;
+    auto renderer = engine::SdlRenderer::CreateOffscreen(run.game->GetServices().Assets());
+    engine::DrawList list;
+    run.game->Draw(list);
+    renderer->Render(list);
+    for (auto _ : state) {
+        run.game->Draw(list);
+        renderer->Render(list);
+    }
+}

@@ -13,8 +13,6 @@
 #include "board/Compaction.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/render/DrawList.h"
-#include "engine/platform/SdlSystem.h"
-#include "engine/render/SdlRenderer.h"
 
 namespace {
 
@@ -71,15 +69,7 @@ BENCHMARK(BM_DrawListOfBoardScreen);
 
 void BM_RenderBoardScreenOffscreen(benchmark::State& state) {
     BoardGame run;
-    engine::SdlSystem sdl;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(run.game->GetServices().Assets());
-    engine::DrawList list;
-    run.game->Draw(list);
-    renderer->Render(list);  // warm the texture caches
-    for (auto _ : state) {
-        run.game->Draw(list);
-        renderer->Render(list);
-    }
+    RenderEveryIteration(state, run);
 }
 BENCHMARK(BM_RenderBoardScreenOffscreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

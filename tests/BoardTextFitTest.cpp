@@ -31,7 +31,9 @@
 #include "engine/ui/UiComponents.h"
 #include "host/HostComponents.h"
 #include "screens/GameComponents.h"
+#include "screens/CoinAniControll.h"
 #include "screens/GameOverView.h"
+#include "screens/RewardTexts.h"
 #include "views/DialogHost.h"
 #include "views/UIType.h"
 
@@ -259,6 +261,37 @@ TEST_F(BoardTextFit, TheSettingsAndTheSplashFitInEveryLanguage) {
         ASSERT_TRUE(settings && splash) << name;
         CheckAll(name + " settings", *settings);
         CheckAll(name + " splash", *splash);
+    }
+    ExpectNoProblems();
+}
+
+TEST_F(BoardTextFit, TheRewardDialogsAmountsFitInEveryLanguage) {
+    for (Language language : kLanguages) {
+        const std::string name(LanguageName(language));
+        strings_.SetLanguage(std::string(StringTableTag(language)));
+        wordsAreSpaced_ = language != Language::Japanese && language != Language::Chinese && language != Language::Thai;
+        auto dialog = Build(DialogLayout("RewardPanel", std::string(FlavourName(language))));
+        auto flight = Build(CoinAniControll::kTemplate);
+        ASSERT_TRUE(dialog && flight) << name;
+        // The longest of what the code writes, with the longest symbol ("EGP", "Rp", ...).
+        for (const char* symbol : {"EGP", "Rp"}) {
+            for (const char* group : {"Panel/Main/", "Panel/FirstMain/"}) {
+                const std::string second = std::string(group) == "Panel/Main/" ? "" : "_2";
+                Check(name, *dialog, group + ("b" + second), RewardTexts::CoinLine(language, "999999.99", 15));
+                Check(name, *dialog, group + ("a" + second), RewardTexts::MoneyLine(language, symbol, "99999.99"));
+                Check(name, *dialog, group + ("c" + second), RewardTexts::BalanceLine(strings_, symbol, "99999.99"));
+            }
+            Check(name, *dialog, "Panel/Savings/Coins", RewardTexts::CoinLine(language, "99999.99"));
+            Check(name, *dialog, "Panel/Savings/d_2", RewardTexts::CoinLine(language, "99999"));
+            Check(name, *dialog, "Panel/Savings/Money", RewardTexts::MoneyLine(language, symbol, "999.99"));
+            Check(name, *dialog, "Panel/TxPart/Threshold", std::string(symbol) + "1000");
+            Check(name, *dialog, "Panel/TxPart/Threshold2", std::string(symbol) + "1000");
+        }
+        for (int streak : {1, 7, 9999}) {
+            if (auto text = RewardTexts::LoginBonus(strings_, language, streak)) Check(name, *dialog, "Panel/LoginBonus", *text);
+        }
+        Check(name, *dialog, "Panel/Price", "广告价值4.99");
+        Check(name, *flight, "Target/Money", CoinAniControll::CountText(9999999.0f));
     }
     ExpectNoProblems();
 }

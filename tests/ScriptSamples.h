@@ -11,7 +11,7 @@ struct ScriptSample {
 };
 
 inline constexpr std::array<ScriptSample, 12> kScriptSamples{{
-    {"English", "Level 3 / Balance: 1,234.50"},
+    {"English", "Level 3 / Balance: 1,234.50 ≈ 1.2$"},
     {"Indonesian", "Memuat... Saldo: Rp 1.234,5"},
     {"Arabic", "الرصيد 250 ، يرجى المحاولة مرة أخرى لاحقًا…"},
     {"Japanese", "読み込み中... 第3ステージ"},

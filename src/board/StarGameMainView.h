@@ -159,6 +159,9 @@ public:
     // Loads the next level when a pass sequence asked for it; the host's answer
     // to its reward dialog (cash mode) calls this too.
     void NextLevelEvent();
+    // Ends the wait for the host's answer to its reward dialog: the host has
+    // answered with the game's own reward dialog, and the player's OK goes on.
+    void StopRewardDialogWait();
 
     // The idle hint on the largest group, after a 2 s wait.
     void CheckTipsMax();
@@ -269,7 +272,6 @@ private:
     engine::Task NextLevel(double waitime, bool isload);
     // A host that never answers its reward dialog must not hold the game.
     engine::Task LoadNextLevelWithoutAnswer();
-    void StopRewardDialogWait();
     engine::Task AwardCupIfDue();
     void OpenGameOverView();
     engine::Task ShowHintAfterWait();

@@ -82,7 +82,11 @@ std::optional<std::string> AdUtility::GetUserMoney() {
 float AdUtility::GetCoinATranCash() {
     double coins = GetCoin();
     if (coins == 0.0) return 0.0f;
-    double cash = CoinsToCash(coins);
+    return CashInPattern(CoinsToCash(coins));
+}
+
+float CashInPattern(double cash) {
+    if (cash == 0.0) return 0.0f;
     std::string text = FormatWithPattern(cash, ReceiverState::NumCount());
     if (text.find('.') != std::string::npos) {
         text = TrimMoneyText(text);

@@ -54,6 +54,9 @@ std::string TrimMoneyText(std::string formatted);
 // A number in a pattern such as "0.00" or "0": as many decimals as the
 // pattern has digits after its ".", rounded.
 std::string FormatWithPattern(double value, const std::string& pattern);
+// A cash value as the host's number pattern gives it: rounded to the pattern's
+// decimals and read back ("0.00": 1.234 -> 1.23), whole units truncated ("0": 2.7 -> 2).
+float CashInPattern(double cash);
 // Coins in cash at the scene's rate (AndroidCallBack::rate) (coins / rate; 0 for a rate of 0).
 double CoinsToCash(double coins);
 // The shortest text that reads back as the same number ("120", "0.12").

@@ -195,6 +195,7 @@ void AndroidCallBack::OnReward(const std::string& addedAndTotal) {
         flight.to = *total;
         flight.endText = std::string(totalText);
         flight.mirrored = language == Language::Arabic;
+        FreshBalanceTexts();
         Forward("the coin flight", routes.coinFlight, flight);
     }
     // The level goes on whatever the text said: the host has answered (a
@@ -204,25 +205,17 @@ void AndroidCallBack::OnReward(const std::string& addedAndTotal) {
 
 // ---- balance and mode callbacks
 
-double AndroidCallBack::FreshGoldTexts() {
-    float cash = AdUtility::GetCoinATranCash();
-    double coins = AdUtility::GetCoin();
-    newGoldTxt = AmountText(coins);
-    newGoldTxt2 = MoneyType() + " " + AmountText(cash);
-    return coins;
-}
-
 void AndroidCallBack::SetCoins() {
-    FreshGoldTexts();
+    FreshBalanceTexts();
     Forward("the board's money texts", routes.boardMoney, newGoldTxt, newGoldTxt2);
 }
 
 void AndroidCallBack::OnApplyCoinPoolCallback() {
-    double coins = FreshGoldTexts();
+    FreshBalanceTexts();
     CoinFlight flight;
     flight.place = CoinFlight::Place::ScreenRoot;
     flight.from = oldCoin;
-    flight.to = coins;
+    flight.to = AdUtility::GetCoin();
     flight.startText = oldGold2;
     flight.endText = newGoldTxt;
     flight.mirrored = language != Language::Indonesian;
@@ -275,6 +268,11 @@ void AndroidCallBack::SaveReward(double money, double coins, double tomorrow) {
     c = tomorrow;
 }
 
+void AndroidCallBack::FreshBalanceTexts() {
+    newGoldTxt = AmountText(AdUtility::GetCoin());
+    newGoldTxt2 = MoneyType() + " " + AmountText(AdUtility::GetCoinATranCash());
+}
+
 std::string AndroidCallBack::GetJson(int level, int score, int allscore, int pass) {
     return nlohmann::ordered_json{{"level", level}, {"score", score}, {"allscore", allscore}, {"pass", pass}}.dump();
 }
@@ -308,6 +306,7 @@ void AndroidCallBack::SaveCPM(const std::string& coins, const std::string& price
 // ---- stored properties
 
 float AndroidCallBack::myMoney() const { return Prefs().GetFloat(PrefKey::MyMainMoney, 0.0f); }
+void AndroidCallBack::SetMyMoney(float cash) { Prefs().SetFloat(PrefKey::MyMainMoney, cash); }
 bool AndroidCallBack::shouldShowTXTip() const { return Prefs().GetInt(PrefKey::shouldShowTXTip, 0) == 1; }
 std::string AndroidCallBack::withdrawlNum() const { return Prefs().GetString(PrefKey::FirstWithDrawlum); }
 bool AndroidCallBack::haveTxCompleted() const { return Prefs().GetInt(PrefKey::haveTxCompleted, 0) == 1; }

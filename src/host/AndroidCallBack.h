@@ -62,8 +62,11 @@ public:
     void ShowTip(const std::string& content) { panels_->ShowTip(content); }
     std::string ShownTip() const { return panels_->ShownTip(); }
 
-    void InitReward();
-    void SaveReward(double money, double coins, double tomorrow);
+    static void InitReward();
+    static void SaveReward(double money, double coins, double tomorrow);
+    // The board's balance texts after a coin flight, from the host's balance:
+    // newGoldTxt the coins, newGoldTxt2 the symbol, a space and their cash value.
+    static void FreshBalanceTexts();
     // The "reportBundle" record: {"level":..,"score":..,"allscore":..,"pass":..}, compact.
     static std::string GetJson(int level, int score, int allscore, int pass);
 
@@ -83,6 +86,7 @@ public:
 
     // Preference-backed properties.
     float myMoney() const;
+    void SetMyMoney(float cash);
     bool shouldShowTXTip() const;
     std::string withdrawlNum() const;
     bool haveTxCompleted() const;
@@ -100,8 +104,6 @@ private:
     void RegisterCallbacks(HostCallbacks& callbacks);
     engine::Task CountPlayTime();
     void RequestTrafficVideo(const std::string& placement);
-    // The host's balance into newGoldTxt and newGoldTxt2; the coins.
-    double FreshGoldTexts();
     engine::PrefStore& Prefs() const;
 
     Settings settings_;

@@ -67,6 +67,9 @@ inline constexpr const char* FirstWithDrawlum = "FirstWithDrawlum";
 inline constexpr const char* haveTxCompleted = "haveTxCompleted";
 inline constexpr const char* shoutiHaveTxCompleted = "shoutiHaveTxCompleted";
 
+// Reward dialog: its first showing.
+inline constexpr const char* HaveShowRewardPanel = "HaveShowRewardPanel";
+
 // Receiver activation reports: the counters, the sent marks, the revenue thresholds.
 inline constexpr const char* OcAdCount = "OcAdCount";
 inline constexpr const char* OcTimeGame = "OcTimeGame";

@@ -145,10 +145,17 @@ bool RewardedVideo::TakeCoinResult(std::string_view text, const Handler& handler
     amounts.cash = CoinsToCash(*coins);
     amounts.price = ParseCallbackNumber(CallbackPart(text, 1)).value_or(0.0);
     amounts.tomorrow = ParseCallbackNumber(CallbackPart(text, 2)).value_or(0.0);
-    Forward("the savings dialog", ReceiverState::routes.refreshSavingsDialog);
-    if (handler) handler("suss");
-    Forward("the install panel", ReceiverState::routes.stopInstallActive);
-    Forward("the reward dialog", ReceiverState::routes.openRewardDialog, std::optional<RewardAmounts>(amounts));
+    const ScreenRoutes& routes = ReceiverState::routes;
+    Forward("the savings dialog", routes.refreshSavingsDialog);
+    // The dialog has its amounts before the requesting screen shows it on "suss";
+    // with no screen waiting (the host's own reward dialogs) it shows itself.
+    Forward("the reward dialog", routes.openRewardDialog, std::optional<RewardAmounts>(amounts));
+    if (handler) {
+        handler("suss");
+    } else {
+        Forward("the reward dialog", routes.openRewardDialog, std::optional<RewardAmounts>());
+    }
+    Forward("the install panel", routes.stopInstallActive);
     return true;
 }
 

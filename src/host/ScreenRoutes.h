@@ -26,7 +26,7 @@ struct CoinFlight {
     Place place = Place::ScreenRoot;
     double from = 0.0;
     double to = 0.0;
-    std::string startText;  // empty: the board's second balance text
+    std::string startText;  // the count label's text before the count; empty: its start value
     std::string endText;
     bool mirrored = false;
 };

@@ -91,7 +91,7 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
     // A real host logs the user in while the splash shows, then tells the game.
     if (settings_.loginSeconds >= 0.0) {
         hostStage.After(settings_.loginSeconds, [this] {
-            if (callbacks_) callbacks_->Post("SplashPanel", "GoogleLoginCallback", {MoneyUnit()});
+            Answer("SplashPanel", "GoogleLoginCallback", {MoneyUnit()});
         });
     }
 }
@@ -115,13 +115,26 @@ void DesktopHost::Answer(const std::string& object, const std::string& method, s
         engine::Log::Warning("the desktop host cannot answer " + object + "." + method + ": not attached");
         return;
     }
-    callbacks_->Post(object, method, std::move(args));
+    if (sender_) {
+        sender_(*callbacks_, object, method, std::move(args));
+    } else {
+        callbacks_->Post(object, method, std::move(args));
+    }
 }
 
 int DesktopHost::RewardCoins(int low, int high) {
-    int coins = rng_.Range(low, high + 1);
-    if (std::exchange(doubleNext_, false)) coins *= 2;
-    return coins;
+    // The doubled claim pays the last reward once more.
+    if (std::exchange(doubleNext_, false) && lastReward_ > 0) return lastReward_;
+    return rng_.Range(low, high + 1);
+}
+
+std::string DesktopHost::CreditReward(int coins, double price) {
+    lastReward_ = coins;
+    account_.Credit(coins);
+    const int saved = coins / 2;
+    account_.AddTomorrowCoins(saved);
+    // What this reward added: the coins, the video's price, the coins saved for tomorrow.
+    return std::to_string(coins) + "," + PriceText(price) + "," + std::to_string(saved);
 }
 
 void DesktopHost::AddMethods() {
@@ -232,34 +245,24 @@ HostResult DesktopHost::PlayRewardedVideo(const HostArgs& args) {
         } else if (!getcoin) {
             Answer(receiver, "OnReward", {"-2,0", ""});
         } else {
-            int coins = RewardCoins(80, 200);
-            account_.Credit(coins);
-            account_.AddTomorrowCoins(coins / 2);
             double price = std::round(static_cast<double>(rng_.Range(0.5f, 5.0f)) * 100.0) / 100.0;
-            std::string result =
-                std::to_string(coins) + "," + PriceText(price) + "," + std::to_string(account_.TomorrowCoins());
-            Answer(receiver, "OnReward", {result, ""});
+            Answer(receiver, "OnReward", {CreditReward(RewardCoins(80, 200), price), ""});
         }
     });
     return {};
 }
 
 HostResult DesktopHost::ShowRewardDialog(const HostArgs& args) {
-    // kind 0: a passed level, answered "added,total" so the game goes on to
-    // the next level; 1: the floating bubble and 2: the overlay's box, answered
-    // with a coin result that the game's reward dialog shows.
+    // kind 0: a passed level, 1: the floating bubble, 2: the overlay's box. Each
+    // credits coins and answers with a coin result, which the game's reward
+    // dialog shows; after a passed level its OK starts the next level.
     int kind = ArgInt(args, 0);
-    int added = kind == 0 ? RewardCoins(20, 60) : kind == 1 ? RewardCoins(50, 150) : RewardCoins(100, 300);
-    int total = account_.Credit(added);
+    int coins = kind == 0 ? RewardCoins(20, 60) : kind == 1 ? RewardCoins(50, 150) : RewardCoins(100, 300);
+    std::string result = CreditReward(coins, 0.0);
     if (HostStage* stage = Stage()) {
-        stage->Toast("+" + std::to_string(added) + " coins   balance " + MoneyUnit() + account_.CashText());
+        stage->Toast("+" + std::to_string(coins) + " coins   balance " + MoneyUnit() + account_.CashText());
     }
-    if (kind == 0) {
-        Answer(ReceiverState::kObjectName, "OnReward", {std::to_string(added) + "," + std::to_string(total)});
-    } else {
-        Answer(ReceiverState::kObjectName, "onCoinCallBack",
-               {std::to_string(added) + ",0.00," + std::to_string(account_.TomorrowCoins())});
-    }
+    Answer(ReceiverState::kObjectName, "onCoinCallBack", {result});
     return {};
 }
 

@@ -12,8 +12,9 @@
 // the end forfeits the reward. Without coin reward a watched video answers
 // OnReward ["-2,0", ""]; with coin reward it credits coins and answers
 // OnReward ["coins,price,tomorrow", ""]; a forfeited one answers ["-2,-1", ""].
-// The reward dialog credits coins and answers OnReward "added,total" after a
-// passed level, onCoinCallBack "coins,price,tomorrow" for the bubble and box.
+// Its reward dialog (a passed level, the bubble, the box) credits coins and
+// answers onCoinCallBack "coins,price,tomorrow". Each coin result states what
+// that reward added, the savings for tomorrow included.
 #pragma once
 
 #include <filesystem>
@@ -66,6 +67,12 @@ public:
     // through. Until then no ad is ever ready.
     void Attach(engine::Scene& scene, HostCallbacks& callbacks);
 
+    // How its callbacks reach the dispatcher it was attached to: posted to it,
+    // unless a sender is set (the JNI tests send them through the Java host).
+    using Sender = std::function<void(HostCallbacks& dispatcher, const std::string& object, const std::string& method,
+                                      std::vector<std::string> args)>;
+    void SendCallbacksThrough(Sender sender) { sender_ = std::move(sender); }
+
     HostAccount& Account() { return account_; }
     const Settings& GetSettings() const { return settings_; }
     const std::filesystem::path& ReportsFile() const { return reports_.File(); }
@@ -80,8 +87,10 @@ private:
     void Answer(const std::string& object, const std::string& method, std::vector<std::string> args) const;
     HostResult PlayRewardedVideo(const HostArgs& args);
     HostResult ShowRewardDialog(const HostArgs& args);
-    // Coins for a reward, doubled once after "setRewardAmount".
+    // Coins for a reward; after "setRewardAmount" the last reward's coins once more (the claim doubled).
     int RewardCoins(int low, int high);
+    // Credits a reward's coins (half as much again saved for tomorrow) and gives its coin result.
+    std::string CreditReward(int coins, double price);
     HostStage* Stage() const;
 
     std::string MoneyUnit() const;
@@ -94,7 +103,9 @@ private:
     AdInventory interstitials_;
     std::map<std::string_view, Method> methods_;  // by the table's names
     HostCallbacks* callbacks_ = nullptr;
+    Sender sender_;
     engine::NodeRef stage_;
     bool doubleNext_ = false;
+    int lastReward_ = 0;
     std::unique_ptr<TimeServer> timeServer_;
 };

@@ -1,5 +1,7 @@
 #include "screens/GameComponents.h"
 
+#include "board/AcceptDaoJuReward.h"
+#include "board/GetPropsPanel.h"
 #include "board/Star.h"
 #include "board/StarGameMainView.h"
 #include "board/DeleteStarGuildView.h"
@@ -7,15 +9,36 @@
 #include "effects/BurstEffect.h"
 #include "effects/NumberUpdateEffect.h"
 #include "effects/ObjectPool.h"
+#include "engine/core/Log.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "screens/BGYYManger.h"
+#include "screens/CoinAniControll.h"
 #include "screens/ContinueGameView.h"
 #include "screens/FakeToastPanel.h"
 #include "screens/GameOverView.h"
+#include "screens/PropOfferView.h"
+#include "screens/RewardPanel.h"
+#include "screens/RewardRoutes.h"
 #include "views/GameRoot.h"
 #include "screens/SplashPanel.h"
 #include "screens/StarMainMenuView.h"
 #include "screens/StarSettingView.h"
+
+namespace {
+
+// A layout list with one entry per prop type; a list of another length is logged.
+std::array<std::string, 4> ByPropType(const nlohmann::json& fields, const char* key) {
+    std::vector<std::string> listed = engine::LayoutField::Strings(fields, key);
+    if (listed.size() != kAllProps.size()) {
+        engine::Log::Error(std::string("layout list '") + key + "' has " + std::to_string(listed.size()) +
+                           " entries, not one per prop");
+    }
+    std::array<std::string, 4> byType;
+    for (std::size_t i = 0; i < byType.size() && i < listed.size(); ++i) byType[i] = listed[i];
+    return byType;
+}
+
+}  // namespace
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register("GameRoot", [](const nlohmann::json& fields) {
@@ -33,6 +56,24 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
                                              engine::LayoutField::Bool(fields, "isEnter", true));
     });
     registry.Register<GameOverView>("GameOverView");
+    registry.Register("RewardPanel", [](const nlohmann::json& fields) {
+        return std::make_unique<RewardPanel>(CoinAniControll::Art::FromLayout(fields));
+    });
+    registry.Register("CoinAniControll", [](const nlohmann::json& fields) {
+        return std::make_unique<CoinAniControll>(CoinAniControll::Art::FromLayout(fields));
+    });
+    registry.Register<RewardRoutes>("RewardRoutes");
+    for (PropType type : kAllProps) {
+        registry.Register(PropOfferView::NameFor(type),
+                          [type](const nlohmann::json&) { return std::make_unique<PropOfferView>(type); });
+    }
+    registry.Register("AcceptDaoJuReward", [](const nlohmann::json& fields) {
+        return std::make_unique<AcceptDaoJuReward>(engine::LayoutField::String(fields, "showDaoju", "Icon"),
+                                                   ByPropType(fields, "allDaoJu"));
+    });
+    registry.Register("GetPropsPanel", [](const nlohmann::json& fields) {
+        return std::make_unique<GetPropsPanel>(ByPropType(fields, "allProps"), ByPropType(fields, "allTxts"));
+    });
     registry.Register("StarSettingView", [](const nlohmann::json& fields) {
         using engine::LayoutField::String;
         return std::make_unique<StarSettingView>(String(fields, "onSpr", "Image/ui/toggle_on"),

@@ -63,20 +63,24 @@ void Dialog::Update(float dt) {
 
 void Dialog::OnDestroy() { DropSubscriptions(); }
 
-bool Dialog::RequestVideo(const std::string& lockedTip, const std::string& noVideoTip) {
+Dialog::VideoAsk Dialog::RequestVideo(const std::string& lockedTip, const std::string& noVideoTip) {
     if (!isthreeOk) {
         ShowFloatingTip(lockedTip);
-        return false;
+        return VideoAsk::Locked;
     }
-    bool requested = false;
-    if (TavikUtility::isAd && !GameRoot::iswaitzerofive) {
-        if (GameRoot::Instance) GameRoot::Instance->OnclickWait();
-        requested = T::JudgeGG(GetNode().Name()) == "true";
-    }
-    if (!requested) ShowFloatingTip(noVideoTip);
     isthreeOk = false;
-    return requested;
+    if (GameRoot::iswaitzerofive) {
+        // Another press was just taken: this one is too soon, not without a video.
+        ShowFloatingTip(lockedTip);
+        return VideoAsk::Locked;
+    }
+    if (TavikUtility::isAd && GameRoot::Instance) GameRoot::Instance->OnclickWait();
+    if (AskForVideo()) return VideoAsk::Requested;
+    if (!noVideoTip.empty()) ShowFloatingTip(noVideoTip);
+    return VideoAsk::Unavailable;
 }
+
+bool Dialog::AskForVideo() { return TavikUtility::isAd && T::JudgeGG(GetNode().Name()) == "true"; }
 
 void Dialog::ShowFloatingTip(const std::string& message) {
     engine::Node* copy = GetServices().Layouts().Instantiate(kFloatingTip, GetNode());

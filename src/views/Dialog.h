@@ -61,12 +61,17 @@ protected:
     // The button click, when sounds are on.
     void ClickSound();
 
-    // A video button's press: the request for a rewarded video (T::JudgeGG under
-    // this dialog's name; the result comes to its "VideoCallback"), armed again
-    // 3 s after each press (isthreeOk). A press while it is not armed shows
-    // `lockedTip`; one that could not ask for a video shows `noVideoTip`, both as
-    // floating tips. True when a video was requested.
-    bool RequestVideo(const std::string& lockedTip, const std::string& noVideoTip);
+    enum class VideoAsk { Requested, Locked, Unavailable };
+    // A video button's press: AskForVideo, armed again 3 s after each press
+    // (isthreeOk). A press while it is not armed, or within the scene's click
+    // guard (GameRoot::iswaitzerofive), shows `lockedTip`; one that
+    // could not ask for a video shows `noVideoTip` (unless it is empty: the
+    // dialog then says it its own way), both as floating tips.
+    VideoAsk RequestVideo(const std::string& lockedTip, const std::string& noVideoTip);
+    // The request for a rewarded video without a press (no lock): T::JudgeGG
+    // under this dialog's name; the result comes to its "VideoCallback". False
+    // when ads are off or no video is ready.
+    bool AskForVideo();
     // A tip that floats up from the dialog and fades (the template kFloatingTip).
     void ShowFloatingTip(const std::string& message);
 

@@ -130,26 +130,31 @@ TEST(AndroidCallBack, LevelRewardHandsTheNextLevelToTheBoardWithACoinFlight) {
 }
 
 TEST(AndroidCallBack, CoinCallbackOpensTheRewardDialogWithTheHostsAmounts) {
-    ReceiverRig rig;
-    AndroidCallBack& receiver = rig.Make();
-    std::vector<std::string> order;
-    AndroidCallBack::routes.refreshSavingsDialog = [&] { order.push_back("savings"); };
-    AndroidCallBack::routes.stopInstallActive = [&] { order.push_back("install"); };
-    std::optional<RewardAmounts> dialog;
-    AndroidCallBack::routes.openRewardDialog = [&](const std::optional<RewardAmounts>& a) {
-        order.push_back("dialog");
-        dialog = a;
-    };
-    receiver.InitActon([&](const std::string& s) { order.push_back(s); });
-    rig.Send("onCoinCallBack", {"300,2.5,100"});
-    EXPECT_EQ(order, (std::vector<std::string>{"savings", "suss", "install", "dialog"}));
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->coins, 300.0);
-    EXPECT_DOUBLE_EQ(dialog->cash, 0.3);
-    EXPECT_EQ(dialog->tomorrow, 100.0);
-    EXPECT_EQ(dialog->price, 2.5);
-    EXPECT_FALSE(receiver.Video().action);
-    EXPECT_EQ(receiver.Reports()->SavedAds(), 0) << "only a video result counts a video";
+    // With a screen waiting, the dialog gets its amounts before the screen hears "suss" (and shows it);
+    // with none (the host's own reward dialogs) the dialog is asked to show itself.
+    for (bool screenWaiting : {true, false}) {
+        SCOPED_TRACE(screenWaiting ? "a screen waits" : "no screen waits");
+        ReceiverRig rig;
+        AndroidCallBack& receiver = rig.Make();
+        std::vector<std::string> order;
+        AndroidCallBack::routes.refreshSavingsDialog = [&] { order.push_back("savings"); };
+        AndroidCallBack::routes.stopInstallActive = [&] { order.push_back("install"); };
+        std::optional<RewardAmounts> dialog;
+        AndroidCallBack::routes.openRewardDialog = [&](const std::optional<RewardAmounts>& a) {
+            order.push_back(a ? "amounts" : "show");
+            if (a) dialog = a;
+        };
+        if (screenWaiting) receiver.InitActon([&](const std::string& s) { order.push_back(s); });
+        rig.Send("onCoinCallBack", {"300,2.5,100"});
+        EXPECT_EQ(order, (std::vector<std::string>{"savings", "amounts", screenWaiting ? "suss" : "show", "install"}));
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->coins, 300.0);
+        EXPECT_DOUBLE_EQ(dialog->cash, 0.3);
+        EXPECT_EQ(dialog->tomorrow, 100.0);
+        EXPECT_EQ(dialog->price, 2.5);
+        EXPECT_FALSE(receiver.Video().action);
+        EXPECT_EQ(receiver.Reports()->SavedAds(), 0) << "only a video result counts a video";
+    }
 }
 
 TEST(AndroidCallBack, CashModeSwitchAndFirstWithdrawal) {

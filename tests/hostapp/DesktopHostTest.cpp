@@ -21,7 +21,19 @@
 
 namespace {
 
-DesktopHost& Desktop(DriverRun& run) { return dynamic_cast<DesktopHost&>(run.driver.Game().Host().Host()); }
+DesktopHost& Desktop(DriverRun& run) { return *run.driver.Game().Desktop(); }
+
+// A desktop host as the game reaches it: directly, or through the run's front.
+struct ReachedHost {
+    DesktopHost* desktop;
+    std::unique_ptr<HostBridge> bridge;
+    explicit ReachedHost(DesktopHost::Settings settings) {
+        auto host = std::make_unique<DesktopHost>(std::move(settings));
+        desktop = host.get();
+        bridge = TestHostFront() ? TestHostFront()(std::move(host)) : std::move(host);
+    }
+    HostResult Call(const HostMethod& method, const HostArgs& args) { return bridge->Call(method, args); }
+};
 
 bool Shown(DriverRun& run, const char* path) {
     engine::Node* node = run.driver.Game().GetScene().Root().Find(path);
@@ -66,7 +78,7 @@ TEST(DesktopHost, AnswersEveryHostMethodTheGameCalls) {
     for (bool cash : {true, false}) {
         DesktopHost::Settings settings;
         settings.cash = cash;
-        DesktopHost host(settings);
+        ReachedHost host(settings);
         struct Case {
             const HostMethod& method;
             HostResult answer;
@@ -89,7 +101,7 @@ TEST(DesktopHost, AnswersEveryHostMethodTheGameCalls) {
 
     // Every method of the table, with arguments of its types, answers in its result type.
     WarningCounter log;
-    DesktopHost host(DesktopHost::Settings{});
+    ReachedHost host(DesktopHost::Settings{});
     for (const HostMethod& method : kHostMethods) {
         HostArgs args;
         for (HostArgType type : method.Args()) {
@@ -113,14 +125,14 @@ TEST(DesktopHost, TheCoinAccountKeepsItsBalanceInItsOwnStore) {
     settings.dataDir = data.Path();
     std::string userId;
     {
-        DesktopHost host(settings);
-        host.Account().Credit(120);
-        userId = host.Account().UserId();
+        ReachedHost host(settings);
+        host.desktop->Account().Credit(120);
+        userId = host.desktop->Account().UserId();
     }
-    DesktopHost host(settings);
+    ReachedHost host(settings);
     EXPECT_EQ(host.Call(HostMethodNamed("getUserCoin"), {}), HostResult(120.0));
     EXPECT_EQ(host.Call(HostMethodNamed("getUserMoney"), {}), HostResult(std::string("0.12")));
-    EXPECT_EQ(host.Account().UserId(), userId);
+    EXPECT_EQ(host.desktop->Account().UserId(), userId);
     EXPECT_TRUE(std::filesystem::exists(data.Path() / DesktopHost::kAccountFile));
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.db")) << "nothing of the game's own store";
 }
@@ -209,32 +221,35 @@ TEST(DesktopHost, AFillRateOfZeroNeverHasAVideo) {
     EXPECT_TRUE(AndroidCallBack::Instance->Panels().TipShown());
 }
 
-TEST(DesktopHost, TheRewardDialogCreditsCoinsAndAnswersAddedAndTotal) {
+TEST(DesktopHost, TheLevelsRewardDialogCreditsCoinsAndAnswersWithWhatItAdded) {
     DriverRun run;
     run.Run("wait 1\n");
     Desktop(run).Account().Credit(1000);
-    std::vector<std::pair<double, double>> rewards;
-    AndroidCallBack::onLevelReward = [&](double added, double total) { rewards.emplace_back(added, total); };
+    std::vector<RewardAmounts> dialogs;
+    AndroidCallBack::routes.openRewardDialog = [&](const std::optional<RewardAmounts>& a) {
+        if (a) dialogs.push_back(*a);
+    };
     AdUtility::ShowRewardDialog(0);
     run.Run("wait 0.1\n");
-    ASSERT_EQ(rewards.size(), 1u);
-    auto [added, total] = rewards[0];
+    ASSERT_EQ(dialogs.size(), 1u);
+    const double added = dialogs[0].coins;
     EXPECT_GE(added, 20);
     EXPECT_LE(added, 60);
-    EXPECT_EQ(total, 1000 + added);
-    EXPECT_EQ(Desktop(run).Account().Coins(), total);
+    EXPECT_EQ(Desktop(run).Account().Coins(), 1000 + added);
+    EXPECT_EQ(dialogs[0].tomorrow, Desktop(run).Account().TomorrowCoins()) << "what it saved, from none";
+    EXPECT_EQ(dialogs[0].price, 0.0) << "no video: no revenue figure";
     EXPECT_TRUE(Shown(run, "HostApp/Toast"));
     run.Run("wait 3\n");
     EXPECT_FALSE(Shown(run, "HostApp/Toast"));
 
-    // The doubled reward asked for before a video applies to the next credit.
+    // The doubled claim asked for before a video pays the last reward once more.
     AdUtility::SetRewardAmount();
     AdUtility::ShowRewardDialog(0);
     run.Run("wait 0.1\n");
-    ASSERT_EQ(rewards.size(), 2u);
-    EXPECT_GE(rewards[1].first, 40);
-    EXPECT_LE(rewards[1].first, 120);
-    EXPECT_EQ(static_cast<int>(rewards[1].first) % 2, 0);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].coins, added);
+    EXPECT_EQ(Desktop(run).Account().Coins(), 1000 + 2 * added);
+    EXPECT_EQ(dialogs[1].tomorrow, static_cast<int>(added) / 2) << "each result states only what it added";
 }
 
 TEST(DesktopHost, TheBubblesAndBoxsRewardDialogAnswersWithACoinResultNotTheNextLevel) {

@@ -113,13 +113,13 @@ std::size_t ClusterLength(std::string_view text, std::size_t at) {
 }
 
 std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run, const std::function<bool(char32_t)>& provided) {
-    if (run.script == Script::Latin) return {run};
+    const Script fallback = run.script == Script::Latin ? Script::Japanese : Script::Latin;
     std::vector<ScriptRun> runs;
     for (std::size_t at = 0; at < run.text.size();) {
         std::size_t start = at;
         char32_t c = NextCodepoint(run.text, at);
         // Line breaks are never drawn, so they need no glyph.
-        Script script = c == U'\n' || provided(c) ? run.script : Script::Latin;
+        Script script = c == U'\n' || provided(c) ? run.script : fallback;
         if (runs.empty() || runs.back().script != script) runs.push_back({script, {}});
         runs.back().text.append(run.text, start, at - start);
     }

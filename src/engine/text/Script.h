@@ -36,7 +36,8 @@ std::vector<ScriptRun> SplitScripts(std::string_view text);
 // stop, Noto Sans Arabic no ellipsis): those move to Latin stretches of their
 // own, to be drawn in the Latin face. Letters never lack a glyph, so a split
 // never falls inside a joined Arabic word, and a right-to-left paragraph
-// places the stretches from the right as usual.
+// places the stretches from the right as usual. What the Latin face lacks
+// (symbols such as "≈") goes to the Japanese face of the CJK collection, which has them.
 std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run, const std::function<bool(char32_t)>& provided);
 
 // One code point from UTF-8 at `at`, which advances; a malformed byte is one

@@ -126,4 +126,13 @@ std::vector<std::string> StringTable::Keys(std::string_view language) const {
     return keys;
 }
 
+std::string WithValues(std::string text, std::initializer_list<std::string_view> values) {
+    std::size_t index = 0;
+    for (std::string_view value : values) {
+        const std::string mark = "{" + std::to_string(index++) + "}";
+        if (std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -47,5 +48,9 @@ private:
     std::string language_ = kFallbackLanguage;
     mutable std::set<std::string, std::less<>> reported_;  // what was logged as missing
 };
+
+// A table's text with its "{0}", "{1}", ... standing for the values in order:
+// each language puts its words around the numbers its own way.
+std::string WithValues(std::string text, std::initializer_list<std::string_view> values);
 
 }  // namespace engine

@@ -1,0 +1,121 @@
+#include "screens/PropOfferView.h"
+
+#include <algorithm>
+
+#include "board/AcceptDaoJuReward.h"
+#include "board/StarGameMainView.h"
+#include "engine/Services.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/text/StringTable.h"
+#include "engine/ui/Image.h"
+#include "host/AdUtility.h"
+#include "host/AndroidCallBack.h"
+
+namespace {
+
+constexpr const char* kClosePath = "Panel/CloseBtn";
+constexpr const char* kMaskPath = "Panel/Ring/Mask";
+
+}  // namespace
+
+const char* PropOfferView::NameFor(PropType type) { return StarGameMainView::panelList[SpecOf(type).offerDialog]; }
+
+void PropOfferView::Awake() {
+    mask = Part<engine::Image>(kMaskPath);
+    ShowCloseButton(false);
+    Bind(kClosePath, &PropOfferView::CloseOffer);
+    Bind("Panel/ReceiveBtn", &PropOfferView::ReceiveClick, Click::Silent);
+    Subscribe("VideoCallback", [this](const HostCallbacks::Args& args) { VideoCallback(args[0]); });
+}
+
+void PropOfferView::OnOpened() {
+    ShowCloseButton(false);
+    AdUtility::ShowCardAd(2);
+    if (mask) {
+        // Drains from the other side in the right-to-left layout.
+        mask->GetNode().rotation = AndroidCallBack::language == Language::Arabic ? 180.0f : 0.0f;
+        mask->fillAmount = 1.0f;
+    }
+    masktimes = 0.0f;
+    isDJSTime = true;
+}
+
+void PropOfferView::OnFrame(float dt) {
+    if (!isDJSTime) return;
+    masktimes += dt;
+    const float fill = std::max(0.0f, 1.0f - masktimes / kRingSeconds);
+    if (mask) mask->fillAmount = fill;
+    if (fill > 0.0f) return;
+    isDJSTime = false;
+    if (!awaitingResult_) ShowVideo();
+}
+
+void PropOfferView::ReceiveClick() {
+    AdUtility::Report("props_obtain_click");
+    ClickSound();
+    switch (RequestVideo(GetServices().Strings().Get(kWaitTip), "")) {
+        case VideoAsk::Requested: Requested(); break;
+        case VideoAsk::Unavailable: NoVideo(); break;
+        case VideoAsk::Locked: break;
+    }
+}
+
+void PropOfferView::ShowVideo() {
+    if (AskForVideo()) {
+        Requested();
+    } else {
+        NoVideo();
+    }
+}
+
+void PropOfferView::Requested() {
+    awaitingResult_ = true;
+    grantDue_ = true;
+}
+
+void PropOfferView::VideoCallback(const std::string& result) {
+    StarGameMainView* board = StarGameMainView::Instance;
+    if (result == "suss") {
+        awaitingResult_ = false;
+        if (!grantDue_) {
+            engine::Log::Warning("prop offer '" + GetNode().Name() +
+                                 "': a success without a request of its own (a repeated result) grants nothing");
+            return;
+        }
+        grantDue_ = false;
+        if (AcceptDaoJuReward::Instance) {
+            AcceptDaoJuReward::Instance->MoveDaoJu(type);
+        } else if (board) {
+            engine::Log::Error("the board has no grant flight; the prop is added at once");
+            board->AddPropNum(type);
+        }
+        CloseOffer();
+    } else if (result == "false") {
+        awaitingResult_ = false;
+        ShowCloseButton(true);
+        if (board) board->ShowTip(kFailedVideoTip);
+    } else if (result == "no ad") {
+        awaitingResult_ = false;
+        NoVideo();
+    } else {
+        engine::Log::Info("prop offer '" + GetNode().Name() + "': video result '" + result + "' changes nothing");
+    }
+}
+
+void PropOfferView::NoVideo() {
+    if (StarGameMainView* board = StarGameMainView::Instance) board->ShowTip(kNoVideoTip);
+    CloseOffer();
+}
+
+void PropOfferView::CloseOffer() {
+    if (!IsOpen()) return;
+    isDJSTime = false;
+    AdUtility::DestroyCardAd();
+    ShowCloseButton(false);
+    ClosePanel();
+}
+
+void PropOfferView::ShowCloseButton(bool shown) {
+    if (engine::Node* close = Part(kClosePath)) close->SetActive(shown);
+}
