@@ -1,5 +1,6 @@
 // A game for benchmarks: the first board built and settled, on a throw-away
-// data folder, stepped in exact 1/60 s frames.
+// data folder, stepped in exact 1/60 s frames; in plain mode (a host that
+// answers nothing) or in cash mode.
 #pragma once
 
 #include <array>
@@ -16,16 +17,23 @@
 #include "engine/platform/SdlSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlRenderer.h"
+#include "hostapp/ScriptedHost.h"
 
 struct BoardGame {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "starfold-bench";
     std::unique_ptr<StarfoldGame> game;
     long frames = 0;
-    BoardGame() {
+    enum class Mode { Plain, Cash };
+    explicit BoardGame(Mode mode = Mode::Plain) {
         std::filesystem::remove_all(data);
         StarfoldGame::Config config;
         config.dataDir = data;
         config.seed = 1;
+        if (mode == Mode::Cash) {
+            auto host = std::make_unique<ScriptedHost>();
+            host->SetAnswer("isIBU", true);
+            config.host = std::move(host);
+        }
         game = std::make_unique<StarfoldGame>(std::move(config));
         Frames(60);
     }

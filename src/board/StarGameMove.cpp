@@ -20,13 +20,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "host/AdUtility.h"
+#include "host/AndroidCallBack.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
 #include "host/TavikUtility.h"
+#include "views/WorldUnits.h"
 
 namespace {
-// The screen is ten world units high: banners rise to two units above the centre.
-constexpr float kWorldUnit = 192.0f;
 constexpr double kBurstLife = 0.6;
 }  // namespace
 
@@ -37,6 +37,7 @@ void StarGameMainView::OnClickStar(Star& piece) {
     const std::vector<Star*> removed = *group;
     const int n = static_cast<int>(removed.size());
 
+    allFootBallEff.clear();
     ischeck = 0.0f;
     CancelHintWait();  // a hint on the board before this move would be stale
     isCanClick = false;
@@ -45,7 +46,8 @@ void StarGameMainView::OnClickStar(Star& piece) {
     engine::PrefStore& prefs = Svc().Prefs();
     moveWrites.reset();  // the move before is over now, whatever is still in flight
     moveWrites.emplace(prefs, std::vector<std::string>{PrefKey::JudgeDeleteStar, PrefKey::Score, PrefKey::StarColorDate,
-                                                       PrefKey::BoxSaveDate, PrefKey::BoxExist});
+                                                       PrefKey::BoxSaveDate, PrefKey::BoxExist,
+                                                       PrefKey::UserFootBallCount});
     moveSettled = false;
     movePiecesDue = n;
     movePointsDue = 0;
@@ -84,6 +86,7 @@ engine::Task StarGameMainView::DelayDestoryStar(double delay, int index, engine:
     if (!piece) co_return;  // already gone with a rebuilt board
     if (T::soundsOn) Svc().Sound().Play("Resources://Music/pop");
     SelectEffect(*piece);
+    if (nowGame && AndroidCallBack::isIbu) MakeFootball(*piece);
     GetScene().Destroy(*node);
     if (TavikUtility::isAd && T::shockOn) TavikUtility::SendShakeEvent("");
     if (nowGame) {
@@ -217,7 +220,7 @@ void StarGameMainView::FillProgressBar() {
         ShowStar(0.4f);
         engine::DoFillAmount(*bar, 0.7f, 0.3).OnComplete([this, bar] {
             ShowStar(0.7f);
-            engine::DoFillAmount(*bar, 1.0f, 0.3);
+            engine::DoFillAmount(*bar, 1.0f, 0.3).OnComplete([this] { SetBarReward(true); });
         });
     });
 }
@@ -235,6 +238,8 @@ void StarGameMainView::ShowStar(float value) {
 
 engine::Task StarGameMainView::Check(double waitetime) {
     co_await engine::WaitSeconds(waitetime);
+    const std::size_t footballs = allFootBallEff.size();
+    if (AndroidCallBack::isIbu) FlyFootballEffect();
     UpAndDownCheck();
     LeftAndRightCheck();
     if (CheckGameOver()) {
@@ -245,7 +250,7 @@ engine::Task StarGameMainView::Check(double waitetime) {
     }
     co_await engine::WaitSeconds(0.15);
     if (isshowhbPanle) {
-        StartCoroutine(NextLevel(0.0, false));
+        StartCoroutine(NextLevel(0.01 * static_cast<double>(footballs), false));
         isshowhbPanle = false;
     }
     isCanClick = true;

@@ -14,6 +14,7 @@
 #include "screens/BGYYManger.h"
 #include "screens/CoinAniControll.h"
 #include "screens/ContinueGameView.h"
+#include "screens/FakeToastPanel.h"
 #include "screens/GameOverView.h"
 #include "screens/PropOfferView.h"
 #include "screens/RewardPanel.h"
@@ -80,6 +81,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<BGYYManger>("BGYYManger");
     registry.Register<ContinueGameView>("ContinueGameView");
+    registry.Register<FakeToastPanel>("FakeToastPanel");
     registry.Register<BurstEffect>("BurstEffect");
     registry.Register<NoviceGuidance>("NoviceGuidance");
     registry.Register<DeleteStarGuildView>("DeleteStarGuildView");
