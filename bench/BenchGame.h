@@ -1,5 +1,6 @@
 // A game for benchmarks: the first board built and settled, on a throw-away
-// data folder, stepped in exact 1/60 s frames.
+// data folder, stepped in exact 1/60 s frames; in plain mode (a host that
+// answers nothing) or in cash mode.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "engine/platform/SdlSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlRenderer.h"
+#include "hostapp/ScriptedHost.h"
 
 struct BoardGame {
     // A folder of its own: benchmarks of several checkouts may run at once.
@@ -27,10 +29,16 @@ struct BoardGame {
         std::string pattern = (std::filesystem::temp_directory_path() / "starfold-bench-XXXXXX").string();
         return mkdtemp(pattern.data());
     }
-    BoardGame() {
+    enum class Mode { Plain, Cash };
+    explicit BoardGame(Mode mode = Mode::Plain) {
         StarfoldGame::Config config;
         config.dataDir = data;
         config.seed = 1;
+        if (mode == Mode::Cash) {
+            auto host = std::make_unique<ScriptedHost>();
+            host->SetAnswer("isIBU", true);
+            config.host = std::move(host);
+        }
         game = std::make_unique<StarfoldGame>(std::move(config));
         Frames(60);
     }

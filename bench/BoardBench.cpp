@@ -49,6 +49,13 @@ void BM_FrameUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameUpdate);
 
+// The same in cash mode: the money texts, the football target and the cash buttons shown.
+void BM_FrameUpdateInCashMode(benchmark::State& state) {
+    BoardGame run(BoardGame::Mode::Cash);
+    for (auto _ : state) run.game->Frame(16667);
+}
+BENCHMARK(BM_FrameUpdateInCashMode);
+
 void BM_DrawListOfBoardScreen(benchmark::State& state) {
     BoardGame run;
     engine::DrawList list;

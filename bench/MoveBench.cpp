@@ -46,9 +46,10 @@ std::array<std::string, 10> MoveBoard() {
 }
 
 // A press on the pair and every frame until the board is open again and the
-// last score landed, minus the cost of the same frames without a move.
-void BM_WholeMoveOfAPair(benchmark::State& state) {
-    BoardGame run;
+// last score landed, minus the cost of the same frames without a move. In
+// cash mode the move's two footballs also fly to their target.
+void WholeMoveOfAPair(benchmark::State& state, BoardGame::Mode mode) {
+    BoardGame run(mode);
     const int settleFrames = 36;  // 2 x 0.03 + 0.45 s, and the last score 0.53 s after the press
     const auto rows = MoveBoard();
     for (auto _ : state) {
@@ -61,12 +62,15 @@ void BM_WholeMoveOfAPair(benchmark::State& state) {
     }
     state.counters["frames"] = settleFrames;
 }
+void BM_WholeMoveOfAPair(benchmark::State& state) { WholeMoveOfAPair(state, BoardGame::Mode::Plain); }
 BENCHMARK(BM_WholeMoveOfAPair)->Unit(benchmark::kMicrosecond);
+void BM_WholeMoveOfAPairInCashMode(benchmark::State& state) { WholeMoveOfAPair(state, BoardGame::Mode::Cash); }
+BENCHMARK(BM_WholeMoveOfAPairInCashMode)->Unit(benchmark::kMicrosecond);
 
 // The same board and frames without a move. The idle hint never comes up, as
 // it does not between moves.
-void BM_IdleFramesOfAMove(benchmark::State& state) {
-    BoardGame run;
+void IdleFramesOfAMove(benchmark::State& state, BoardGame::Mode mode) {
+    BoardGame run(mode);
     run.Board().ReplacePieces(MoveBoard());
     for (auto _ : state) {
         state.PauseTiming();  // as the move does, so that the timer's own cost cancels out
@@ -75,7 +79,10 @@ void BM_IdleFramesOfAMove(benchmark::State& state) {
         run.Frames(36);
     }
 }
+void BM_IdleFramesOfAMove(benchmark::State& state) { IdleFramesOfAMove(state, BoardGame::Mode::Plain); }
 BENCHMARK(BM_IdleFramesOfAMove)->Unit(benchmark::kMicrosecond);
+void BM_IdleFramesOfAMoveInCashMode(benchmark::State& state) { IdleFramesOfAMove(state, BoardGame::Mode::Cash); }
+BENCHMARK(BM_IdleFramesOfAMoveInCashMode)->Unit(benchmark::kMicrosecond);
 
 // The first level from its build to its decision: the largest group pressed until none is left.
 void BM_WholeLevelToItsEnd(benchmark::State& state) {

@@ -30,6 +30,7 @@
 #include "host/GetLanguage.h"
 #include "host/T.h"
 #include "host/HostCallbacks.h"
+#include "hostapp/DesktopHost.h"
 #include "hostapp/ScriptedHost.h"
 
 namespace {
@@ -87,18 +88,20 @@ std::vector<std::string> SplitCommandLine(const std::string& line) {
     return parts;
 }
 
-Driver::Driver(const Options& options, std::ostream& out) : out_(out) {
+Driver::Driver(const Options& options, std::ostream& out, const HostFront& front) : out_(out) {
     StarfoldGame::Config config;
     config.dataDir = options.dataDir.empty() ? StarfoldGame::DefaultDataDir() : std::filesystem::path(options.dataDir);
     config.seed = options.seed.value_or(engine::Random::SeedFromEntropy());
     config.host = MakeHost(options, config.dataDir);
+    scripted_ = dynamic_cast<ScriptedHost*>(config.host.get());
+    config.desktop = dynamic_cast<DesktopHost*>(config.host.get());
+    if (front) config.host = front(std::move(config.host));
     config.serverTimeUrl = options.timeServer;
     config.configHost = options.configHost;
     config.splash = options.splash;
     config.privacyUrl = options.privacyUrl;
     config.termsUrl = options.termsUrl;
     config.localTimeAtStart = options.localTime;
-    scripted_ = dynamic_cast<ScriptedHost*>(config.host.get());
     game_ = std::make_unique<StarfoldGame>(std::move(config));
 }
 

@@ -3,6 +3,7 @@
 // per line. The game starts with the first line that advances time.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Options.h"
+#include "host/HostBridge.h"
 
 class ScriptedHost;
 class StarfoldGame;
@@ -23,7 +25,11 @@ class SdlSystem;
 
 class Driver {
 public:
-    Driver(const Options& options, std::ostream& out);
+    // Puts a bridge in front of the host the options choose (the JNI tests
+    // reach the desktop host app through the Java host class).
+    using HostFront = std::function<std::unique_ptr<HostBridge>(std::unique_ptr<HostBridge> host)>;
+
+    Driver(const Options& options, std::ostream& out, const HostFront& front = {});
     ~Driver();
 
     // Limits on one line: nonsense gets an error instead of a hang.

@@ -81,6 +81,7 @@ StarfoldGame::StarfoldGame(Config config) {
     host_ = std::make_unique<RecordingBridge>(config.host ? std::move(config.host) : std::make_unique<ScriptedHost>());
     callbacks_ = std::make_unique<HostCallbacks>();
     crashLog_ = std::make_unique<CrashLog>();
+    if (host_->TakesCallsFromAnyThread()) crashLog_->SendAtOnceThrough(host_.get());
     // The game's global state belongs to the run.
     T::ResetToInitial();
     AndroidCallBack::ResetToInitial();
@@ -92,11 +93,11 @@ StarfoldGame::StarfoldGame(Config config) {
     AdUtility::SetBridge(host_.get());
     HostCallbacks::SetInstance(callbacks_.get());
     // The desktop host app draws its ads over the game and answers through the dispatcher.
-    auto* desktop = dynamic_cast<DesktopHost*>(&host_->Host());
-    if (desktop) desktop->Attach(*scene_, *callbacks_);
+    desktop_ = config.desktop ? config.desktop : dynamic_cast<DesktopHost*>(&host_->Host());
+    if (desktop_) desktop_->Attach(*scene_, *callbacks_);
     http_ = std::make_unique<engine::HttpClient>();
     std::string serverTimeUrl = config.serverTimeUrl;
-    if (serverTimeUrl.empty() && desktop) serverTimeUrl = desktop->ServerTimeUrl();
+    if (serverTimeUrl.empty() && desktop_) serverTimeUrl = desktop_->ServerTimeUrl();
     ServerTime::Configure(http_.get(), serverTimeUrl);
     Connet::Configure(http_.get(), config.configHost, config.dataDir);
 }

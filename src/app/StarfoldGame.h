@@ -32,6 +32,7 @@ class StringTable;
 struct DrawList;
 }
 class CrashLog;
+class DesktopHost;
 class HostBridge;
 class HostCallbacks;
 
@@ -43,6 +44,8 @@ public:
         std::unique_ptr<engine::SoundBackend> sound;  // null: silent
         std::unique_ptr<HostBridge> host;             // null: a scripted host that answers nothing; a
                                                       // DesktopHost is attached to the scene
+        DesktopHost* desktop = nullptr;               // the desktop host app when it sits behind another
+                                                      // bridge in `host` (found in `host` otherwise)
         std::string serverTimeUrl;                    // empty: the desktop host app's own service (none
                                                       // with another host)
         std::string configHost;                       // the remote configuration's host; empty: none
@@ -88,6 +91,8 @@ public:
     engine::Services& GetServices() { return *services_; }
     RecordingBridge& Host() { return *host_; }
     HostCallbacks& Callbacks() { return *callbacks_; }
+    // The desktop host app of the run, attached to the scene; null with another host.
+    DesktopHost* Desktop() { return desktop_; }
     // The pages the game asked the browser for since the last call, when the
     // run only remembers them (empty otherwise).
     std::vector<std::string> TakeOpenedUrls();
@@ -112,6 +117,7 @@ private:
     std::unique_ptr<RecordingBridge> host_;
     std::unique_ptr<HostCallbacks> callbacks_;
     std::unique_ptr<CrashLog> crashLog_;
+    DesktopHost* desktop_ = nullptr;
     bool begun_ = false;
     bool splash_ = false;
     bool quitRequested_ = false;

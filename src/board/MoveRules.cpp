@@ -17,6 +17,12 @@ double RemovalInterval(int groupSize) {
     return 0.03;
 }
 
+double FootballLaunchInterval(int footballs) {
+    if (footballs >= 30) return 0.008;
+    if (footballs >= 20) return 0.016;
+    return 0.02;
+}
+
 std::optional<int> PraiseIndex(int groupSize) {
     if (groupSize < 5) return std::nullopt;
     return std::min(groupSize - 5, 3);

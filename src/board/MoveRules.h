@@ -1,5 +1,5 @@
 // The fixed numbers of a move: how fast a group pops, which praise a big
-// group earns and the colours of a piece's effects.
+// group earns, the colours of a piece's effects and how fast its footballs go.
 #pragma once
 
 #include <optional>
@@ -11,6 +11,9 @@ namespace MoveRules {
 
 // Seconds between two pops of one group of `groupSize` pieces.
 double RemovalInterval(int groupSize);
+
+// Seconds between two launches of a move's `footballs` footballs (cash mode).
+double FootballLaunchInterval(int footballs);
 
 // The praise banner (0..3) a group earns; none below five pieces.
 std::optional<int> PraiseIndex(int groupSize);

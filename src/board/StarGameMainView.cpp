@@ -68,8 +68,28 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.dixiao = String(f, "dixiao");
     s.jiangli = String(f, "jiangli");
     s.jiangliEnd = String(f, "jiangliEnd");
-    s.fakeTipPanel = String(f, "fakeTipPanel");
+    s.fakeTipPanel = String(f, "fakeTipPanel", s.fakeTipPanel);
     s.settingBtn = String(f, "settingBtn");
+    s.hbAni = String(f, "hbAni");
+    s.levelPart = String(f, "levelPart", s.levelPart);
+    s.txtIbuLevel = String(f, "txtIbuLevel");
+    s.goldTxt = String(f, "goldTxt");
+    s.goldTxt2 = String(f, "goldTxt2");
+    s.IbuObject = Strings(f, "IbuObject");
+    s.deleteStar = String(f, "deleteStar");
+    s.showtiBtn = String(f, "showtiBtn");
+    s.dailiangBtn = String(f, "dailiangBtn");
+    s.goTiXian = String(f, "goTiXian");
+    s.changeCoinImg = Strings(f, "changeCoinImg");
+    s.changeBoxImg = Strings(f, "changeBoxImg");
+    s.aedCoinSp = String(f, "aedCoinSp");
+    s.aedBoxSp = String(f, "aedBoxSp");
+    s.rpCoinSp = String(f, "rpCoinSp");
+    s.rpBoxSp = String(f, "rpBoxSp");
+    s.footballFlyTarget = String(f, "footballFlyTarget", s.footballFlyTarget);
+    s.footballCountTxt = String(f, "footballCountTxt", s.footballCountTxt);
+    s.football_Effect = String(f, "football_Effect", s.football_Effect);
+    s.SpecelLevelView = String(f, "SpecelLevelView");
     return s;
 }
 
@@ -122,6 +142,8 @@ void StarGameMainView::Awake() {
     if (engine::Node* gear = node(setup_.settingBtn)) {
         if (auto* button = gear->GetComponent<engine::Button>()) button->onClick = [this] { OpenSetting(); };
     }
+    FindHud();
+    WireHud();
     if (!allStar || !starRoot) {
         engine::Log::Error("board screen layout has no board holder; the board cannot be shown");
     }
@@ -138,6 +160,7 @@ void StarGameMainView::Awake() {
 
 void StarGameMainView::OnDestroy() {
     FinishMoveWrites();
+    LeaveHud();
     if (Instance != this) return;
     Instance = nullptr;
     AndroidCallBack::onLevelReward = nullptr;
@@ -148,8 +171,14 @@ void StarGameMainView::Start() {
     // Pops of big groups reuse bursts instead of making and destroying them.
     if (ObjectPool::me && !poolReady) {
         for (int color = 0; color < 5; ++color) ObjectPool::me->Preload(MoveRules::BurstTemplates()[color], kBurstsPerColour);
+        if (AndroidCallBack::isIbu) ObjectPool::me->Preload(setup_.football_Effect, kBurstsPerColour);
         poolReady = true;
     }
+    ApplyCurrencyArt();
+    ChangeIbu();
+    ShowFirstWithdrawal(Svc().Prefs().GetInt(PrefKey::shoutiHaveTxCompleted, 0) == 1);
+    ShowFootballCount();
+    if (AndroidCallBack::Instance) AndroidCallBack::Instance->SetCoins();
     // First frame after the first entry: remember that the board was shown once;
     // on later runs a saved game resumes.
     engine::PrefStore& prefs = Svc().Prefs();
@@ -279,6 +308,7 @@ void StarGameMainView::ResetShowStar() {
     SetShown(showstar_1, false);
     SetShown(showstar_2, false);
     shownStar1 = shownStar2 = false;
+    SetBarReward(false);
 }
 
 void StarGameMainView::SetShown(engine::Node* node, bool shown) {
@@ -293,6 +323,7 @@ void StarGameMainView::ShowLevelTexts() {
     SetText(txtTargert, std::to_string(static_cast<int>(curLevelFinishScore)));
     SetText(txtCurScore, std::to_string(m_context->score));
     SetText(txtNextLevel, std::to_string(m_context->level));
+    SetText(txtIbuLevel, std::to_string(m_context->level));
 }
 
 void StarGameMainView::ShowTargetDisplays() {

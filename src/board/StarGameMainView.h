@@ -20,10 +20,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
 #include "engine/prefs/PrefStore.h"
+#include "host/HostCallbacks.h"
 #include "host/T.h"
 #include "views/BaseView.h"
 
 namespace engine {
+class Animator;
+class Scene;
 class Image;
 class Node;
 class Services;
@@ -59,9 +62,31 @@ public:
         std::vector<std::string> txtImg;
         std::vector<std::string> praiseWords;  // the string-table key of the word on each banner
         // Level end: the pass banner, the bonus texts, the cup toast.
-        std::string WMGG, dixiao, jiangli, jiangliEnd, fakeTipPanel;
+        std::string WMGG, dixiao, jiangli, jiangliEnd;
+        std::string fakeTipPanel = "FakePart/FakeToastPanel";
         // The settings button.
         std::string settingBtn;
+        // The progress bar's reward animation, played while the bar is full.
+        std::string hbAni;
+        // The level display, hidden in cash mode; cash mode's own level text.
+        std::string levelPart = "Level";
+        std::string txtIbuLevel;
+        // Cash mode: the two money texts, the objects shown only in cash mode
+        // (entries 7, 8 and 9 are left as they are outside it), the object hidden
+        // outside it, and the host's buttons.
+        std::string goldTxt, goldTxt2;
+        std::vector<std::string> IbuObject;
+        std::string deleteStar;
+        std::string showtiBtn, dailiangBtn, goTiXian;
+        // Currency art: the images that take the coin and the box pictures.
+        std::vector<std::string> changeCoinImg, changeBoxImg;
+        std::string aedCoinSp, aedBoxSp, rpCoinSp, rpBoxSp;
+        // The football flight: its target, the target's count and the football template.
+        std::string footballFlyTarget = "FakePart/FakeBtn/FootballIcon";
+        std::string footballCountTxt = "FakePart/FakeBtn/FootballCountTxt";
+        std::string football_Effect = "FootBallImg";
+        // The special-level panel and its button.
+        std::string SpecelLevelView;
         static Setup FromLayout(const nlohmann::json& fields);
     };
 
@@ -152,6 +177,26 @@ public:
         "WithdrawalPanel", "StartGiveHBView",  "ChangeStarColorView", "GiveHBPanel",   "ZhaDanStarView"};
     // Opens the dialog at `index` of panelList; null (logged) when it cannot be made.
     engine::Node* LoadGameView(int index);
+
+    // Cash mode on the screen: its objects shown, the level display hidden;
+    // outside it the objects hidden (but entries 7, 8 and 9) and deleteStar.
+    void ChangeIbu();
+    // The money texts: the coin balance and its cash value.
+    void ShowMoney(const std::string& coins, const std::string& cash);
+    // The first withdrawal is done: its button goes, the traffic-video button shows.
+    void FirstWithdrawalDone();
+    // The coin-pool button: reported, and the scene root's yesterday panel shown.
+    void OpenYesterday();
+    // Host callbacks addressed to the screen.
+    void onPause();
+    void onBackPressed(const std::string& type);
+    void ExitGameCallBack();
+    // Plays `count` coin sounds 0.13 s apart (only while sounds are on).
+    void RefreshYuE(double startValue, double endValue, double time, int count);
+    // The football flight of a move's footballs to the target (cash mode).
+    void FlyFootballEffect();
+    // The footballs of the move under way, made as its pieces pop.
+    std::vector<engine::NodeRef> allFootBallEff;
     // The settings button: opens the settings dialog unless a level is being
     // finished or the dialog is already open.
     void OpenSetting();
@@ -225,6 +270,8 @@ public:
 
     void ShowStar(float value);
     void ResetShowStar();
+    // The progress bar's reward animation: played while the bar is full.
+    void SetBarReward(bool on);
 
     // The grid as ten strings of '0'..'4' and '.', row 0 first.
     std::array<std::string, 10> GridRows() const;
@@ -352,6 +399,28 @@ private:
     engine::Text* jiangli = nullptr;
     engine::Text* jiangliEnd = nullptr;
     engine::Node* fakeTipPanel = nullptr;
+    engine::Animator* hbAni = nullptr;
+    engine::Node* levelPart = nullptr;
+    engine::Text* txtIbuLevel = nullptr;
+    engine::Node* deleteStar = nullptr;
+    engine::Node* showtiBtn = nullptr;
+    engine::Node* dailiangBtn = nullptr;
+    engine::Node* footballFlyTarget = nullptr;
+    engine::Text* footballCountTxt = nullptr;
+    // The HUD's start-up: parts found, buttons wired, routes and host callbacks taken.
+    void FindHud();
+    void WireHud();
+    void LeaveHud();
+    void ApplyCurrencyArt();
+    void ShowFirstWithdrawal(bool done);
+    void ShowFootballCount();
+    // A popped piece's football, waiting for the move's flight.
+    void MakeFootball(const Star& piece);
+    engine::Task FootballFlight(std::vector<engine::NodeRef> footballs);
+    struct Flight;
+    static void FootballArrived(engine::Scene& scene, engine::Vec2 at, Flight& flight);
+    engine::Task CoinSounds(int count);
+    std::vector<HostCallbacks::Token> hostCallbacks;
     engine::Node* greatImgorigin = nullptr;
     engine::Node* ImgBgorigin = nullptr;
     engine::Vec2 allStarRest;

@@ -20,13 +20,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "host/AdUtility.h"
+#include "host/AndroidCallBack.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
 #include "host/TavikUtility.h"
+#include "views/WorldUnits.h"
 
 namespace {
-// The screen is ten world units high: banners rise to two units above the centre.
-constexpr float kWorldUnit = 192.0f;
 constexpr double kBurstLife = 0.6;
 }  // namespace
 
@@ -45,6 +45,7 @@ void StarGameMainView::OnClickStar(Star& piece) {
     const std::vector<Star*> removed = *group;
     const int n = static_cast<int>(removed.size());
 
+    allFootBallEff.clear();
     ischeck = 0.0f;
     isCanClick = false;
     ClearHints();
@@ -83,8 +84,8 @@ void StarGameMainView::ClearHints() {
 
 void StarGameMainView::BeginMoveWrites(const std::vector<Star*>& removed, const char* stockKey) {
     moveWrites.reset();  // the move before is over now, whatever is still in flight
-    std::vector<std::string> keys{PrefKey::JudgeDeleteStar, PrefKey::Score, PrefKey::StarColorDate, PrefKey::BoxSaveDate,
-                                  PrefKey::BoxExist};
+    std::vector<std::string> keys{PrefKey::JudgeDeleteStar, PrefKey::Score,    PrefKey::StarColorDate,
+                                  PrefKey::BoxSaveDate,     PrefKey::BoxExist, PrefKey::UserFootBallCount};
     if (stockKey) keys.emplace_back(stockKey);
     moveWrites.emplace(Svc().Prefs(), std::move(keys));
     moveSettled = false;
@@ -101,6 +102,7 @@ engine::Task StarGameMainView::DelayDestoryStar(double delay, int index, engine:
     if (!piece) co_return;  // already gone with a rebuilt board
     if (T::soundsOn) Svc().Sound().Play("Resources://Music/pop");
     SelectEffect(*piece);
+    if (nowGame && AndroidCallBack::isIbu) MakeFootball(*piece);
     GetScene().Destroy(*node);
     if (TavikUtility::isAd && T::shockOn) TavikUtility::SendShakeEvent("");
     if (nowGame) {
@@ -234,7 +236,7 @@ void StarGameMainView::FillProgressBar() {
         ShowStar(0.4f);
         engine::DoFillAmount(*bar, 0.7f, 0.3).OnComplete([this, bar] {
             ShowStar(0.7f);
-            engine::DoFillAmount(*bar, 1.0f, 0.3);
+            engine::DoFillAmount(*bar, 1.0f, 0.3).OnComplete([this] { SetBarReward(true); });
         });
     });
 }
@@ -252,6 +254,8 @@ void StarGameMainView::ShowStar(float value) {
 
 engine::Task StarGameMainView::Check(double waitetime) {
     co_await engine::WaitSeconds(waitetime);
+    const std::size_t footballs = allFootBallEff.size();
+    if (AndroidCallBack::isIbu) FlyFootballEffect();
     UpAndDownCheck();
     LeftAndRightCheck();
     if (CheckGameOver()) {
@@ -262,7 +266,7 @@ engine::Task StarGameMainView::Check(double waitetime) {
     }
     co_await engine::WaitSeconds(0.15);
     if (isshowhbPanle) {
-        StartCoroutine(NextLevel(0.0, false));
+        StartCoroutine(NextLevel(0.01 * static_cast<double>(footballs), false));
         isshowhbPanle = false;
     }
     isCanClick = true;

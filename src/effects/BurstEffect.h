@@ -6,8 +6,12 @@
 #include "engine/scene/Tween.h"
 
 class BurstEffect : public engine::Component {
+public:
+    // Plays the burst from its start, at `size` times its own scale.
+    void Play(float size = 1.0f);
+
 protected:
-    void OnEnable() override;
+    void OnEnable() override { Play(); }
 
 private:
     engine::TweenHandle grow;

@@ -19,6 +19,17 @@ void ObjectPool::SetMaxCount(int value) { maxCount = std::clamp(value, 0, 10); }
 
 std::deque<engine::NodeRef>& ObjectPool::QueueFor(const std::string& name) { return pool[name]; }
 
+std::deque<engine::NodeRef>& ObjectPool::QueueOfTemplate(std::string_view go) {
+    // Copies are named as their template's root: its name is looked up once per template.
+    auto known = templateQueues.find(go);
+    if (known != templateQueues.end()) return *known->second;
+    const nlohmann::json* description = GetServices().Layouts().Describe(go);
+    std::string name = description ? description->value("name", "Node") : std::string(go);
+    std::deque<engine::NodeRef>& queue = QueueFor(name);
+    templateQueues.emplace(std::string(go), &queue);
+    return queue;
+}
+
 engine::Node* ObjectPool::MakeCopy(std::string_view go, engine::Node& parent) {
     engine::Node* copy = GetServices().Layouts().Instantiate(go, parent);
     if (!copy) engine::Log::Error("effect template missing: " + std::string(go));
@@ -36,9 +47,7 @@ void ObjectPool::Preload(std::string_view go, int number) {
 
 engine::Node* ObjectPool::GetObject(std::string_view go, engine::Node* /*root*/, engine::Vec2 position, float rotation,
                                     engine::Vec2 offset) {
-    const nlohmann::json* description = GetServices().Layouts().Describe(go);
-    std::string name = description ? description->value("name", "Node") : std::string(go);
-    auto& queue = QueueFor(name);
+    auto& queue = QueueOfTemplate(go);
     while (!queue.empty()) {
         engine::Node* copy = queue.front().Get();
         queue.pop_front();
@@ -63,12 +72,12 @@ void ObjectPool::PutObject(engine::Node& go, double t) {
         return;
     }
     engine::NodeRef ref = go.Ref();
-    std::string name = go.Name();
-    scene.GetScheduler().After(t, false, [this, ref, name] {
+    // The map's queues stay where they are while it grows.
+    scene.GetScheduler().After(t, false, [ref, &queue] {
         engine::Node* copy = ref.Get();
         if (!copy || copy->IsDestroying()) return;
         copy->SetActive(false);
-        QueueFor(name).push_back(ref);
+        queue.push_back(ref);
     });
 }
 

@@ -37,7 +37,9 @@ protected:
 private:
     engine::Node* MakeCopy(std::string_view go, engine::Node& parent);
     std::deque<engine::NodeRef>& QueueFor(const std::string& name);
+    std::deque<engine::NodeRef>& QueueOfTemplate(std::string_view go);
 
     std::map<std::string, std::deque<engine::NodeRef>, std::less<>> pool;
+    std::map<std::string, std::deque<engine::NodeRef>*, std::less<>> templateQueues;
     int maxCount = 10;
 };

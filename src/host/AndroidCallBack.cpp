@@ -160,13 +160,19 @@ void AndroidCallBack::RegisterCallbacks(HostCallbacks& callbacks) {
 
     forward("onTaskCallBack",
             [](const std::string& data) { Forward("the withdrawal screen", routes.withdrawalTask, data); });
-    for (const char* method : {"UpdateBalance", "FreshMoneyTxt", "ChangeLogo"}) {
-        forward(method, [method](const std::string& data) { Forward("the overlay", routes.overlay, method, data); });
+    // The balance callbacks also bring the board's money texts up to date.
+    for (const char* method : {"UpdateBalance", "FreshMoneyTxt"}) {
+        forward(method, [this, method](const std::string& data) {
+            Forward("the overlay", routes.overlay, method, data);
+            SetCoins();
+        });
     }
+    forward("ChangeLogo", [](const std::string& data) { Forward("the overlay", routes.overlay, "ChangeLogo", data); });
     forward("GetAnnouncements", [](const std::string& data) {
         if (!data.empty()) Forward("the overlay", routes.overlay, "GetAnnouncements", data);
     });
-    for (const char* method : {"RemoteCallback", "IsFake", "SetCoins", "ShowTXTip"}) {
+    none("SetCoins", this, &AndroidCallBack::SetCoins);
+    for (const char* method : {"RemoteCallback", "IsFake", "ShowTXTip"}) {
         callbacks.Register(kObjectName, method, [](const Args&) {}, 0);
     }
     registered_ = true;
@@ -199,6 +205,11 @@ void AndroidCallBack::OnReward(const std::string& addedAndTotal) {
 
 // ---- balance and mode callbacks
 
+void AndroidCallBack::SetCoins() {
+    FreshBalanceTexts();
+    Forward("the board's money texts", routes.boardMoney, newGoldTxt, newGoldTxt2);
+}
+
 void AndroidCallBack::OnApplyCoinPoolCallback() {
     FreshBalanceTexts();
     CoinFlight flight;
@@ -221,7 +232,8 @@ void AndroidCallBack::ChangeIbu(const std::string& /*symbol*/) {
 void AndroidCallBack::HaveCompletedTX() {
     Prefs().SetInt(PrefKey::haveTxCompleted, 1);
     Prefs().SetInt(PrefKey::shoutiHaveTxCompleted, 1);
-    Forward("the first-withdrawal displays", routes.firstWithdrawalDone);
+    Forward("the reward dialog's first withdrawal", routes.firstWithdrawalDone);
+    Forward("the board's first withdrawal", routes.boardFirstWithdrawal);
 }
 
 void AndroidCallBack::ShowProgress() { RequestTrafficVideo("dailiang"); }

@@ -73,6 +73,8 @@ public:
     // Host callbacks (also reachable through HostCallbacks by these names).
     void OnReward(const std::string& addedAndTotal);  // the level reward
     void OnApplyCoinPoolCallback();
+    // Asks the host for the balance and shows it in the board's money texts.
+    void SetCoins();
     void ChangeIbu(const std::string& symbol);
     void HaveCompletedTX();
     void ShowProgress();

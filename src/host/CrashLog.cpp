@@ -12,8 +12,10 @@ constexpr std::string_view kDroppedStep = "MoveTowardsEnumerator";
 }
 
 struct CrashLog::Queue {
-    std::mutex mutex;
+    // Held while a report is sent at once; recursive, since a host call may log a report of its own.
+    std::recursive_mutex mutex;
     std::vector<CrashReport> reports;
+    HostBridge* atOnce = nullptr;
 };
 
 std::string CrashTimeText(std::chrono::system_clock::time_point when) {
@@ -41,11 +43,24 @@ CrashLog::CrashLog() : queue_(std::make_shared<Queue>()) {
         auto report = CrashReportFor(message, CrashTimeText(std::chrono::system_clock::now()));
         if (!report) return;
         std::lock_guard lock(queue->mutex);
-        queue->reports.push_back(std::move(*report));
+        if (queue->atOnce) {
+            queue->atOnce->Call(HostMethodNamed("reportCrash"),
+                                {report->time, report->type, report->condition, report->stackTrace});
+        } else {
+            queue->reports.push_back(std::move(*report));
+        }
     });
 }
 
-CrashLog::~CrashLog() { engine::Log::RemoveListener(listenerId_); }
+CrashLog::~CrashLog() {
+    SendAtOnceThrough(nullptr);  // waits for a report being sent
+    engine::Log::RemoveListener(listenerId_);
+}
+
+void CrashLog::SendAtOnceThrough(HostBridge* bridge) {
+    std::lock_guard lock(queue_->mutex);
+    queue_->atOnce = bridge;
+}
 
 void CrashLog::DeliverPending() {
     std::vector<CrashReport> batch;

@@ -1,7 +1,10 @@
 // Crash reports: every error, assert and exception the engine logs, on any
 // thread, goes to the host's "reportCrash" with its local time, type name,
-// message and stack trace. The log listener only formats and queues; the host
-// is called on the main thread between frames, like every other host call.
+// message and stack trace. The log listener formats and queues; the host is
+// called on the main thread between frames, like every other host call. A
+// bridge that takes calls from any thread (the Android host's) gets each
+// report at once, on the thread that logged it, so a report is not lost when
+// the main thread never reaches its next frame.
 #pragma once
 
 #include <chrono>
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "host/HostBridge.h"
 
 struct CrashReport {
     std::string time;  // local time, "yyyy/MM/dd HH:mm:ss"
@@ -38,6 +42,11 @@ public:
 
     // Main thread: sends what was logged since the last call, in order.
     void DeliverPending();
+
+    // From now on each report goes to `bridge` at once, on the thread that
+    // logged it (a bridge that takes calls from any thread); null: queued again.
+    // The bridge must outlive this log or be replaced first.
+    void SendAtOnceThrough(HostBridge* bridge);
 
 private:
     struct Queue;

@@ -20,6 +20,9 @@ public:
     virtual ~HostBridge() = default;
     // Calls the host method and returns its result read as the method's result type.
     virtual HostResult Call(const HostMethod& method, const HostArgs& args) = 0;
+    // Whether Call may come from any thread at once (the JNI bridge); the
+    // others are called on the main thread only.
+    virtual bool TakesCallsFromAnyThread() const { return false; }
 };
 
 // The result as the type asked for, or the type's zero when the host answered otherwise.

@@ -59,6 +59,8 @@ inline constexpr const char* haveOpen = "haveOpen";
 inline constexpr const char* CupJson = "CupJson";
 inline constexpr const char* CupJsonData = "CupJsonData";
 inline constexpr const char* Cup = "Cup";
+// The footballs that reached the football target (cash mode).
+inline constexpr const char* UserFootBallCount = "UserFootBallCount";
 
 // Receiver: balance and withdrawal marks.
 inline constexpr const char* MyMainMoney = "MyMainMoney";

@@ -36,20 +36,23 @@ struct ScreenRoutes {
     std::function<void(const std::optional<RewardAmounts>&)> openRewardDialog;
     // The reward dialog's lottery flag, set before each rewarded video.
     std::function<void(bool)> rewardDialogLottery;
-    // The first withdrawal is done: the reward dialog hides its withdrawal part,
-    // the board its first-withdrawal button (and shows its traffic-video button).
+    // The first withdrawal is done: the reward dialog hides its withdrawal part;
+    // the board hides its first-withdrawal button and shows its traffic-video button.
     std::function<void()> firstWithdrawalDone;
+    std::function<void()> boardFirstWithdrawal;
     std::function<void()> refreshSavingsDialog;
     std::function<void()> stopInstallActive;
     // The withdrawal screen's task data.
     std::function<void(const std::string&)> withdrawalTask;
-    // The overlay's UpdateBalance, FreshMoneyTxt, ChangeLogo and GetAnnouncements, by method name.
+    // The overlay's UpdateBalance, FreshMoneyTxt, ChangeLogo, GetAnnouncements and CupFlyAnim, by method name.
     std::function<void(const std::string& method, const std::string& text)> overlay;
     // The overlay takes taps again after the level reward.
     std::function<void()> allowOverlayTaps;
     std::function<void(const CoinFlight&)> coinFlight;
     // The board rebuilds its cash layout.
     std::function<void()> boardChangeIbu;
+    // The board's money texts: the coin balance and its cash value.
+    std::function<void(const std::string& coins, const std::string& cash)> boardMoney;
     // The prop stock changed outside the board: it shows the counts and re-checks its buttons.
     std::function<void()> propCountsChanged;
     // Ends the application.

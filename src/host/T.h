@@ -121,6 +121,8 @@ public:
     static std::string JudgeQPGG(const std::string& name);
     // Plays the looping background music at volume 0.3; callers check musicOn.
     static void PlayMusic(engine::SoundPlayer& sound);
+    // The back key handed on by the board: an empty hook.
+    static void OnBackPressed() {}
     // The button click, when sounds are on.
     static void ButtonSound(engine::SoundPlayer& sound);
 

@@ -91,7 +91,7 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
     // A real host logs the user in while the splash shows, then tells the game.
     if (settings_.loginSeconds >= 0.0) {
         hostStage.After(settings_.loginSeconds, [this] {
-            if (callbacks_) callbacks_->Post("SplashPanel", "GoogleLoginCallback", {MoneyUnit()});
+            Answer("SplashPanel", "GoogleLoginCallback", {MoneyUnit()});
         });
     }
 }
@@ -115,7 +115,11 @@ void DesktopHost::Answer(const std::string& object, const std::string& method, s
         engine::Log::Warning("the desktop host cannot answer " + object + "." + method + ": not attached");
         return;
     }
-    callbacks_->Post(object, method, std::move(args));
+    if (sender_) {
+        sender_(*callbacks_, object, method, std::move(args));
+    } else {
+        callbacks_->Post(object, method, std::move(args));
+    }
 }
 
 int DesktopHost::RewardCoins(int low, int high) {

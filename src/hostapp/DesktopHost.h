@@ -67,6 +67,12 @@ public:
     // through. Until then no ad is ever ready.
     void Attach(engine::Scene& scene, HostCallbacks& callbacks);
 
+    // How its callbacks reach the dispatcher it was attached to: posted to it,
+    // unless a sender is set (the JNI tests send them through the Java host).
+    using Sender = std::function<void(HostCallbacks& dispatcher, const std::string& object, const std::string& method,
+                                      std::vector<std::string> args)>;
+    void SendCallbacksThrough(Sender sender) { sender_ = std::move(sender); }
+
     HostAccount& Account() { return account_; }
     const Settings& GetSettings() const { return settings_; }
     const std::filesystem::path& ReportsFile() const { return reports_.File(); }
@@ -97,6 +103,7 @@ private:
     AdInventory interstitials_;
     std::map<std::string_view, Method> methods_;  // by the table's names
     HostCallbacks* callbacks_ = nullptr;
+    Sender sender_;
     engine::NodeRef stage_;
     bool doubleNext_ = false;
     int lastReward_ = 0;

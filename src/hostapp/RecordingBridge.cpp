@@ -1,8 +1,16 @@
 #include "hostapp/RecordingBridge.h"
 
 HostResult RecordingBridge::Call(const HostMethod& method, const HostArgs& args) {
-    calls_.Add({std::string(method.name), args});
+    {
+        std::lock_guard lock(callsMutex_);
+        calls_.Add({std::string(method.name), args});
+    }
     return host_->Call(method, args);
+}
+
+std::vector<RecordingBridge::HostCall> RecordingBridge::TakeCalls() {
+    std::lock_guard lock(callsMutex_);
+    return calls_.Take();
 }
 
 nlohmann::json ToJson(const RecordingBridge::HostCall& call) {

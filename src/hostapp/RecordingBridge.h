@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,18 @@ public:
     explicit RecordingBridge(std::unique_ptr<HostBridge> host) : host_(std::move(host)) {}
 
     HostResult Call(const HostMethod& method, const HostArgs& args) override;
+    bool TakesCallsFromAnyThread() const override { return host_->TakesCallsFromAnyThread(); }
 
     // The calls since the last Take, in order; only the newest kCallsKept
     // when there were more (nobody may ever ask).
-    std::vector<HostCall> TakeCalls() { return calls_.Take(); }
+    std::vector<HostCall> TakeCalls();
     using CallRecord = engine::NewestRecord<HostCall, 1024>;
     static constexpr std::size_t kCallsKept = CallRecord::kCapacity;
     HostBridge& Host() { return *host_; }
 
 private:
     std::unique_ptr<HostBridge> host_;
+    std::mutex callsMutex_;  // crash reports may be recorded from any thread
     CallRecord calls_;
 };
 

@@ -17,6 +17,7 @@
 #include "screens/BGYYManger.h"
 #include "screens/CoinAniControll.h"
 #include "screens/ContinueGameView.h"
+#include "screens/FakeToastPanel.h"
 #include "screens/GameOverView.h"
 #include "screens/PropOfferView.h"
 #include "screens/RewardPanel.h"
@@ -83,6 +84,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<BGYYManger>("BGYYManger");
     registry.Register<ContinueGameView>("ContinueGameView");
+    registry.Register<FakeToastPanel>("FakeToastPanel");
     registry.Register<BurstEffect>("BurstEffect");
     registry.Register<NoviceGuidance>("NoviceGuidance");
     registry.Register<DeleteStarGuildView>("DeleteStarGuildView");

@@ -16,12 +16,11 @@
 #include "host/TavikUtility.h"
 #include "views/GameRoot.h"
 #include "views/Tools.h"
+#include "views/WorldUnits.h"
 
 namespace {
 
 constexpr float kVideoLockSeconds = 3.0f;
-// The screen is ten world units high.
-constexpr float kWorldUnit = 192.0f;
 
 }  // namespace
 

@@ -50,6 +50,9 @@ void GameRoot::OnDestroy() {
 int GameRoot::Cup() const { return GetServices().Prefs().GetInt(PrefKey::Cup, 0); }
 void GameRoot::SetCup(int value) { GetServices().Prefs().SetInt(PrefKey::Cup, value); }
 
+int GameRoot::FootBall() const { return GetServices().Prefs().GetInt(PrefKey::UserFootBallCount, 0); }
+void GameRoot::SetFootBall(int value) { GetServices().Prefs().SetInt(PrefKey::UserFootBallCount, value); }
+
 void GameRoot::OnclickWait() { StartCoroutine(WaitZeroFive()); }
 
 engine::Task GameRoot::WaitZeroFive() {

@@ -1,7 +1,7 @@
 // The game scene's root. When it starts it makes the football effect layer,
 // the view cache and the view stack, which enters the main menu, and writes
 // the first cup record; it takes the views down when it goes. It also keeps
-// the cup counter with its cup levels and the one-second click guard.
+// the football and cup counters, the cup levels and the one-second click guard.
 #pragma once
 
 #include <vector>
@@ -21,6 +21,9 @@ public:
     static constexpr const char* kFootballLayer = "FootBallCanvas";
     // The layer football effects fly in, made when the scene starts.
     engine::Node* footballEffCanvas = nullptr;
+    // The coin pool's yesterday panel, shown by the board's coin-pool control;
+    // none until the scene's layout has one.
+    engine::Node* yesterdayPanel = nullptr;
     // The levels whose pass awards a cup (from the layout).
     std::vector<int> cupLevel;
     // The click guard: set for one second after OnclickWait.
@@ -28,6 +31,9 @@ public:
 
     int Cup() const;
     void SetCup(int value);
+    // The footballs that reached the football target, stored.
+    int FootBall() const;
+    void SetFootBall(int value);
     void OnclickWait();
 
 protected:

@@ -11,13 +11,20 @@
 #include "../TestAssets.h"
 #include "app/Driver.h"
 
+// The bridge in front of every run's host: none, or in the JNI tests the
+// Java host class, which forwards to the desktop host app.
+inline Driver::HostFront& TestHostFront() {
+    static Driver::HostFront front;
+    return front;
+}
+
 struct DriverRun {
     TempDir data;
     std::ostringstream out;
     Driver driver;
 
     explicit DriverRun(std::uint64_t seed = 1, const std::function<void(Options&)>& adjust = {})
-        : driver(MakeOptions(seed, data, adjust), out) {}
+        : driver(MakeOptions(seed, data, adjust), out, TestHostFront()) {}
     // `host` "script" answers only what `answer` sets (so cash mode is off).
     DriverRun(std::uint64_t seed, const std::string& host)
         : DriverRun(seed, [host](Options& o) { o.host = host; }) {}

@@ -9,7 +9,9 @@ TEST(DriverHost, TheScriptedHostAnswersWhatTheScriptSetsAndCallsListWhatWasAsked
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0], nlohmann::json::parse(R"({"calls": [
         {"method": "getLanguage", "args": []}, {"method": "getFakeMoney", "args": []}, {"method": "isIBU", "args": []}, {"method": "callUpdateBalance", "args": []},
-        {"method": "report", "args": ["splash_complete"]}, {"method": "audioSwitch", "args": [true]}]})"));
+        {"method": "report", "args": ["splash_complete"]}, {"method": "audioSwitch", "args": [true]},
+        {"method": "getMoneyUnit", "args": []}, {"method": "getUserCoin", "args": []}, {"method": "getUserCoin", "args": []},
+        {"method": "getMoneyUnit", "args": []}]})"));
     EXPECT_EQ(answers[1], nlohmann::json::parse(R"({"calls": []})")) << "only the calls since the last";
 }
 

@@ -8,6 +8,7 @@
 
 #include "../app/DriverFixture.h"
 #include "BoardScript.h"
+#include "TimedGame.h"
 #include "app/StarfoldGame.h"
 #include "board/Star.h"
 #include "engine/audio/SoundPlayer.h"
@@ -21,46 +22,6 @@ namespace {
 
 using json = nlohmann::json;
 
-// Records the event time of every sound effect as it starts.
-struct TimedSounds : engine::SoundBackend {
-    engine::Scene** scene;
-    std::vector<std::pair<std::string, engine::Micros>>* log;
-    TimedSounds(engine::Scene** s, std::vector<std::pair<std::string, engine::Micros>>* l) : scene(s), log(l) {}
-    void PlayEffect(const std::filesystem::path& file) override {
-        log->emplace_back(file.stem().string(), (*scene)->GetClock().EventTime());
-    }
-    void PlayMusic(const std::filesystem::path&, bool) override {}
-    void StopMusic() override {}
-    void SetMusicVolume(float) override {}
-};
-
-// A game driven frame by frame on the virtual clock, with timed sounds.
-struct TimedGame {
-    TempDir data;
-    engine::Scene* scene = nullptr;
-    std::vector<std::pair<std::string, engine::Micros>> sounds;
-    std::unique_ptr<StarfoldGame> game;
-    long frames = 0;
-    TimedGame() {
-        StarfoldGame::Config config;
-        config.dataDir = data.Path();
-        config.seed = 5;
-        config.sound = std::make_unique<TimedSounds>(&scene, &sounds);
-        game = std::make_unique<StarfoldGame>(std::move(config));
-        scene = &game->GetScene();
-        Frames(60);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i, ++frames) game->Frame((frames + 1) * 1000000 / 60 - frames * 1000000 / 60);
-    }
-    std::vector<engine::Micros> Pops() const {
-        std::vector<engine::Micros> at;
-        for (const auto& [name, t] : sounds) {
-            if (name == "pop") at.push_back(t);
-        }
-        return at;
-    }
-};
 
 std::string Row(int n, char colour) { return std::string(static_cast<std::size_t>(n), colour) + std::string(10 - static_cast<std::size_t>(n), '.'); }
 
@@ -111,7 +72,7 @@ TEST(Move, PiecesPopAtTheIntervalOfTheGroupSize) {
         board->OnClickStar(*board->starsArr[9][0]);
         engine::Micros pressed = run.scene->GetClock().Now();
         run.Frames(90);
-        auto pops = run.Pops();
+        auto pops = run.Sounds("pop");
         ASSERT_EQ(pops.size(), static_cast<std::size_t>(n));
         for (int k = 0; k < n; ++k) EXPECT_EQ(pops[static_cast<std::size_t>(k)] - pressed, k * interval) << n << " piece " << k;
     }

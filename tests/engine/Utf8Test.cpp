@@ -32,3 +32,26 @@ TEST(Utf8, IllFormedPartsAreReplacedAndWellFormedTextKept) {
         EXPECT_TRUE(engine::IsValidUtf8(engine::RepairUtf8(c.text)));
     }
 }
+
+TEST(Utf8, ConvertsToAndFromUtf16KeepingEveryCodePoint) {
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::u16string utf16;
+    };
+    const Case cases[] = {
+        {"one to three bytes", "a\xC3\xA9\xE2\x82\xAC", u"a\u00E9\u20AC"},
+        {"past U+FFFF, as a surrogate pair", "\xF0\x9F\x8E\x89", u"\U0001F389"},
+        {"an embedded NUL", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
+        {"an empty text", "", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(engine::Utf8ToUtf16(c.utf8), c.utf16);
+        EXPECT_EQ(engine::Utf16ToUtf8(c.utf16), c.utf8);
+    }
+    // What cannot be converted becomes U+FFFD.
+    EXPECT_EQ(engine::Utf8ToUtf16("a\xff" "b"), u"a\uFFFDb");
+    EXPECT_EQ(engine::Utf16ToUtf8(std::u16string{u'a', char16_t(0xD83C), u'b', char16_t(0xDF89)}), "a" + kR + "b" + kR)
+        << "unpaired surrogates";
+}

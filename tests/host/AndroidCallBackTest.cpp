@@ -172,11 +172,14 @@ TEST(AndroidCallBack, CashModeSwitchAndFirstWithdrawal) {
 
     int done = 0;
     AndroidCallBack::routes.firstWithdrawalDone = [&] { ++done; };
+    int boardDone = 0;  // the board's buttons: a route of their own beside the reward dialog's
+    AndroidCallBack::routes.boardFirstWithdrawal = [&] { ++boardDone; };
     EXPECT_FALSE(receiver.haveTxCompleted());
     rig.Send("HaveCompletedTX", {""});
     EXPECT_TRUE(receiver.haveTxCompleted());
     EXPECT_TRUE(receiver.shoutiHaveTxCompleted());
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(boardDone, 1);
 }
 
 TEST(AndroidCallBack, BalanceAndAnnouncementCallbacksReachTheOverlay) {
@@ -192,11 +195,32 @@ TEST(AndroidCallBack, BalanceAndAnnouncementCallbacksReachTheOverlay) {
     rig.Send("GetAnnouncements", {""});
     rig.Send("GetAnnouncements", {"news"});
     rig.Send("onTaskCallBack", {"task"});
-    for (const char* ignored : {"RemoteCallback", "IsFake", "SetCoins", "ShowTXTip"}) rig.Send(ignored, {"x"});
+    rig.Methods();  // the balance callbacks asked for the balance (below)
+    for (const char* ignored : {"RemoteCallback", "IsFake", "ShowTXTip"}) rig.Send(ignored, {"x"});
     EXPECT_EQ(got, (std::vector<std::string>{"UpdateBalance:0.12", "FreshMoneyTxt:1.5", "ChangeLogo:logo",
                                              "GetAnnouncements:news"}));
     EXPECT_EQ(tasks, (std::vector<std::string>{"task"}));
     EXPECT_TRUE(rig.Methods().empty());
+}
+
+TEST(AndroidCallBack, BalanceCallbacksAndSetCoinsShowTheHostsBalanceInTheBoardsMoneyTexts) {
+    ReceiverRig rig;
+    AndroidCallBack& receiver = rig.Make();
+    rig.host.SetAnswer("getMoneyUnit", "Rp");
+    rig.host.SetAnswer("getNumberOfDigits", "0.00");
+    std::vector<std::string> shown;
+    AndroidCallBack::routes.boardMoney = [&](const std::string& coins, const std::string& cash) {
+        shown.push_back(coins + "|" + cash);
+    };
+    rig.host.SetAnswer("getUserCoin", 2500);
+    receiver.SetCoins();
+    rig.host.SetAnswer("getUserCoin", 3000);
+    for (const char* method : {"UpdateBalance", "FreshMoneyTxt", "SetCoins"}) rig.Send(method, {""});
+    // The scene's rate is 1000 coins to one unit of cash.
+    EXPECT_EQ(shown, (std::vector<std::string>{"2500|Rp 2.5", "3000|Rp 3", "3000|Rp 3", "3000|Rp 3"}));
+    AndroidCallBack::routes.boardMoney = nullptr;
+    rig.Send("SetCoins", {""});  // no board yet: logged, nothing else
+    EXPECT_EQ(shown.size(), 4u);
 }
 
 TEST(AndroidCallBack, CoinPoolCallbackFliesFromTheOldBalanceToTheHostsBalance) {

@@ -155,3 +155,28 @@ TEST(CrashLog, StopsListeningWhenDestroyed) {
     later.DeliverPending();
     EXPECT_EQ(rig.host.Calls().size(), 1u);
 }
+
+TEST(CrashLog, ABridgeOfAnyThreadGetsEachReportAtOnceOnTheThreadThatLoggedIt) {
+    CrashRig rig;
+    CrashLog crashes;
+    crashes.SendAtOnceThrough(&rig.host);
+    std::thread::id worker;
+    std::thread([&worker] {
+        worker = std::this_thread::get_id();
+        engine::Log::Error("worker failed");
+        engine::Log::Warning("only a warning");
+    }).join();
+    auto calls = rig.host.Calls();
+    ASSERT_EQ(calls.size(), 1u) << "sent before any frame";
+    EXPECT_EQ(std::get<std::string>(calls[0].args[2]), "worker failed");
+    EXPECT_EQ(calls[0].thread, worker);
+    crashes.DeliverPending();
+    EXPECT_EQ(rig.host.Calls().size(), 1u) << "nothing was queued as well";
+
+    // Without it, reports wait for the main thread again.
+    crashes.SendAtOnceThrough(nullptr);
+    engine::Log::Error("queued");
+    EXPECT_EQ(rig.host.Calls().size(), 1u);
+    crashes.DeliverPending();
+    EXPECT_EQ(rig.host.Calls().size(), 2u);
+}

@@ -21,7 +21,19 @@
 
 namespace {
 
-DesktopHost& Desktop(DriverRun& run) { return dynamic_cast<DesktopHost&>(run.driver.Game().Host().Host()); }
+DesktopHost& Desktop(DriverRun& run) { return *run.driver.Game().Desktop(); }
+
+// A desktop host as the game reaches it: directly, or through the run's front.
+struct ReachedHost {
+    DesktopHost* desktop;
+    std::unique_ptr<HostBridge> bridge;
+    explicit ReachedHost(DesktopHost::Settings settings) {
+        auto host = std::make_unique<DesktopHost>(std::move(settings));
+        desktop = host.get();
+        bridge = TestHostFront() ? TestHostFront()(std::move(host)) : std::move(host);
+    }
+    HostResult Call(const HostMethod& method, const HostArgs& args) { return bridge->Call(method, args); }
+};
 
 bool Shown(DriverRun& run, const char* path) {
     engine::Node* node = run.driver.Game().GetScene().Root().Find(path);
@@ -66,7 +78,7 @@ TEST(DesktopHost, AnswersEveryHostMethodTheGameCalls) {
     for (bool cash : {true, false}) {
         DesktopHost::Settings settings;
         settings.cash = cash;
-        DesktopHost host(settings);
+        ReachedHost host(settings);
         struct Case {
             const HostMethod& method;
             HostResult answer;
@@ -89,7 +101,7 @@ TEST(DesktopHost, AnswersEveryHostMethodTheGameCalls) {
 
     // Every method of the table, with arguments of its types, answers in its result type.
     WarningCounter log;
-    DesktopHost host(DesktopHost::Settings{});
+    ReachedHost host(DesktopHost::Settings{});
     for (const HostMethod& method : kHostMethods) {
         HostArgs args;
         for (HostArgType type : method.Args()) {
@@ -113,14 +125,14 @@ TEST(DesktopHost, TheCoinAccountKeepsItsBalanceInItsOwnStore) {
     settings.dataDir = data.Path();
     std::string userId;
     {
-        DesktopHost host(settings);
-        host.Account().Credit(120);
-        userId = host.Account().UserId();
+        ReachedHost host(settings);
+        host.desktop->Account().Credit(120);
+        userId = host.desktop->Account().UserId();
     }
-    DesktopHost host(settings);
+    ReachedHost host(settings);
     EXPECT_EQ(host.Call(HostMethodNamed("getUserCoin"), {}), HostResult(120.0));
     EXPECT_EQ(host.Call(HostMethodNamed("getUserMoney"), {}), HostResult(std::string("0.12")));
-    EXPECT_EQ(host.Account().UserId(), userId);
+    EXPECT_EQ(host.desktop->Account().UserId(), userId);
     EXPECT_TRUE(std::filesystem::exists(data.Path() / DesktopHost::kAccountFile));
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.db")) << "nothing of the game's own store";
 }

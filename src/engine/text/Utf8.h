@@ -15,4 +15,10 @@ bool IsValidUtf8(std::string_view text);
 // could still have been valid, or one byte) replaced by U+FFFD.
 std::string RepairUtf8(std::string_view text);
 
+// UTF-16, as Java's strings hold text: every code point kept (also U+0000 and
+// those past U+FFFF, as surrogate pairs); ill-formed UTF-8 and unpaired
+// surrogates become U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view text);
+std::string Utf16ToUtf8(std::u16string_view text);
+
 }  // namespace engine

@@ -1,0 +1,205 @@
+// The board screen's HUD around the grid: cash mode's objects and money texts,
+// the currency art, the host's buttons, the progress bar's reward animation,
+// the coin sounds of reward animations and the screen's host callbacks.
+#include "board/StarGameMainView.h"
+
+#include "engine/Services.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "host/AdUtility.h"
+#include "host/AndroidCallBack.h"
+#include "host/PrefKeys.h"
+#include "host/T.h"
+#include "views/ContextManager.h"
+#include "views/Dialog.h"
+#include "views/DialogHost.h"
+#include "views/GameRoot.h"
+#include "views/Singleton.h"
+
+namespace {
+constexpr double kCoinSoundGap = 0.13;
+// IbuObject entries that outside cash mode stay as they are.
+constexpr bool KeepsStateOutsideCash(std::size_t entry) { return entry >= 7 && entry <= 9; }
+constexpr int kWithdrawalPanel = 11;
+constexpr int kExplainPanel = 12;
+constexpr int kTrafficVideoDialog = 0;
+constexpr int kFirstWithdrawalDialog = 1;
+
+void Bind(engine::Node* node, std::function<void()> action) {
+    if (!node) return;
+    if (auto* button = node->GetComponent<engine::Button>()) button->onClick = std::move(action);
+}
+
+void CloseDialog(const char* name) {
+    DialogHost* dialogs = Singleton<DialogHost>::Instance();
+    Dialog* dialog = dialogs ? dialogs->Get<Dialog>(name) : nullptr;
+    if (dialog) {
+        dialog->ClosePanel();
+    } else {
+        engine::Log::Info(std::string("back key: ") + name + " is not open");
+    }
+}
+}  // namespace
+
+void StarGameMainView::FindHud() {
+    auto node = [this](const std::string& path) -> engine::Node* {
+        engine::Node* found = FindPart(path);
+        if (!found && !path.empty()) engine::Log::Error("board screen layout lacks '" + path + "'");
+        return found;
+    };
+    auto text = [&](const std::string& path) {
+        engine::Node* n = node(path);
+        return n ? n->GetComponent<engine::Text>() : nullptr;
+    };
+    if (engine::Node* reward = node(setup_.hbAni)) hbAni = reward->GetComponent<engine::Animator>();
+    SetBarReward(false);
+    levelPart = node(setup_.levelPart);
+    txtIbuLevel = text(setup_.txtIbuLevel);
+    goldTxt = text(setup_.goldTxt);
+    goldTxt2 = text(setup_.goldTxt2);
+    IbuObject.clear();
+    for (const std::string& path : setup_.IbuObject) IbuObject.push_back(node(path));
+    deleteStar = node(setup_.deleteStar);
+    showtiBtn = node(setup_.showtiBtn);
+    dailiangBtn = node(setup_.dailiangBtn);
+    footballFlyTarget = node(setup_.footballFlyTarget);
+    footballCountTxt = text(setup_.footballCountTxt);
+}
+
+void StarGameMainView::WireHud() {
+    Bind(showtiBtn, [] { AdUtility::ShowDialog(kFirstWithdrawalDialog); });
+    Bind(dailiangBtn, [] { AdUtility::ShowDialog(kTrafficVideoDialog); });
+    Bind(FindPart(setup_.goTiXian), [] { AdUtility::OpenTXPanel(0); });
+    if (engine::Node* special = FindPart(setup_.SpecelLevelView)) {
+        engine::NodeRef panel = special->Ref();
+        Bind(special->Find("btn"), [panel] {
+            if (engine::Node* shown = panel.Get()) shown->SetActive(false);
+        });
+    }
+    AndroidCallBack::routes.boardChangeIbu = [] {
+        if (Instance) Instance->ChangeIbu();
+    };
+    AndroidCallBack::routes.boardMoney = [](const std::string& coins, const std::string& cash) {
+        if (Instance) Instance->ShowMoney(coins, cash);
+    };
+    AndroidCallBack::routes.boardFirstWithdrawal = [] {
+        if (Instance) Instance->FirstWithdrawalDone();
+    };
+    HostCallbacks* callbacks = HostCallbacks::Instance();
+    if (!callbacks) return;
+    const std::string& self = GetNode().Name();
+    hostCallbacks.push_back(callbacks->Register(self, "onPause", [this](const HostCallbacks::Args&) { onPause(); }, 0));
+    hostCallbacks.push_back(
+        callbacks->Register(self, "onBackPressed", [this](const HostCallbacks::Args& args) { onBackPressed(args[0]); }));
+    hostCallbacks.push_back(
+        callbacks->Register(self, "ExitGameCallBack", [this](const HostCallbacks::Args&) { ExitGameCallBack(); }, 0));
+}
+
+void StarGameMainView::LeaveHud() {
+    if (HostCallbacks* callbacks = HostCallbacks::Instance()) {
+        const char* methods[] = {"onPause", "onBackPressed", "ExitGameCallBack"};
+        for (std::size_t i = 0; i < hostCallbacks.size(); ++i) callbacks->Unregister(GetNode().Name(), methods[i], hostCallbacks[i]);
+    }
+    hostCallbacks.clear();
+    if (Instance != this) return;
+    AndroidCallBack::routes.boardChangeIbu = nullptr;
+    AndroidCallBack::routes.boardMoney = nullptr;
+    AndroidCallBack::routes.boardFirstWithdrawal = nullptr;
+}
+
+void StarGameMainView::ChangeIbu() {
+    if (AndroidCallBack::isIbu) {
+        for (engine::Node* object : IbuObject) SetShown(object, true);
+        SetShown(levelPart, false);
+        return;
+    }
+    for (std::size_t i = 0; i < IbuObject.size(); ++i) {
+        if (!KeepsStateOutsideCash(i)) SetShown(IbuObject[i], false);
+    }
+    SetShown(deleteStar, false);
+}
+
+void StarGameMainView::ApplyCurrencyArt() {
+    const bool aed = AndroidCallBack::MoneyType() == "AED";
+    auto paint = [this](const std::vector<std::string>& images, const std::string& sprite) {
+        for (const std::string& path : images) {
+            engine::Node* node = FindPart(path);
+            auto* image = node ? node->GetComponent<engine::Image>() : nullptr;
+            if (image && !sprite.empty()) image->SetSprite(sprite);
+        }
+    };
+    paint(setup_.changeCoinImg, aed ? setup_.aedCoinSp : setup_.rpCoinSp);
+    paint(setup_.changeBoxImg, aed ? setup_.aedBoxSp : setup_.rpBoxSp);
+}
+
+void StarGameMainView::ShowMoney(const std::string& coins, const std::string& cash) {
+    SetText(goldTxt, coins);
+    SetText(goldTxt2, cash);
+}
+
+void StarGameMainView::FirstWithdrawalDone() { ShowFirstWithdrawal(true); }
+
+void StarGameMainView::ShowFirstWithdrawal(bool done) {
+    SetShown(showtiBtn, !done);
+    SetShown(dailiangBtn, done);
+}
+
+void StarGameMainView::OpenYesterday() {
+    AdUtility::Report("coinpool_click");
+    GameRoot* root = GameRoot::Instance;
+    if (root && root->yesterdayPanel) {
+        root->yesterdayPanel->SetActive(true);
+    } else {
+        engine::Log::Info("the coin pool's yesterday panel is not in the game yet");
+    }
+}
+
+void StarGameMainView::onPause() {
+    if (!T::OpenRedRainPanel) return;
+    CloseDialog("RedRainPanel");
+}
+
+void StarGameMainView::onBackPressed(const std::string& /*type*/) {
+    if (T::panelManger == kWithdrawalPanel) {
+        CloseDialog("WithdrawalPanel");
+    } else if (T::panelManger == kExplainPanel) {
+        CloseDialog("ExplainPanel");
+    } else {
+        T::OnBackPressed();
+    }
+}
+
+void StarGameMainView::ExitGameCallBack() {
+    if (ContextManager* stack = Singleton<ContextManager>::Instance()) stack->Pop();
+}
+
+void StarGameMainView::RefreshYuE(double /*startValue*/, double /*endValue*/, double /*time*/, int count) {
+    if (count > 0) StartCoroutine(CoinSounds(count));
+}
+
+engine::Task StarGameMainView::CoinSounds(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) co_await engine::WaitSeconds(kCoinSoundGap);
+        if (T::soundsOn) Svc().Sound().Play("Resources://Music/coin");
+    }
+}
+
+void StarGameMainView::SetBarReward(bool on) {
+    if (!hbAni) return;
+    hbAni->SetEnabled(on);
+    if (!on) {
+        // Back to rest: a stopped animation keeps its last pose.
+        hbAni->GetNode().scale = {1.0f, 1.0f};
+        hbAni->GetNode().rotation = 0.0f;
+    }
+}
+
+void StarGameMainView::ShowFootballCount() {
+    if (GameRoot* root = GameRoot::Instance) SetText(footballCountTxt, std::to_string(root->FootBall()));
+}

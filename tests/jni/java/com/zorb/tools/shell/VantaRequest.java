@@ -1,0 +1,55 @@
+package com.zorb.tools.shell;
+
+/**
+ * The tests' host class: every host method the game calls, with the Java
+ * signature the game's bridge calls it by, handed to a pluggable host (a
+ * recorder, or a forwarder to the desktop host app).
+ */
+public class VantaRequest {
+    public interface Host {
+        Object call(String method, Object... args);
+    }
+
+    public static volatile Host host = (method, args) -> null;
+    public static volatile int instances;
+
+    public VantaRequest() {
+        instances++;
+    }
+
+    static boolean asBoolean(Object answer) { return answer instanceof Boolean b && b; }
+    static int asInt(Object answer) { return answer instanceof Number n ? n.intValue() : 0; }
+    static double asDouble(Object answer) { return answer instanceof Number n ? n.doubleValue() : 0.0; }
+
+    public static void showNative(int a0) { host.call("showNative", a0); }
+    public static void destroyNative() { host.call("destroyNative"); }
+    public static void showBanner() { host.call("showBanner"); }
+    public static void destroyBanner() { host.call("destroyBanner"); }
+    public static boolean isInsertReady() { return asBoolean(host.call("isInsertReady")); }
+    public static void showInsertAd(boolean a0) { host.call("showInsertAd", a0); }
+    public static boolean isRewardAdReady() { return asBoolean(host.call("isRewardAdReady")); }
+    public static void playRewardedVideo(String a0, boolean a1) { host.call("playRewardedVideo", a0, a1); }
+    public static void stopPlayAd() { host.call("stopPlayAd"); }
+    public static void showRewardDialog(int a0) { host.call("showRewardDialog", a0); }
+    public static void setRewardAmount(String a0) { host.call("setRewardAmount", a0); }
+    public static double getUserCoin() { return asDouble(host.call("getUserCoin")); }
+    public static String getUserMoney() { return (String) host.call("getUserMoney"); }
+    public static String getMoneyUnit() { return (String) host.call("getMoneyUnit"); }
+    public static String getNumberOfDigits() { return (String) host.call("getNumberOfDigits"); }
+    public static int getYesterdayRewardCoins() { return asInt(host.call("getYesterdayRewardCoins")); }
+    public static int getTomorrowCoins() { return asInt(host.call("getTomorrowCoins")); }
+    public static String getFakeMoney() { return (String) host.call("getFakeMoney"); }
+    public static void callUpdateBalance() { host.call("callUpdateBalance"); }
+    public static void launchCash() { host.call("launchCash"); }
+    public static void showDialog(int a0) { host.call("showDialog", a0); }
+    public static boolean isIBU() { return asBoolean(host.call("isIBU")); }
+    public static String getLanguage() { return (String) host.call("getLanguage"); }
+    public static String getUserId() { return (String) host.call("getUserId"); }
+    public static void forceArChannel() { host.call("forceArChannel"); }
+    public static void forceIdChannel() { host.call("forceIdChannel"); }
+    public static void audioSwitch(boolean a0) { host.call("audioSwitch", a0); }
+    public static void report(String a0) { host.call("report", a0); }
+    public static void reportData(String a0, String a1, String a2) { host.call("reportData", a0, a1, a2); }
+    public static void reportBundle(String a0, String a1) { host.call("reportBundle", a0, a1); }
+    public static void reportCrash(String a0, String a1, String a2, String a3) { host.call("reportCrash", a0, a1, a2, a3); }
+}
