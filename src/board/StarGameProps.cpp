@@ -29,7 +29,7 @@ constexpr float kWorldUnit = 192.0f;      // the screen is ten world units high
 constexpr float kHammerRaise = 0.1f * kWorldUnit;
 constexpr double kHitEffectLife = 0.6;    // the hit effect's particles live this long
 constexpr float kChooserAbovePiece = 60.0f;  // the chooser's lower edge over the piece's centre
-constexpr float kChooserMargin = 60.0f;      // kept from the screen's sides, room for the close control
+constexpr float kChooserMargin = 80.0f;      // kept from the screen's sides, room for the close control
 constexpr const char* kJDSprites = "Image/JD/";
 }  // namespace
 
