@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include <stdlib.h>
 #include <benchmark/benchmark.h>
 
 #include "app/StarfoldGame.h"
@@ -20,12 +21,16 @@
 #include "hostapp/ScriptedHost.h"
 
 struct BoardGame {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "starfold-bench";
+    // A folder of its own: benchmarks of several checkouts may run at once.
+    std::filesystem::path data = MakeFolder();
     std::unique_ptr<StarfoldGame> game;
     long frames = 0;
+    static std::filesystem::path MakeFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "starfold-bench-XXXXXX").string();
+        return mkdtemp(pattern.data());
+    }
     enum class Mode { Plain, Cash };
     explicit BoardGame(Mode mode = Mode::Plain) {
-        std::filesystem::remove_all(data);
         StarfoldGame::Config config;
         config.dataDir = data;
         config.seed = 1;
@@ -39,7 +44,8 @@ struct BoardGame {
     }
     ~BoardGame() {
         game.reset();
-        std::filesystem::remove_all(data);
+        std::error_code ignored;
+        std::filesystem::remove_all(data, ignored);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i, ++frames) game->Frame((frames + 1) * 1000000 / 60 - frames * 1000000 / 60);

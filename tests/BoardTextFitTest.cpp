@@ -31,6 +31,7 @@
 #include "engine/ui/UiComponents.h"
 #include "host/HostComponents.h"
 #include "screens/GameComponents.h"
+#include "board/DaoJuTipView.h"
 #include "screens/CoinAniControll.h"
 #include "screens/GameOverView.h"
 #include "screens/RewardTexts.h"
@@ -239,6 +240,7 @@ TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
         Check(name, *board, "Target/Value", "11998200");
         Check(name, *board, "Score/Value", "99999999");
         Check(name, *board, "Props/Hammer/Badge/Count", "99");
+        Check(name, *board, "Props/Hammer/TimeBG/Time", "10:00");
         Check(name, *board, "Bonus/Jiangli", BonusTexts::FirstShown(strings_, 2000));
         Check(name, *board, "Bonus/Jiangli", BonusTexts::Counting(strings_, 1900));
         Check(name, *board, "Bonus/Dixiao", BonusTexts::PiecesLeft(strings_, 19));
@@ -248,6 +250,26 @@ TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
         for (const std::string& key : boardSetup.praiseWords) Check(name + " praise", *banner, "Word", strings_.Get(key));
         Check(name + " waitTip", *tip, "Text", strings_.Get(GameOverView::kWaitTip));
         Check(name + " noVideoTip", *tip, "Text", strings_.Get(GameOverView::kNoVideoTip));
+    }
+    ExpectNoProblems();
+}
+
+TEST_F(BoardTextFit, ThePropExplanationsFitInEveryLanguage) {
+    for (Language language : kLanguages) {
+        const std::string name(LanguageName(language));
+        strings_.SetLanguage(std::string(StringTableTag(language)));
+        wordsAreSpaced_ = language != Language::Japanese && language != Language::Chinese && language != Language::Thai;
+        const std::string path = DialogLayout(DaoJuTipView::kName, std::string(FlavourName(language)));
+        auto dialog = Build(path);
+        ASSERT_TRUE(dialog) << name;
+        CheckAll(name + " explanation", *dialog);
+        const auto setup = DaoJuTipView::Setup::FromLayout(Fields(path, DaoJuTipView::kName));
+        ASSERT_EQ(setup.titleSp.size(), 4u);
+        ASSERT_EQ(setup.instructions.size(), 4u);
+        for (const std::string& key : setup.titleSp) Check(name + " " + key, *dialog, "Panel/Title", strings_.Get(key));
+        for (const std::string& key : setup.instructions) {
+            Check(name + " " + key, *dialog, "Panel/Instructions", strings_.Get(key));
+        }
     }
     ExpectNoProblems();
 }

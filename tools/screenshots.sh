@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Renders the splash, the board, the settings dialog and the game-over dialog
-# in every language to PNG files (1080 x 1920), for looking at:
+# Renders the splash, the board, the settings dialog, a prop's explanation, the
+# hammer mode, the colour chooser and the game-over dialog in every language to PNG files (1080 x 1920), for looking at:
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,6 +27,19 @@ wait 0.6
 screenshot $out/$locale-settings.png
 click GameRoot/Canvas/StarSettingView/Main/Close
 wait 0.6
+prop hammer
+wait 0.6
+screenshot $out/$locale-prop-explanation.png
+click GameRoot/Canvas/DaoJuTipView/Panel/Btn
+wait 0.6
+screenshot $out/$locale-prop-hammer.png
+prop colour
+wait 0.6
+click GameRoot/Canvas/DaoJuTipView/Panel/Btn
+wait 0.6
+screenshot $out/$locale-prop-colour.png
+click GameRoot/Canvas/${boards[$locale]}/AllColorS/Close
+wait 0.3
 board .......... .......... .......... .......... .......... .......... .......... .......... .......... 0012......
 tap 0 9
 wait 6

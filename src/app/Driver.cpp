@@ -1,5 +1,6 @@
 #include "app/Driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -25,7 +26,9 @@
 #include "views/Singleton.h"
 #include "views/UIManager.h"
 #include "app/HostChoice.h"
+#include "host/AndroidCallBack.h"
 #include "host/GetLanguage.h"
+#include "host/T.h"
 #include "host/HostCallbacks.h"
 #include "hostapp/DesktopHost.h"
 #include "hostapp/ScriptedHost.h"
@@ -98,6 +101,7 @@ Driver::Driver(const Options& options, std::ostream& out, const HostFront& front
     config.splash = options.splash;
     config.privacyUrl = options.privacyUrl;
     config.termsUrl = options.termsUrl;
+    config.localTimeAtStart = options.localTime;
     game_ = std::make_unique<StarfoldGame>(std::move(config));
 }
 
@@ -144,6 +148,7 @@ bool Driver::Execute(const std::string& rawLine) {
         {"pref", &Driver::Pref},       {"state", &Driver::State},     {"sounds", &Driver::Sounds},
         {"visible", &Driver::Visible}, {"text", &Driver::TextAt},      {"screenshot", &Driver::Screenshot},
         {"answer", &Driver::AnswerCommand}, {"calls", &Driver::Calls},   {"urls", &Driver::Urls},
+        {"prop", &Driver::Prop},       {"choose", &Driver::Choose},
     };
     Answer answer = Error("unknown command '" + command + "'");
     for (const auto& [name, handler] : table) {
@@ -193,9 +198,41 @@ Driver::Answer Driver::Tap(const Args& args) {
     Star* piece = board->starsArr[static_cast<std::size_t>(*row)][static_cast<std::size_t>(*column)];
     if (!piece) return std::nullopt;  // an empty cell: nothing to press
     // Through the real input path, at the piece's place on the screen.
-    engine::Vec2 at = ToCanvas(piece->GetNode().WorldPosition());
+    PressNode(piece->GetNode());
+    return std::nullopt;
+}
+
+void Driver::PressNode(const engine::Node& node) {
+    engine::Vec2 at = ToCanvas(node.WorldPosition());
     game_->PointerDown(at);
     game_->PointerUp(at);
+}
+
+Driver::Answer Driver::Prop(const Args& args) {
+    static const std::pair<const char*, PropType> names[] = {
+        {"hammer", PropType::Hammer}, {"bomb", PropType::Bomb}, {"shuffle", PropType::Shuffle}, {"colour", PropType::Colour}};
+    const auto* found = args.size() == 1 ? std::find_if(std::begin(names), std::end(names),
+                                                        [&](const auto& n) { return args[0] == n.first; })
+                                         : std::end(names);
+    if (found == std::end(names)) return Error("usage: prop hammer|bomb|shuffle|colour");
+    StarGameMainView* board = StarGameMainView::Instance;
+    if (!board) return Error("the board screen is not shown");
+    engine::Node* button = board->PropButtonNode(found->second);
+    if (!button) return Error(std::string("the board has no ") + found->first + " button");
+    if (!button->ActiveInHierarchy()) return Error(std::string("the ") + found->first + " button is hidden");
+    PressNode(*button);
+    return std::nullopt;
+}
+
+Driver::Answer Driver::Choose(const Args& args) {
+    auto colour = args.size() == 1 ? ParseInteger(args[0]) : std::nullopt;
+    if (!colour || *colour < 0 || *colour > 4) return Error("usage: choose COLOUR (0..4)");
+    StarGameMainView* board = StarGameMainView::Instance;
+    if (!board) return Error("the board screen is not shown");
+    if (!board->ChooserShown()) return Error("the colour chooser is not shown");
+    const engine::Node* piece = board->ChooserPiece(static_cast<int>(*colour));
+    if (!piece) return Error("the colour chooser does not offer " + args[0]);
+    PressNode(*piece);
     return std::nullopt;
 }
 
@@ -275,12 +312,20 @@ Driver::Answer Driver::State(const Args&) {
         json hint = json::array();
         for (const Star* p : board->tipList) hint.push_back({p->m_x, p->m_y});
         state["hint"] = hint;
+        state["mode"] = board->chuizi ? json("hammer") : board->isChange ? json("colour") : json(nullptr);
+        state["offers"] = board->OfferedColours();
     } else {
         for (const char* key : {"level", "score", "target", "grid"}) state[key] = nullptr;
         state["taps"] = false;
         state["over"] = false;
         state["hint"] = json::array();
+        state["mode"] = nullptr;
+        state["offers"] = json::array();
     }
+    state["props"] = {{"changeColor", T::changeColor}, {"exchangeStar", T::exchangeStar}, {"deleteStar", T::deleteStar},
+                      {"zdstar", T::zdstar}};
+    state["cash"] = AndroidCallBack::isIbu;
+    state["balance"] = T::playerYuE;
     state["language"] = GetLanguage::language;
     state["scene"] = game_->SceneName().empty() ? json(nullptr) : json(game_->SceneName());
     return state;

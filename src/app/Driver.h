@@ -18,6 +18,7 @@
 class ScriptedHost;
 class StarfoldGame;
 namespace engine {
+class Node;
 class RenderBackend;
 class SdlSystem;
 }
@@ -66,6 +67,10 @@ private:
     Answer AnswerCommand(const Args& args);
     Answer Calls(const Args& args);
     Answer Urls(const Args& args);
+    Answer Prop(const Args& args);
+    Answer Choose(const Args& args);
+    // Presses and releases the pointer over a node's centre, as a player would.
+    void PressNode(const engine::Node& node);
 
     std::ostream& out_;
     std::unique_ptr<StarfoldGame> game_;

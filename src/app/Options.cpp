@@ -1,5 +1,9 @@
 #include "app/Options.h"
 
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+
 #include <charconv>
 #include <cstdlib>
 
@@ -57,6 +61,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value("--locale");
             if (!v) return std::nullopt;
             opts.locale = *v;
+        } else if (arg == "--local-time") {
+            auto v = value("--local-time");
+            if (!v) return std::nullopt;
+            opts.localTime = ParseLocalTime(*v);
+            if (!opts.localTime) {
+                error = "--local-time needs YYYY-MM-DDTHH:MM:SS, got '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--time-server") {
             auto v = value("--time-server");
             if (!v) return std::nullopt;
@@ -101,7 +113,7 @@ std::string UsageText() {
     return "usage: starfold [--headless] [--seed N] [--data DIR] [--script FILE|-] [--host sim|script] [--cash|--plain]\n"
            "                [--splash] [--fill RATE] [--locale LOCALE] [--time-server URL]\n"
            "                [--config-host URL] [--privacy-url URL] [--terms-url URL] [--renderer auto|gl|software]\n"
-           "                [--frame-report]\n"
+           "                [--frame-report] [--local-time YYYY-MM-DDTHH:MM:SS]\n"
            "  (no options)     play in a window\n"
            "  --headless       run on a virtual clock, reading driver commands\n"
            "  --seed N         make every random draw repeatable\n"
@@ -120,7 +132,9 @@ std::string UsageText() {
            "                   shipped in assets/Legal (headless runs only note them, see `urls`)\n"
            "  --renderer auto|gl|software  the window's renderer; auto (the default) takes OpenGL unless\n"
            "                   it is a software rasteriser such as llvmpipe, then SDL's software renderer\n"
-           "  --frame-report   the window app prints once a second the frames it ran and presented\n";
+           "  --frame-report   the window app prints once a second the frames it ran and presented\n"
+           "  --local-time T   the local date and time at the start (default the machine's); headless it\n"
+           "                   then runs on the virtual clock, so two runs can be a time apart\n";
 }
 
 std::string LocaleFromEnvironment(const char* value) {
@@ -136,4 +150,13 @@ std::string SystemLocale() {
         if (value && *value) return LocaleFromEnvironment(value);
     }
     return kDefaultLocale;
+}
+
+std::optional<std::int64_t> ParseLocalTime(const std::string& text) {
+    std::tm parts{};
+    std::istringstream in(text);
+    in >> std::get_time(&parts, "%Y-%m-%dT%H:%M:%S");
+    if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    // The calendar fields as if they were UTC: the local calendar's own count.
+    return static_cast<std::int64_t>(timegm(&parts)) * 1000000;
 }

@@ -22,8 +22,12 @@ struct Options {
     std::string termsUrl;                // the settings' terms-of-use page; empty = the shipped one
     std::string renderer = "auto";       // the window's renderer: "auto", "gl" or "software"
     bool frameReport = false;            // the window app prints its frame counts once a second
+    std::optional<std::int64_t> localTime;  // the local time at the start, microseconds since 1970-01-01 local
     bool help = false;
 };
+
+// "2026-12-25T08:30:00" as microseconds since 1970-01-01 00:00 of the same calendar; nullopt when malformed.
+std::optional<std::int64_t> ParseLocalTime(const std::string& text);
 
 // Parses argv; on a bad option returns nullopt and writes the reason to `error`.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);

@@ -1,7 +1,10 @@
 #include "app/StarfoldGame.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 
+#include "board/OfflineTimeManager.h"
 #include "engine/Services.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/SoundPlayer.h"
@@ -41,6 +44,15 @@ std::string PageUrl(const std::string& configured, const engine::AssetStore& ass
     if (!configured.empty()) return configured;
     return engine::FileUrl(std::filesystem::absolute(assets.Root() / shipped).lexically_normal().string());
 }
+
+engine::Micros MachineLocalTime() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+    return sinceEpoch + static_cast<engine::Micros>(local.tm_gmtoff) * 1000000;
+}
 }
 
 StarfoldGame::StarfoldGame(Config config) {
@@ -61,6 +73,7 @@ StarfoldGame::StarfoldGame(Config config) {
     StarSettingView::ConfigureLinks(PageUrl(config.privacyUrl, *assets_, "Legal/privacy.html"),
                                     PageUrl(config.termsUrl, *assets_, "Legal/terms.html"));
     scene_ = std::make_unique<engine::Scene>(services_.get());
+    scene_->GetClock().SetLocalTimeAtStart(config.localTimeAtStart.value_or(MachineLocalTime()));
     scenes_ = std::make_unique<engine::SceneLoader>(*scene_, *layouts_);
     services_->SetScenes(scenes_.get());
     splash_ = config.splash;
@@ -73,6 +86,7 @@ StarfoldGame::StarfoldGame(Config config) {
     T::ResetToInitial();
     AndroidCallBack::ResetToInitial();
     GetLanguage::ResetToInitial();
+    OfflineTimeManager::ResetToInitial();
     AndroidCallBack::routes.quit = [this] { quitRequested_ = true; };
     AdUtility::isAd = true;
     TavikUtility::isAd = false;
@@ -89,6 +103,7 @@ StarfoldGame::StarfoldGame(Config config) {
 }
 
 StarfoldGame::~StarfoldGame() {
+    scene_->SendApplicationQuit();
     // The scene's components use the services: it goes first.
     input_.reset();
     services_->SetScenes(nullptr);
@@ -139,6 +154,8 @@ std::vector<std::string> StarfoldGame::TakeOpenedUrls() {
 
 void StarfoldGame::PointerDown(engine::Vec2 canvasPos) { input_->PointerDown(canvasPos); }
 void StarfoldGame::PointerUp(engine::Vec2 canvasPos) { input_->PointerUp(canvasPos); }
+
+void StarfoldGame::Pause(bool paused) { scene_->SendApplicationPause(paused); }
 
 void StarfoldGame::Draw(engine::DrawList& out) {
     out.Clear();

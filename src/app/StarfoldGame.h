@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
         std::unique_ptr<engine::UrlOpener> urls;      // the browser; null: pages are only remembered
         std::string privacyUrl;                       // the settings' two pages; empty: the ones
         std::string termsUrl;                         // shipped in assets/Legal
+        // The local date and time at the start (microseconds since 1970-01-01 00:00
+        // local); null: the machine's. Headless it then runs on the virtual clock.
+        std::optional<engine::Micros> localTimeAtStart;
     };
 
     explicit StarfoldGame(Config config);
@@ -72,6 +76,8 @@ public:
     void Frame(engine::Micros delta);
     void PointerDown(engine::Vec2 canvasPos);
     void PointerUp(engine::Vec2 canvasPos);
+    // The application goes to the background (true) or comes back (false).
+    void Pause(bool paused);
 
     void Draw(engine::DrawList& out);
 

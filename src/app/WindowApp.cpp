@@ -85,6 +85,8 @@ int RunWindowApp(const Options& options) {
                 case engine::InputEvent::Quit: running = false; break;
                 case engine::InputEvent::PointerDown: game.PointerDown(e.canvasPos); break;
                 case engine::InputEvent::PointerUp: game.PointerUp(e.canvasPos); break;
+                case engine::InputEvent::Paused: game.Pause(true); break;
+                case engine::InputEvent::Resumed: game.Pause(false); break;
                 case engine::InputEvent::PointerMove:
                 case engine::InputEvent::Resized: break;
             }

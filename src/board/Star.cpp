@@ -20,6 +20,8 @@ engine::PressTarget* Star::GetButton() {
 
 void Star::SetColor(int color) {
     m_color = color;
+    // A piece made under a hidden parent is not awake yet.
+    if (!m_image) m_image = GetNode().GetComponent<engine::Image>();
     std::string sprite = StarSpritePath(color);
     if (!sprite.empty() && m_image) m_image->SetSprite(sprite);
 }

@@ -13,6 +13,12 @@ std::string StarSpritePath(int color) {
     return std::string("Image/star/") + names[static_cast<std::size_t>(color)];
 }
 
+std::string ColourName(int color) {
+    static const std::array<const char*, 5> names = {"RED", "GREEN", "YELLOW", "BLUE", "PURPLE"};
+    if (color < 0 || color >= static_cast<int>(names.size())) return {};
+    return names[static_cast<std::size_t>(color)];
+}
+
 namespace {
 // Written by hand, not through a JSON tree: the board is saved after every
 // move, and the tree's hundreds of small allocations cost more than the rest

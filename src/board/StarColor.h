@@ -10,6 +10,8 @@ enum class StarColorEnum : std::int32_t { RED = 0, GREEN = 1, YELLOW = 2, BLUE =
 
 // Sprite of a colour 0..4 ("Image/star/kuai_05" for red); empty for other values.
 std::string StarSpritePath(int color);
+// The name of a colour 0..4 ("RED" … "PURPLE"); empty for other values.
+std::string ColourName(int color);
 
 // One occupied cell of a saved board. Note: x is the ROW, y the COLUMN.
 struct StarColor {

@@ -50,6 +50,9 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.showstar_2 = String(f, "showstar_2");
     s.AllColorS = String(f, "AllColorS");
     s.changeStarRoot = String(f, "changeStarRoot");
+    s.closerAllS = String(f, "closerAllS");
+    s.chuiziDJ = String(f, "chuiziDJ");
+    s.Bao = String(f, "Bao", s.Bao);
     const std::vector<std::string> props = Strings(f, "propButtons");
     for (std::size_t i = 0; i < s.propButtons.size() && i < props.size(); ++i) s.propButtons[i] = props[i];
     s.boxrootname = String(f, "boxrootname");
@@ -122,6 +125,11 @@ void StarGameMainView::Awake() {
     showstar_2 = node(setup_.showstar_2);
     AllColorS = node(setup_.AllColorS);
     changeStarRoot = node(setup_.changeStarRoot);
+    closerAllS = node(setup_.closerAllS);
+    chuiziDJ = node(setup_.chuiziDJ);
+    if (closerAllS) {
+        if (auto* button = closerAllS->GetComponent<engine::Button>()) button->onClick = [this] { CloseAllStar(); };
+    }
     FindPropButtons();
     WMGG = node(setup_.WMGG);
     dixiao = text(setup_.dixiao);
@@ -245,11 +253,20 @@ void StarGameMainView::MakeColourChooser() {
     if (!changeStarRoot) return;
     auto& scene = GetScene();
     for (std::size_t i = 0; i < changeStarRoot->ChildCount(); ++i) scene.Destroy(*changeStarRoot->Child(i));
+    changeStarList.clear();
     for (int color = 0; color < 5; ++color) {
         engine::Node* piece = Svc().Layouts().Instantiate(setup_.starTemplate1, *changeStarRoot);
-        if (!piece) break;
-        if (auto* star = piece->GetComponent<Star>()) star->SetColor(color);
+        Star* star = piece ? piece->GetComponent<Star>() : nullptr;
+        if (!star) {
+            engine::Log::Error("chooser piece template '" + setup_.starTemplate1 + "' has no Star");
+            break;
+        }
+        star->SetColor(color);
+        if (engine::PressTarget* press = star->GetButton()) press->onDown = [this, star] { OnClickChooser(*star); };
+        changeStarList.push_back(star);
     }
+    changeStarRootRest = changeStarRoot->rect.anchoredPosition;
+    if (closerAllS) closerAllSRest = closerAllS->rect.anchoredPosition;
     if (AllColorS) {
         AllColorS->SetActive(false);
         AllColorSX = AllColorS->Size().x;
@@ -280,6 +297,10 @@ void StarGameMainView::ResetLevelState() {
     if (JDT) JDT->fillAmount = 0.0f;
     canAddFill = true;
     ResetShowStar();
+    chuizi = false;
+    isChange = false;
+    SetShown(chuiziDJ, false);
+    SetShown(AllColorS, false);
     ischeckok = true;
 }
 
@@ -372,6 +393,7 @@ void StarGameMainView::ReadCSVResetGame(int fileNumber) {
     engine::PrefStore& prefs = Svc().Prefs();
     prefs.SetInt(PrefKey::Level, m_context->level);
     prefs.SetInt(PrefKey::Score, SavedScore());
+    MoveChangeColorPos();
     SaveAllStarDate();
     SlideBoardIn();
     emptyLine = 0;
@@ -382,12 +404,9 @@ void StarGameMainView::ResetGame() {
     engine::PrefStore::Batch batch(Svc().Prefs());
     StartMusicIfOn();
     ResetShowStar();
-    if (AllColorS) AllColorS->SetSize({AllColorSX, AllColorSY});
-    if (changeStarRoot) changeStarRoot->SetSize({AllColorSX, AllColorSY});
+    ResetChangeColor();
     isshowhbPanle = false;
-    if (changeStarRoot) {
-        for (std::size_t i = 0; i < changeStarRoot->ChildCount(); ++i) changeStarRoot->Child(i)->SetActive(true);
-    }
+    for (Star* chooser : changeStarList) chooser->GetNode().SetActive(true);
     isfirstspicellevel = false;
     ResetLevelState();
     engine::PrefStore& prefs = Svc().Prefs();
@@ -417,6 +436,7 @@ void StarGameMainView::ResetGame() {
     if (prefs.GetString(PrefKey::FirstComeShowSpicelLevel).empty()) {
         prefs.SetString(PrefKey::FirstComeShowSpicelLevel, "ok");
     }
+    MoveChangeColorPos();
     SlideBoardIn();
     SaveAllStarDate();
 }

@@ -45,7 +45,10 @@ public:
         std::string txtNextLevel, txtTargert, txtCurScore;
         std::string targetScore, targetBox, curScore, targetFinish, GXGG_;
         std::string JDT, showstar_1, showstar_2;
-        std::string AllColorS, changeStarRoot;
+        std::string AllColorS, changeStarRoot, closerAllS;
+        // The hammer: the icon over the aimed piece and the hit effect's template.
+        std::string chuiziDJ;
+        std::string Bao = "Prefab/Effect/Bao";
         // The prop buttons by prop type; each has a count badge "Badge" with its "Badge/Count"
         // and a watch-a-video marker "Video" shown while the stock is empty.
         std::array<std::string, 4> propButtons;
@@ -214,6 +217,44 @@ public:
     void ReadJsonStarColor();
     void ReadBoxJson();
 
+    // The four prop buttons (the explanation dialog's confirm runs them too).
+    void DeleteStarBtn();
+    void ZDStarBtnVoid();
+    void ExchangeStar();
+    void ChangeColor();
+    // The button action of a prop.
+    void PropAction(PropType type);
+    // Piece presses while hammer or colour-change mode is on.
+    void OnClickChuiZi(Star& piece);
+    void OnClickChangeColor(Star& piece);
+    // A chooser piece pressed: repaints the target piece and spends the prop.
+    void OnClickChooser(Star& chooser);
+    // Removes the pieces with scoring, like a tapped group in that order.
+    void DeleteColorStar(std::vector<Star*>& pieces, double delayTime, int index);
+    void SeletColor(const Star& star);
+    // Places the chooser next to the piece and shows the colours it may take.
+    void ChangeStarJudgePos(Star& piece);
+    // Size the chooser for the level's palette.
+    void ResetChangeColor();
+    void MoveChangeColorPos();
+    void CloseAllStar();
+    // The colours the chooser offers while it is shown (else none).
+    std::vector<int> OfferedColours() const;
+    bool ChooserShown() const;
+    // The chooser's piece of `colour` while it is offered, else null.
+    const engine::Node* ChooserPiece(int colour) const;
+
+    // Prop modes and work lists.
+    bool chuizi = false;       // hammer mode
+    bool isChange = false;     // colour-change mode
+    bool isNowExchangeStar = false;  // a shuffle less than 2 s ago
+    int m_changeColor = 0;     // the colour picked last
+    engine::NodeRef chuiziDaoJu;  // the piece the hammer aims at
+    engine::NodeRef forwardStar;  // the piece highlighted for a colour change
+    engine::NodeRef changeColor;  // the piece a colour pick repaints
+    std::vector<Star*> randomStarPool;
+    std::vector<Star*> greenList, yellowList, blueList, purpleList, redList;
+
     // Prop stock: every grant adds one through these, each shows and saves the new count.
     void AddPropNum(PropType type);
     void AddChangeColorNum() { AddPropNum(PropType::Colour); }
@@ -260,6 +301,27 @@ private:
     void SaveBoard(const Grid<Star>& grid);
     void FillProgressBar();
     engine::Task Check(double waitetime);
+    // A removal that scores (a tapped group, the hammer, the bomb) holds its keys
+    // and the prop's stock from now until it is over.
+    void BeginMoveWrites(const std::vector<Star*>& removed, const char* stockKey = nullptr);
+    // Props.
+    bool PropStart(PropType type);
+    bool PropPressed(PropType type);
+    bool PropInStock(PropType type);
+    void OpenPropExplanation(PropType type);
+    void AimHammer(Star& piece);
+    Star* RandomHammerTarget();
+    void HideHammer();
+    void PlayHammerHit(const Star& piece);
+    void SpendPropUse(PropType type, const char* useReport);
+    void ClearHints();
+    engine::Task NowExchange();
+    void LayOutChooser();
+    bool ChooserOfFirstGame() const;
+    void PlaceChooser(Star& piece);
+    void ShowChooserColours(const Star& piece);
+    void PlaySound(const char* path);
+    static Star* StarOf(const engine::NodeRef& ref);
     void MoveTextBG();
     void MoveText(int index);
     void FloatBanner(engine::Node& copy);
@@ -316,8 +378,13 @@ private:
     bool shownStar2 = false;
     engine::Node* AllColorS = nullptr;
     engine::Node* changeStarRoot = nullptr;
+    engine::Node* closerAllS = nullptr;
+    engine::Node* chuiziDJ = nullptr;
+    std::vector<Star*> changeStarList;  // the chooser's pieces, colours 0..4
     float AllColorSX = 0.0f;
     float AllColorSY = 0.0f;
+    engine::Vec2 changeStarRootRest;
+    engine::Vec2 closerAllSRest;
     struct PropButton {
         engine::Node* button = nullptr;
         engine::Node* video = nullptr;  // the watch-a-video marker of an empty stock

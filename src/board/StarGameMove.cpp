@@ -32,6 +32,14 @@ constexpr double kBurstLife = 0.6;
 
 void StarGameMainView::OnClickStar(Star& piece) {
     if (!isCanClick) return;
+    if (isChange) {
+        OnClickChangeColor(piece);
+        return;
+    }
+    if (chuizi) {
+        OnClickChuiZi(piece);
+        return;
+    }
     auto* group = GetDeleteStarList(piece.m_x, piece.m_y);
     if (!group || group->size() < 2) return;
     const std::vector<Star*> removed = *group;
@@ -39,23 +47,13 @@ void StarGameMainView::OnClickStar(Star& piece) {
 
     allFootBallEff.clear();
     ischeck = 0.0f;
-    CancelHintWait();  // a hint on the board before this move would be stale
     isCanClick = false;
-    for (Star* hinted : tipList) hinted->ShowStarTip(false);
-    tipList.clear();
-    engine::PrefStore& prefs = Svc().Prefs();
-    moveWrites.reset();  // the move before is over now, whatever is still in flight
-    moveWrites.emplace(prefs, std::vector<std::string>{PrefKey::JudgeDeleteStar, PrefKey::Score, PrefKey::StarColorDate,
-                                                       PrefKey::BoxSaveDate, PrefKey::BoxExist,
-                                                       PrefKey::UserFootBallCount});
-    moveSettled = false;
-    movePiecesDue = n;
-    movePointsDue = 0;
-    for (int k = 1; k <= n; ++k) movePointsDue += GameNumerical::GetStarScore(k);
+    ClearHints();
+    BeginMoveWrites(removed);
     for (Star* p : removed) {
         if (p->GetNode().Find("Box1")) {
             isshowhbPanle = true;
-            prefs.SetString(PrefKey::BoxExist, "false");
+            Svc().Prefs().SetString(PrefKey::BoxExist, "false");
         }
     }
     if (!isOneStar) {
@@ -76,6 +74,24 @@ void StarGameMainView::OnClickStar(Star& piece) {
         if (T::soundsOn) Svc().Sound().Play(MoveRules::PraiseSound(*praise));
     }
     StartCoroutine(Check(interval * n + 0.3));
+}
+
+void StarGameMainView::ClearHints() {
+    CancelHintWait();  // a hint on the board before this change would be stale
+    for (Star* hinted : tipList) hinted->ShowStarTip(false);
+    tipList.clear();
+}
+
+void StarGameMainView::BeginMoveWrites(const std::vector<Star*>& removed, const char* stockKey) {
+    moveWrites.reset();  // the move before is over now, whatever is still in flight
+    std::vector<std::string> keys{PrefKey::JudgeDeleteStar, PrefKey::Score,    PrefKey::StarColorDate,
+                                  PrefKey::BoxSaveDate,     PrefKey::BoxExist, PrefKey::UserFootBallCount};
+    if (stockKey) keys.emplace_back(stockKey);
+    moveWrites.emplace(Svc().Prefs(), std::move(keys));
+    moveSettled = false;
+    movePiecesDue = static_cast<int>(removed.size());
+    movePointsDue = 0;
+    for (int k = 1; k <= movePiecesDue; ++k) movePointsDue += GameNumerical::GetStarScore(k);
 }
 
 engine::Task StarGameMainView::DelayDestoryStar(double delay, int index, engine::NodeRef ref, bool nowGame) {

@@ -1,10 +1,13 @@
 // The board's prop stock: the counts on the four buttons, grants and uses.
 #include "board/StarGameMainView.h"
 
+#include "board/PropCooldown.h"
+
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Node.h"
 #include "engine/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 void StarGameMainView::FindPropButtons() {
@@ -16,6 +19,7 @@ void StarGameMainView::FindPropButtons() {
             engine::Log::Error("board screen layout lacks the prop button '" + path + "'");
             continue;
         }
+        if (auto* press = parts.button->GetComponent<engine::Button>()) press->onClick = [this, type] { PropAction(type); };
         parts.video = parts.button->Find("Video");
         parts.badge = parts.button->Find("Badge");
         engine::Node* count = parts.button->Find("Badge/Count");
@@ -48,6 +52,8 @@ void StarGameMainView::CheckDaoJuCount() {
 }
 
 void StarGameMainView::AddPropNum(PropType type) {
+    // Refilled: its countdown has no more to do.
+    if (PropCooldown* cooldown = PropCooldown::Of(type); cooldown && cooldown->isStartTime) cooldown->CloseDJS();
     int& stock = PropStock(type);
     if (stock < T::maxProps) ++stock;
     const PropButton& parts = propButtons[static_cast<std::size_t>(type)];

@@ -71,6 +71,8 @@ void StarGameMainView::RestoreFrom(const StarColorList& saved) {
     SetText(txtTargert, std::to_string(static_cast<int>(curLevelFinishScore)));
     SetText(txtCurScore, std::to_string(m_context->score));
     ShowTargetDisplays();
+    ResetChangeColor();
+    MoveChangeColorPos();
     SetShown(GXGG_, false);
     engine::PrefStore& prefs = Svc().Prefs();
     prefs.SetInt(PrefKey::Level, m_context->level);

@@ -29,6 +29,8 @@ inline constexpr const char* DJSGameTime = "DJSGameTime";
 inline constexpr const char* DJSGameTimeChangeColor = "DJSGameTimeChangeColor";
 inline constexpr const char* DJSGameTimeDelete = "DJSGameTimeDelete";
 inline constexpr const char* DJSGameTimeZhaDan = "DJSGameTimeZhaDan";
+// The local time the application last paused or quit (its ticks as decimal text).
+inline constexpr const char* LastTime = "LastTime";
 
 // Settings: sound, music and vibration ("True"/"False"), and the log switch.
 inline constexpr const char* musicOn = "musicOn";

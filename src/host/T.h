@@ -126,6 +126,10 @@ public:
     // The button click, when sounds are on.
     static void ButtonSound(engine::SoundPlayer& sound);
 
+    // Empty report hook of a prop use: it accepts its texts and sends nothing.
+    static void ReportUse(const std::string& /*item*/, const std::string& /*amount*/, const std::string& /*coin*/,
+                          const std::string& /*level*/, const std::string& /*userlevel*/) {}
+
     // Back to the values a new process starts with (a new run in the same process).
     static void ResetToInitial();
 

@@ -4,7 +4,10 @@
 #include "board/GetPropsPanel.h"
 #include "board/Star.h"
 #include "board/StarGameMainView.h"
+#include "board/DaoJuTipView.h"
 #include "board/DeleteStarGuildView.h"
+#include "board/OfflineTimeManager.h"
+#include "board/PropCooldown.h"
 #include "board/NoviceGuidance.h"
 #include "effects/BurstEffect.h"
 #include "effects/NumberUpdateEffect.h"
@@ -89,6 +92,15 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<StarGameMainView>(StarGameMainView::Setup::FromLayout(fields));
     });
     registry.Register<Star>("Star");
+    registry.Register("DaoJuTipView", [](const nlohmann::json& fields) {
+        return std::make_unique<DaoJuTipView>(DaoJuTipView::Setup::FromLayout(fields));
+    });
+    for (PropType type : kAllProps) {
+        registry.Register(PropCooldown::kTypeNames[static_cast<std::size_t>(type)], [type](const nlohmann::json& fields) {
+            return std::make_unique<PropCooldown>(type, PropCooldown::Setup::FromLayout(fields));
+        });
+    }
+    registry.Register<OfflineTimeManager>("OfflineTimeManager");
     registry.Register("ObjectPool", [](const nlohmann::json& fields) {
         auto pool = std::make_unique<ObjectPool>();
         pool->SetMaxCount(engine::LayoutField::Int(fields, "maxCount", 10));

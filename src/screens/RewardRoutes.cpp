@@ -43,8 +43,7 @@ void RewardRoutes::OpenRewardDialog(const std::optional<RewardAmounts>& amounts)
 
 void RewardRoutes::Show(const RewardAmounts& amounts) {
     DialogHost* dialogs = Singleton<DialogHost>::Instance();
-    engine::Node* node = dialogs ? dialogs->Open(RewardPanel::kName) : nullptr;
-    auto* panel = node ? node->GetComponent<RewardPanel>() : nullptr;
+    auto* panel = dialogs ? dialogs->OpenAs<RewardPanel>(RewardPanel::kName) : nullptr;
     if (!panel) {
         engine::Log::Error("the reward dialog cannot be shown");
         return;

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/ui/SortingLayer.h"
 
 DialogHost::DialogHost(engine::Node& canvas, engine::LayoutLoader& layouts, const engine::AssetStore& assets,
                        std::function<std::string()> variant)
@@ -36,6 +37,8 @@ engine::Node* DialogHost::Open(const std::string& name) {
     }
     // Named before it goes live, so its callbacks are subscribed under the final name.
     dialog->SetName(name);
+    // Above the board's raised pieces and chooser, which would otherwise draw over it and take its presses.
+    if (!dialog->GetComponent<engine::SortingLayer>()) dialog->AddComponent<engine::SortingLayer>().sortingOrder = kSortingOrder;
     engine::Node& placed = canvas_.AddChild(std::move(dialog));
     made_[name] = placed.Ref();
     placed.SetActive(true);

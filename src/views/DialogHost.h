@@ -19,6 +19,9 @@ class AssetStore;
 class DialogHost {
 public:
     static constexpr const char* kFolder = "View/Dialog/";
+    // Dialogs draw as a layer of this order: over the board's own layers (a selected
+    // piece 2, the colour chooser 3), under the football layer (40) and the host's panels (50).
+    static constexpr int kSortingOrder = 10;
 
     // `variant` names the layout variant of the moment (the scene's language flavour).
     DialogHost(engine::Node& canvas, engine::LayoutLoader& layouts, const engine::AssetStore& assets,
@@ -26,6 +29,12 @@ public:
 
     // Shows the dialog `name`, made on first use; null (logged) when it has no layout.
     engine::Node* Open(const std::string& name);
+    // Shows the dialog `name` and gives its component C; null when it cannot be made or has no C.
+    template <class C>
+    C* OpenAs(const std::string& name) {
+        engine::Node* node = Open(name);
+        return node ? node->GetComponent<C>() : nullptr;
+    }
     // The live dialog `name`, or null when it was not made (or is gone).
     engine::Node* Find(const std::string& name) const;
     template <class C>

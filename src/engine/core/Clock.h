@@ -35,6 +35,11 @@ public:
     void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
     std::int64_t FrameCount() const { return frameCount_; }
 
+    // Local date and time, in microseconds since 1970-01-01 00:00 of the local
+    // calendar: the moment the run started plus the real time since.
+    void SetLocalTimeAtStart(Micros localMicros) { localStart_ = localMicros; }
+    Micros LocalTime() const { return localStart_ + unscaledNow_; }
+
     // Maps a moment of either timeline to the unscaled timeline of this frame,
     // so events of both can be ordered.
     Micros ToUnscaled(Micros time, bool unscaled) const;
@@ -44,6 +49,7 @@ private:
     Micros unscaledNow_ = 0;
     Micros scaledEvent_ = 0;
     Micros unscaledEvent_ = 0;
+    Micros localStart_ = 0;
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
     float timeScale_ = 1.0f;

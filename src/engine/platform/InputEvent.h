@@ -7,7 +7,7 @@
 namespace engine {
 
 struct InputEvent {
-    enum Type { PointerDown, PointerUp, PointerMove, Quit, Resized };
+    enum Type { PointerDown, PointerUp, PointerMove, Quit, Resized, Paused, Resumed };
     Type type = PointerMove;
     Vec2 canvasPos;     // pointer events only
     int pointerId = 0;  // 0 the mouse, 1 and up the fingers on a touch screen

@@ -85,6 +85,10 @@ std::vector<InputEvent> Window::PollEvents() {
                     events.push_back({InputEvent::Resized, {}, 0});
                 } else if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
                     ReadRefreshPeriod();
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    events.push_back({InputEvent::Paused, {}, 0});
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    events.push_back({InputEvent::Resumed, {}, 0});
                 }
                 break;
             // Touches also arrive as synthetic mouse events; those are skipped so a tap counts once.

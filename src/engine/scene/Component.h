@@ -1,7 +1,8 @@
 // A component gives a node behaviour. The scene calls its hooks in the usual
 // order: Awake once when its node first becomes live and active, OnEnable and
 // OnDisable on every activation change, Start before its first Update,
-// Update every frame while active, OnDestroy when its node is destroyed.
+// Update every frame while active, OnDestroy when its node is destroyed;
+// OnApplicationPause and OnApplicationQuit reach the active ones.
 // Coroutines it starts belong to it and stop when it is disabled or destroyed.
 #pragma once
 
@@ -42,6 +43,9 @@ protected:
     virtual void Update(float /*dt*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The application went to the background (true) or came back (false); it quits.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class Node;

@@ -63,6 +63,24 @@ void Scene::UpdateTree(Node& node, float dt) {
     for (std::size_t i = 0; i < node.children_.size(); ++i) UpdateTree(*node.children_[i], dt);
 }
 
+template <class Call>
+void Scene::ForActiveComponents(Node& node, const Call& call) {
+    if (!node.activeSelf_ || node.destroying_) return;
+    for (std::size_t i = 0; i < node.components_.size(); ++i) {
+        Component* c = node.components_[i].get();
+        if (c->enabled_ && c->awoken_) call(*c);
+    }
+    for (std::size_t i = 0; i < node.children_.size(); ++i) ForActiveComponents(*node.children_[i], call);
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    ForActiveComponents(*root_, [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Scene::SendApplicationQuit() {
+    ForActiveComponents(*root_, [](Component& c) { c.OnApplicationQuit(); });
+}
+
 void Scene::RunTimedEvents() {
     // Waits, delayed calls and tween ends, earliest first, until none is due.
     for (;;) {

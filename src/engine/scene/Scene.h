@@ -38,6 +38,11 @@ public:
     void BeginFrame(Micros unscaledDelta);
     void RunFrame();
 
+    // Tells every active, awake component that the application paused or
+    // resumed, or that it quits (before anything is torn down).
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
     // Marks a node for destruction at the end of the frame (or after `delay`
     // seconds of game time).
     void Destroy(Node& node, double delaySeconds = 0.0);
@@ -56,6 +61,8 @@ public:
 private:
     void RunStarts();
     void UpdateTree(Node& node, float dt);
+    template <class Call>
+    void ForActiveComponents(Node& node, const Call& call);
     void RunTimedEvents();
     void ProcessDestroys();
     void TearDown(Node& node);

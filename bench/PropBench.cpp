@@ -1,0 +1,94 @@
+// The board with every prop effect running at once: the shuffle's hundred
+// moving pieces, the bomb's pops and bursts, the hammer's aim and hit, the
+// colour chooser and a cooldown counting; its frame update and its software
+// rendering beside those of the settled board.
+#include <benchmark/benchmark.h>
+
+#include "BenchGame.h"
+#include "board/PropCooldown.h"
+#include "board/Star.h"
+#include "engine/Services.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/platform/SdlSystem.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SdlRenderer.h"
+#include "host/T.h"
+
+namespace {
+
+// Starts every prop on a fresh two-colour board; the effects then run for about a second.
+void StartEveryProp(BoardGame& run) {
+    StarGameMainView& board = run.Board();
+    run.Fill("01");
+    T::exchangeStar = T::zdstar = T::deleteStar = T::changeColor = 1000;
+    auto open = [&board] {
+        board.isCanClick = true;
+        board.isFinishXiaLuo = true;
+        board.iscanOnclickDJ = true;
+        board.isNowExchangeStar = false;
+    };
+    open();
+    board.ExchangeStar();
+    open();
+    board.ZDStarBtnVoid();
+    open();
+    board.DeleteStarBtn();
+    if (auto* aimed = board.chuiziDaoJu.Get()) {
+        Star& piece = *aimed->GetComponent<Star>();
+        board.OnClickChuiZi(piece);
+    }
+    open();
+    board.ChangeColor();
+    if (PropCooldown* cooldown = PropCooldown::Of(PropType::Hammer)) cooldown->StartTime(600);
+}
+
+struct PropGame : BoardGame {
+    PropGame() {
+        engine::PrefStore& prefs = game->Prefs();
+        for (PropType type : kAllProps) prefs.SetInt(SpecOf(type).firstUseKey, 1);
+    }
+    // Restarts the effects before they have run out.
+    void Step(benchmark::State& state) {
+        if (++steps % 30 == 1) {
+            state.PauseTiming();
+            StartEveryProp(*this);
+            state.ResumeTiming();
+        }
+    }
+    long steps = 0;
+};
+
+void BM_FrameUpdateWithEveryPropEffect(benchmark::State& state) {
+    PropGame run;
+    for (auto _ : state) {
+        run.Step(state);
+        run.Frames(1);
+    }
+}
+BENCHMARK(BM_FrameUpdateWithEveryPropEffect)->Unit(benchmark::kMicrosecond);
+
+void RenderFrames(benchmark::State& state, bool props) {
+    PropGame run;
+    engine::SdlSystem sdl;
+    auto renderer = engine::SdlRenderer::CreateOffscreen(run.game->GetServices().Assets());
+    engine::DrawList list;
+    if (props) StartEveryProp(run);
+    run.game->Draw(list);
+    renderer->Render(list);  // warm the texture caches
+    for (auto _ : state) {
+        if (props) run.Step(state);
+        state.PauseTiming();
+        run.Frames(1);
+        state.ResumeTiming();
+        run.game->Draw(list);
+        renderer->Render(list);
+    }
+}
+
+void BM_RenderSettledBoard(benchmark::State& state) { RenderFrames(state, false); }
+void BM_RenderWithEveryPropEffect(benchmark::State& state) { RenderFrames(state, true); }
+BENCHMARK(BM_RenderSettledBoard)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderWithEveryPropEffect)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace

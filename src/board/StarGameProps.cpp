@@ -1,0 +1,459 @@
+// The four props on the board: the hammer smashes one aimed piece, the bomb
+// removes the most common colour, the shuffle swaps the pieces in random
+// pairs, the colour change repaints one piece from the chooser. Each button
+// first explains its prop once, and an empty stock opens the prop's offer.
+#include <algorithm>
+
+#include "board/DaoJuTipView.h"
+#include "board/PropCooldown.h"
+#include "board/Star.h"
+#include "board/StarColor.h"
+#include "board/StarGameMainView.h"
+#include "engine/Services.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/Image.h"
+#include "host/AdUtility.h"
+#include "host/PrefKeys.h"
+#include "host/T.h"
+#include "views/DialogHost.h"
+#include "views/Singleton.h"
+
+namespace {
+constexpr float kWorldUnit = 192.0f;      // the screen is ten world units high
+constexpr float kHammerRaise = 0.1f * kWorldUnit;
+constexpr double kHitEffectLife = 0.6;    // the hit effect's particles live this long
+constexpr float kChooserAbovePiece = 60.0f;  // the chooser's lower edge over the piece's centre
+constexpr float kChooserMargin = 80.0f;      // kept from the screen's sides, room for the close control
+constexpr const char* kJDSprites = "Image/JD/";
+}  // namespace
+
+Star* StarGameMainView::StarOf(const engine::NodeRef& ref) {
+    engine::Node* node = ref.Get();
+    return node && !node->IsDestroying() ? node->GetComponent<Star>() : nullptr;
+}
+
+void StarGameMainView::PlaySound(const char* path) {
+    if (T::soundsOn) Svc().Sound().Play(path);
+}
+
+void StarGameMainView::PropAction(PropType type) {
+    switch (type) {
+        case PropType::Shuffle: ExchangeStar(); return;
+        case PropType::Colour: ChangeColor(); return;
+        case PropType::Hammer: DeleteStarBtn(); return;
+        case PropType::Bomb: ZDStarBtnVoid(); return;
+    }
+}
+
+// The common start of a button: true when the prop itself may act.
+bool StarGameMainView::PropStart(PropType type) { return PropPressed(type) && !T::isnowGuoGuan && PropInStock(type); }
+
+// False when the press is ignored, or when it only explains the prop (its first press ever).
+bool StarGameMainView::PropPressed(PropType type) {
+    if (!isFinishXiaLuo || !isCanClick) return false;
+    engine::PrefStore& prefs = Svc().Prefs();
+    if (prefs.GetInt(SpecOf(type).firstUseKey) != 0) return true;
+    prefs.SetInt(SpecOf(type).firstUseKey, 1);
+    OpenPropExplanation(type);
+    return false;
+}
+
+// The prop's sound; an empty stock opens the prop's offer instead (false).
+bool StarGameMainView::PropInStock(PropType type) {
+    PlaySound(type == PropType::Shuffle ? "Resources://Music/mofa" : "Resources://Music/button");
+    if (PropStock(type) > 0) return true;
+    LoadGameView(SpecOf(type).offerDialog);
+    return false;
+}
+
+void StarGameMainView::OpenPropExplanation(PropType type) {
+    DialogHost* dialogs = Singleton<DialogHost>::Instance();
+    auto* tip = dialogs ? dialogs->OpenAs<DaoJuTipView>(DaoJuTipView::kName) : nullptr;
+    if (!tip) {
+        engine::Log::Error("the prop explanation dialog cannot be shown");
+        return;
+    }
+    tip->DaoJuTip(SpecOf(type).explanationId);
+}
+
+void StarGameMainView::SpendPropUse(PropType type, const char* useReport) {
+    SpendProp(type);
+    if (useReport) T::ReportUse(useReport, "1", "0", std::to_string(T::level), "0");
+    // An emptied stock refills itself after its cooldown.
+    if (PropStock(type) <= 0) {
+        if (PropCooldown* cooldown = PropCooldown::Of(type)) cooldown->StartTime(cooldown->Duration());
+    }
+}
+
+// --- hammer ---
+
+void StarGameMainView::DeleteStarBtn() {
+    if (!PropStart(PropType::Hammer)) return;
+    isChange = false;
+    chuizi = !chuizi;
+    SetShown(AllColorS, false);
+    if (Star* highlighted = StarOf(forwardStar)) highlighted->StarTip(false);
+    AdUtility::Report("props_click", "type", SpecOf(PropType::Hammer).reportName);
+    if (!chuizi) {
+        HideHammer();
+        StartCoroutine(Check(0.1));
+        return;
+    }
+    if (Star* target = RandomHammerTarget()) AimHammer(*target);
+}
+
+Star* StarGameMainView::RandomHammerTarget() {
+    // Before the guidance the hammer aims at the upper rows only.
+    const int rows = T::startGuild == 0 ? 6 : hight;
+    std::vector<Star*> occupied;
+    for (int row = 0; row < rows; ++row) {
+        for (Star* piece : starsArr[static_cast<std::size_t>(row)]) {
+            if (piece) occupied.push_back(piece);
+        }
+    }
+    // Late in a level those rows may be empty: then any piece will do.
+    if (occupied.empty()) {
+        for (int row = rows; row < hight; ++row) {
+            for (Star* piece : starsArr[static_cast<std::size_t>(row)]) {
+                if (piece) occupied.push_back(piece);
+            }
+        }
+    }
+    if (occupied.empty()) return nullptr;
+    // Drawing row and column until a cell holds a piece picks each occupied cell alike.
+    return occupied[static_cast<std::size_t>(Svc().Rng().Range(0, static_cast<int>(occupied.size())))];
+}
+
+void StarGameMainView::AimHammer(Star& piece) {
+    if (chuiziDJ) {
+        chuiziDJ->SetActive(true);
+        chuiziDJ->SetWorldPosition(piece.GetNode().WorldPosition() + engine::Vec2{0.0f, kHammerRaise});
+    }
+    chuiziDaoJu = piece.GetNode().Ref();
+    piece.StarTip(true);
+}
+
+void StarGameMainView::HideHammer() {
+    SetShown(chuiziDJ, false);
+    if (Star* aimed = StarOf(chuiziDaoJu)) aimed->StarTip(false);
+}
+
+void StarGameMainView::OnClickChuiZi(Star& piece) {
+    Star* aimed = StarOf(chuiziDaoJu);
+    if (!aimed || aimed->m_x != piece.m_x || aimed->m_y != piece.m_y) {
+        if (aimed) aimed->StarTip(false);
+        AimHammer(piece);
+        return;
+    }
+    engine::PrefStore& prefs = Svc().Prefs();
+    T::startGuild = 1;
+    prefs.SetInt(PrefKey::StartGuild, 1);
+    BeginMoveWrites({&piece}, SpecOf(PropType::Hammer).stockKey);
+    SpendPropUse(PropType::Hammer, "boom");
+    if (std::find(tipList.begin(), tipList.end(), &piece) != tipList.end()) ClearHints();
+    starsArr[static_cast<std::size_t>(piece.m_y)][static_cast<std::size_t>(piece.m_x)] = nullptr;
+    T::isDeleteCanvas = true;
+    StartCoroutine(DelayDestoryStar(0.15, 0, piece.GetNode().Ref(), true));
+    PlayHammerHit(piece);
+    if (piece.GetNode().Find("Box1")) StartCoroutine(NextLevel(0.0, false));
+    isCanClick = false;
+    StartCoroutine(Check(1.0));
+    chuizi = false;
+    SetShown(chuiziDJ, false);
+}
+
+void StarGameMainView::PlayHammerHit(const Star& piece) {
+    if (!starRoot) return;
+    engine::Node* hit = Svc().Layouts().Instantiate(setup_.Bao, *starRoot);
+    if (!hit) return;
+    hit->SetWorldPosition(piece.GetNode().WorldPosition());
+    GetScene().Destroy(*hit, kHitEffectLife);
+}
+
+// --- bomb ---
+
+void StarGameMainView::ZDStarBtnVoid() {
+    if (!PropStart(PropType::Bomb)) return;
+    AdUtility::Report("props_click", "type", SpecOf(PropType::Bomb).reportName);
+    std::array<std::vector<Star*>*, 5> byColour{&redList, &greenList, &yellowList, &blueList, &purpleList};
+    for (auto* list : byColour) list->clear();
+    for (int row = hight - 1; row >= 0; --row) {
+        for (Star* piece : starsArr[static_cast<std::size_t>(row)]) {
+            if (piece && piece->m_color >= 0 && piece->m_color < 5) byColour[static_cast<std::size_t>(piece->m_color)]->push_back(piece);
+        }
+    }
+    // Ties go to the first of green, yellow, blue, purple, red.
+    std::vector<Star*>* most = &greenList;
+    for (auto* list : {&yellowList, &blueList, &purpleList, &redList}) {
+        if (list->size() > most->size()) most = list;
+    }
+    if (most->empty()) return;  // nothing on the board to remove
+    BeginMoveWrites(*most, SpecOf(PropType::Bomb).stockKey);
+    SpendPropUse(PropType::Bomb, nullptr);
+    DeleteColorStar(*most, 0.0, 0);
+}
+
+void StarGameMainView::DeleteColorStar(std::vector<Star*>& pieces, double delayTime, int index) {
+    const int n = static_cast<int>(pieces.size());
+    for (int i = 0; i < n; ++i) {
+        Star* piece = pieces[static_cast<std::size_t>(i)];
+        starsArr[static_cast<std::size_t>(piece->m_y)][static_cast<std::size_t>(piece->m_x)] = nullptr;
+        if (piece->GetNode().Find("Box1")) isshowhbPanle = true;
+        StartCoroutine(DelayDestoryStar(delayTime + 0.02 * i, index + i, piece->GetNode().Ref(), true));
+        if (std::find(tipList.begin(), tipList.end(), piece) != tipList.end()) tipList.clear();
+    }
+    StartCoroutine(Check(0.025 * n));
+    for (auto* list : {&greenList, &yellowList, &blueList, &purpleList, &redList}) list->clear();
+    isCanClick = false;
+}
+
+// --- shuffle ---
+
+void StarGameMainView::ExchangeStar() {
+    if (!PropPressed(PropType::Shuffle)) return;
+    // While a level finishes its own settle sequence runs; a second one would end it twice.
+    if (T::isnowGuoGuan) return;
+    if (!iscanOnclickDJ || isNowExchangeStar) return;
+    const PropSpec& spec = SpecOf(PropType::Shuffle);
+    if (PropInStock(PropType::Shuffle)) {
+        randomStarPool.clear();
+        AdUtility::Report("props_click", "type", spec.reportName);
+        for (const auto& row : starsArr) {
+            for (Star* piece : row) {
+                if (!piece) continue;
+                piece->ShowStarTip(false);
+                randomStarPool.push_back(piece);
+            }
+        }
+        engine::Random& rng = Svc().Rng();
+        while (randomStarPool.size() > 1) {
+            Star* a = randomStarPool.front();
+            randomStarPool.erase(randomStarPool.begin());
+            const auto at = static_cast<std::size_t>(rng.Range(0, static_cast<int>(randomStarPool.size())));
+            Star* b = randomStarPool[at];
+            randomStarPool.erase(randomStarPool.begin() + static_cast<long>(at));
+            std::swap(starsArr[static_cast<std::size_t>(a->m_y)][static_cast<std::size_t>(a->m_x)],
+                      starsArr[static_cast<std::size_t>(b->m_y)][static_cast<std::size_t>(b->m_x)]);
+            const int ax = a->m_x, ay = a->m_y;
+            a->SetIndex(b->m_x, b->m_y);
+            b->SetIndex(ax, ay);
+            // To the cells' own places: a piece may still be bouncing from the last fall.
+            for (Star* p : {a, b}) {
+                engine::DoAnchorPos(p->GetNode(), {static_cast<float>(p->m_x * blockWidth), static_cast<float>(-p->m_y * blockWidth)}, 1.0);
+            }
+        }
+        randomStarPool.clear();
+        CancelHintWait();
+        tipList.clear();
+        SpendPropUse(PropType::Shuffle, nullptr);
+    }
+    StartCoroutine(NowExchange());
+    StartCoroutine(Check(2.0));
+}
+
+engine::Task StarGameMainView::NowExchange() {
+    isNowExchangeStar = true;
+    co_await engine::WaitSeconds(2.0);
+    isNowExchangeStar = false;
+}
+
+// --- colour change ---
+
+void StarGameMainView::ChangeColor() {
+    if (!PropStart(PropType::Colour)) return;
+    AdUtility::Report("props_click", "type", SpecOf(PropType::Colour).reportName);
+    for (const auto& row : starsArr) {
+        for (Star* piece : row) {
+            if (piece) piece->ShowStarTip(false);
+        }
+    }
+    CancelHintWait();
+    tipList.clear();
+    HideHammer();
+    if (T::startGuild == 0) {
+        T::startGuild = 1;
+        Svc().Prefs().SetInt(PrefKey::StartGuild, 1);
+    }
+    chuizi = false;
+    isChange = !isChange;
+    if (!isChange) {
+        SetShown(AllColorS, false);
+        if (Star* highlighted = StarOf(forwardStar)) highlighted->StarTip(false);
+        return;
+    }
+    // A random piece of the grid is pre-selected.
+    std::vector<Star*> pieces;
+    for (const auto& row : starsArr) {
+        for (Star* piece : row) {
+            if (piece) pieces.push_back(piece);
+        }
+    }
+    if (pieces.empty()) return;
+    Star* piece = pieces[static_cast<std::size_t>(Svc().Rng().Range(0, static_cast<int>(pieces.size())))];
+    SetShown(AllColorS, true);
+    piece->StarTip(true);
+    ChangeStarJudgePos(*piece);
+    forwardStar = piece->GetNode().Ref();
+}
+
+void StarGameMainView::OnClickChangeColor(Star& piece) {
+    Star* highlighted = StarOf(forwardStar);
+    if (!highlighted || highlighted->m_x != piece.m_x || highlighted->m_y != piece.m_y) {
+        if (highlighted) highlighted->StarTip(false);
+        piece.StarTip(true);
+        forwardStar = piece.GetNode().Ref();
+    }
+    ChangeStarJudgePos(piece);
+    changeColor = piece.GetNode().Ref();
+}
+
+void StarGameMainView::OnClickChooser(Star& chooser) {
+    if (!isChange || !StarOf(changeColor)) return;
+    SeletColor(chooser);
+    SpendPropUse(PropType::Colour, "changecolor");
+}
+
+void StarGameMainView::SeletColor(const Star& star) {
+    PlaySound("Resources://Music/mofa");
+    m_changeColor = star.m_color;
+    SetShown(AllColorS, false);
+    isChange = false;
+    CancelHintWait();
+    tipList.clear();
+    Star* target = StarOf(changeColor);
+    if (!target) return;
+    target->SetColor(m_changeColor);
+    if (engine::Node* chest = target->GetNode().Find("Box1")) {
+        if (auto* image = chest->GetComponent<engine::Image>()) image->SetSprite(kJDSprites + ColourName(m_changeColor));
+    }
+    target->StarTip(false);
+    StartCoroutine(Check(0.2));
+}
+
+void StarGameMainView::CloseAllStar() {
+    isChange = false;
+    SetShown(AllColorS, false);
+    if (Star* highlighted = StarOf(forwardStar)) highlighted->StarTip(false);
+}
+
+namespace {
+// The chooser by the level's palette: its widths (parts of the full width), how
+// far its pieces move right, and how many colours the palette has.
+struct ChooserLayout {
+    float panelWidth = 1.0f;
+    float rootWidth = 0.75f;
+    float shift = 10.0f;
+    std::size_t colours = 5;
+};
+
+ChooserLayout ChooserLayoutFor(bool firstGame, int level) {
+    if (firstGame) return {1.0f, 0.75f, 15.0f, 5};
+    if (level <= 4) return {0.5f, 0.3f, 10.0f, 3};
+    if (level <= 10) return {0.75f, 0.5f, 10.0f, 4};
+    return {};
+}
+}  // namespace
+
+// Until the first random level the chooser is that of the first game.
+bool StarGameMainView::ChooserOfFirstGame() const {
+    return isspecillevel || GetServices().Prefs().GetString(PrefKey::FirstComeShowSpicelLevel) != "ok";
+}
+
+void StarGameMainView::ResetChangeColor() {
+    if (AllColorS) AllColorS->SetSize({AllColorSX, AllColorSY});
+    if (changeStarRoot) {
+        changeStarRoot->SetSize({AllColorSX, AllColorSY});
+        changeStarRoot->rect.anchoredPosition = changeStarRootRest;
+    }
+    if (closerAllS) closerAllS->rect.anchoredPosition = closerAllSRest;
+}
+
+void StarGameMainView::MoveChangeColorPos() {
+    ResetChangeColor();
+    const ChooserLayout layout = ChooserLayoutFor(ChooserOfFirstGame(), m_context ? m_context->level : 1);
+    if (AllColorS) AllColorS->SetSize({AllColorSX * layout.panelWidth, AllColorSY});
+    if (changeStarRoot) {
+        changeStarRoot->SetSize({AllColorSX * layout.rootWidth, AllColorSY});
+        changeStarRoot->rect.anchoredPosition.x += layout.shift;
+    }
+    for (std::size_t i = 0; i < changeStarList.size(); ++i) changeStarList[i]->GetNode().SetActive(i < layout.colours);
+    if (closerAllS) closerAllS->rect.anchoredPosition.x += 30.0f;
+    LayOutChooser();
+}
+
+// The shown chooser pieces spread evenly over the root's width, centre to centre.
+void StarGameMainView::LayOutChooser() {
+    if (!changeStarRoot) return;
+    std::vector<Star*> shown;
+    for (Star* chooser : changeStarList) {
+        if (chooser->GetNode().ActiveSelf()) shown.push_back(chooser);
+    }
+    const float span = changeStarRoot->Size().x;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const float x = shown.size() == 1 ? 0.0f : -span / 2 + span * static_cast<float>(i) / static_cast<float>(shown.size() - 1);
+        shown[i]->GetNode().rect.anchoredPosition = {x, 0.0f};
+    }
+}
+
+void StarGameMainView::ChangeStarJudgePos(Star& piece) {
+    changeColor = piece.GetNode().Ref();
+    PlaceChooser(piece);
+    ShowChooserColours(piece);
+    LayOutChooser();
+}
+
+void StarGameMainView::PlaceChooser(Star& piece) {
+    if (!AllColorS || !AllColorS->Parent()) return;
+    const engine::Vec2 at = piece.GetNode().WorldPosition() - AllColorS->Parent()->WorldPosition();
+    float x = at.x + 80.0f;
+    float y = at.y;
+    if (y > 400.0f) y -= 300.0f;
+    const bool firstGame = isspecillevel || isfirstspicellevel;
+    const int level = m_context ? m_context->level : 1;
+    if (firstGame || level >= 5) {
+        float placed = x > 200.0f ? x - 250.0f : x;
+        if (placed < -200.0f) placed = x + 250.0f;
+        x = placed;
+    } else {
+        float placed = x > 400.0f ? x - 80.0f : x;
+        if (placed < -400.0f) placed = x + 80.0f;
+        x = placed;
+    }
+    // Over the piece, and never past the screen's sides.
+    const engine::Vec2 size = AllColorS->Size();
+    const float half = AllColorS->Parent()->Size().x / 2 - kChooserMargin - size.x / 2;
+    x = std::clamp(x, -half, half);
+    AllColorS->rect.anchoredPosition = {x, y + kChooserAbovePiece + size.y / 2};
+}
+
+void StarGameMainView::ShowChooserColours(const Star& piece) {
+    const std::size_t palette = ChooserLayoutFor(ChooserOfFirstGame(), m_context ? m_context->level : 1).colours;
+    // A piece outside the level's palette may take any of the palette's colours.
+    for (std::size_t i = 0; i < changeStarList.size(); ++i) {
+        changeStarList[i]->GetNode().SetActive(i < palette && static_cast<int>(i) != piece.m_color);
+    }
+}
+
+std::vector<int> StarGameMainView::OfferedColours() const {
+    std::vector<int> offered;
+    if (!ChooserShown()) return offered;
+    for (const Star* chooser : changeStarList) {
+        if (chooser->GetNode().ActiveSelf()) offered.push_back(chooser->m_color);
+    }
+    return offered;
+}
+
+bool StarGameMainView::ChooserShown() const { return AllColorS && AllColorS->ActiveInHierarchy(); }
+
+const engine::Node* StarGameMainView::ChooserPiece(int colour) const {
+    for (const Star* chooser : changeStarList) {
+        if (chooser->m_color == colour && chooser->GetNode().ActiveInHierarchy()) return &chooser->GetNode();
+    }
+    return nullptr;
+}
