@@ -1,8 +1,11 @@
 // The board with every prop effect running at once: the shuffle's hundred
 // moving pieces, the bomb's pops and bursts, the hammer's aim and hit, the
-// colour chooser and a cooldown counting; its frame update and its software
-// rendering beside those of the settled board.
+// colour chooser and a cooldown counting, and with them, optionally, five
+// reward flights of 20 coins; its frame update and its software rendering
+// beside those of the settled board.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "BenchGame.h"
 #include "board/PropCooldown.h"
@@ -13,7 +16,10 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/scene/Scene.h"
 #include "host/T.h"
+#include "screens/CoinAniControll.h"
+#include "views/GameRoot.h"
 
 namespace {
 
@@ -43,37 +49,60 @@ void StartEveryProp(BoardGame& run) {
     if (PropCooldown* cooldown = PropCooldown::Of(PropType::Hammer)) cooldown->StartTime(600);
 }
 
+constexpr int kCoinFlights = 5;  // 20 coins each
+
 struct PropGame : BoardGame {
-    PropGame() {
+    explicit PropGame(bool coins = false) : withCoins(coins) {
         engine::PrefStore& prefs = game->Prefs();
         for (PropType type : kAllProps) prefs.SetInt(SpecOf(type).firstUseKey, 1);
     }
-    // Restarts the effects before they have run out.
+    // Restarts the effects (and the coin flights) before they have run out.
     void Step(benchmark::State& state) {
         if (++steps % 30 == 1) {
             state.PauseTiming();
             StartEveryProp(*this);
+            if (withCoins) StartCoinFlights();
             state.ResumeTiming();
         }
     }
+    void StartCoinFlights() {
+        for (engine::NodeRef& ref : flights) {
+            if (engine::Node* node = ref.Get()) game->GetScene().Destroy(*node);
+        }
+        flights.clear();
+        engine::Node* canvas = GameRoot::Instance->GetNode().Find("Canvas");
+        for (int i = 0; canvas && i < kCoinFlights; ++i) {
+            if (CoinAniControll* flight = CoinAniControll::Create(*canvas, false)) {
+                flight->endCoinValue = 1000.0f;
+                flights.push_back(flight->GetNode().Ref());
+            }
+        }
+    }
+    bool withCoins;
     long steps = 0;
+    std::vector<engine::NodeRef> flights;
 };
 
-void BM_FrameUpdateWithEveryPropEffect(benchmark::State& state) {
-    PropGame run;
+void FrameUpdates(benchmark::State& state, bool coins) {
+    PropGame run(coins);
     for (auto _ : state) {
         run.Step(state);
         run.Frames(1);
     }
 }
-BENCHMARK(BM_FrameUpdateWithEveryPropEffect)->Unit(benchmark::kMicrosecond);
 
-void RenderFrames(benchmark::State& state, bool props) {
-    PropGame run;
+void BM_FrameUpdateWithEveryPropEffect(benchmark::State& state) { FrameUpdates(state, false); }
+void BM_FrameUpdateWithEveryPropEffectAnd100Coins(benchmark::State& state) { FrameUpdates(state, true); }
+BENCHMARK(BM_FrameUpdateWithEveryPropEffect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameUpdateWithEveryPropEffectAnd100Coins)->Unit(benchmark::kMicrosecond);
+
+void RenderFrames(benchmark::State& state, bool props, bool coins = false) {
+    PropGame run(coins);
     engine::SdlSystem sdl;
     auto renderer = engine::SdlRenderer::CreateOffscreen(run.game->GetServices().Assets());
     engine::DrawList list;
     if (props) StartEveryProp(run);
+    if (coins) run.StartCoinFlights();
     run.game->Draw(list);
     renderer->Render(list);  // warm the texture caches
     for (auto _ : state) {
@@ -88,7 +117,9 @@ void RenderFrames(benchmark::State& state, bool props) {
 
 void BM_RenderSettledBoard(benchmark::State& state) { RenderFrames(state, false); }
 void BM_RenderWithEveryPropEffect(benchmark::State& state) { RenderFrames(state, true); }
+void BM_RenderWithEveryPropEffectAnd100Coins(benchmark::State& state) { RenderFrames(state, true, true); }
 BENCHMARK(BM_RenderSettledBoard)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RenderWithEveryPropEffect)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderWithEveryPropEffectAnd100Coins)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

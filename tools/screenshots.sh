@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Renders the splash, the board, the settings dialog, a prop's explanation, the
-# hammer mode, the colour chooser and the game-over dialog in every language to PNG files (1080 x 1920), for looking at:
+# Renders, in every language, to PNG files (1080 x 1920) for looking at: the
+# splash, the board in cash and in plain mode, the settings dialog, a prop's
+# explanation, the hammer mode, the colour chooser, a prop offer, the reward
+# dialog and its coin flight, and the game-over dialog:
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +20,8 @@ for locale in "${!boards[@]}"; do
   data=$(mktemp -d)
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --splash --seed 1 --data "$data" \
     --locale "$locale" --script - >/dev/null <<SCRIPT
+setpref ZdStar int 0
+setpref ZDStarTip int 1
 wait 0.9
 screenshot $out/$locale-splash.png
 wait 1.6
@@ -40,11 +44,28 @@ wait 0.6
 screenshot $out/$locale-prop-colour.png
 click GameRoot/Canvas/${boards[$locale]}/AllColorS/Close
 wait 0.3
+prop bomb
+wait 0.6
+screenshot $out/$locale-prop-offer.png
+wait 8.5
+click HostApp/VideoAd/Close
+wait 1.5
+host AndroidCallBack onCoinCallBack 300,2.5,100
+wait 1.2
+screenshot $out/$locale-reward.png
+click GameRoot/Canvas/RewardPanel/Panel/OK
+wait 0.4
+screenshot $out/$locale-reward-coins.png
+wait 2
 board .......... .......... .......... .......... .......... .......... .......... .......... .......... 0012......
 tap 0 9
 wait 6
 screenshot $out/$locale-gameover.png
 SCRIPT
+  rm -rf "$data"
+  data=$(mktemp -d)
+  printf 'wait 2\nscreenshot %s\n' "$out/$locale-board-plain.png" | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    "$bin" --headless --plain --seed 1 --data "$data" --locale "$locale" --script - >/dev/null
   rm -rf "$data"
 done
 echo "screenshots in $out"
