@@ -128,12 +128,14 @@ profile() {
   offx=$(awk -v w="$w" -v s="$scale" 'BEGIN {print (w - 1080 * s) / 2}')
   offy=$(awk -v h="$h" -v s="$scale" 'BEGIN {print (h - 1920 * s) / 2}')
   result[$2,renderer]=$(sed -n 's/^starfold: renderer: //p' "$work/log")
-  result[$2,switch]=$(switch_darkness "$work/start-$2")
   result[$2,start]=$(kb VmRSS)
-  sleep 0.5
+  # The board's entrance has ended a second after it takes taps; its hint shows five seconds after its build.
+  sleep 1
   mark=$(($(wc -l <"$work/log") + 1))
   result[$2,settled]="$(cpu 2.5) % ($(frames_since "$mark"))"
-  sleep 3.5
+  # The captures of the start are looked at while the hint waits to show.
+  result[$2,switch]=$(switch_darkness "$work/start-$2")
+  sleep 1
   mark=$(($(wc -l <"$work/log") + 1))
   result[$2,hint]="$(cpu 5) % ($(frames_since "$mark"))"
   tap 1015 282
