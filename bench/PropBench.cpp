@@ -54,7 +54,7 @@ constexpr int kCoinFlights = 5;  // 20 coins each
 struct PropGame : BoardGame {
     explicit PropGame(bool coins = false) : withCoins(coins) {
         engine::PrefStore& prefs = game->Prefs();
-        for (PropType type : kAllProps) prefs.SetInt(SpecOf(type).firstUseKey, 1);
+        for (PropType type : kAllProps) prefs.SetInt(InfoOf(type).firstUseKey, 1);
     }
     // Restarts the effects (and the coin flights) before they have run out.
     void Step(benchmark::State& state) {

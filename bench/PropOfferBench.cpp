@@ -11,7 +11,7 @@ namespace {
 
 // The board with the hammer's offer up and its ring at a third.
 PropOfferView& OpenOffer(BoardGame& run) {
-    run.Board().LoadGameView(SpecOf(PropType::Hammer).offerDialog);
+    run.Board().LoadGameView(InfoOf(PropType::Hammer).offerDialog);
     run.Frames(60);
     return *Singleton<DialogHost>::Instance()->Get<PropOfferView>(PropOfferView::NameFor(PropType::Hammer));
 }

@@ -13,7 +13,7 @@ namespace {
 // The board action of each explanation number (1 hammer, 2 bomb, 3 shuffle, 4 colour change).
 std::optional<PropType> PropOfExplanation(int id) {
     for (PropType type : kAllProps) {
-        if (SpecOf(type).explanationId == id) return type;
+        if (InfoOf(type).explanationId == id) return type;
     }
     return std::nullopt;
 }

@@ -57,7 +57,7 @@ void PropCooldown::Awake() {
         engine::Log::Error("prop cooldown on '" + node.Name() + "' lacks '" + setup_.timeBG + "' or its text");
     }
     if (timeBG) timeBG->SetActive(false);
-    GameTime = static_cast<float>(GetServices().Prefs().GetInt(SpecOf(type_).cooldownKey, Duration()));
+    GameTime = static_cast<float>(GetServices().Prefs().GetInt(InfoOf(type_).cooldownKey, Duration()));
     Show(GameTime);
 }
 
@@ -127,12 +127,12 @@ void PropCooldown::Finish() {
         StarGameMainView::Instance->AddPropNum(type_);
     } else {
         engine::Log::Warning("a prop cooldown ended without a board; its prop goes to the stock");
-        GetServices().Prefs().SetInt(SpecOf(type_).stockKey, ++PropStock(type_));
+        GetServices().Prefs().SetInt(InfoOf(type_).stockKey, ++PropStock(type_));
     }
 }
 
 void PropCooldown::StoreRemaining() {
-    GetServices().Prefs().SetInt(SpecOf(type_).cooldownKey, static_cast<int>(GameTime));
+    GetServices().Prefs().SetInt(InfoOf(type_).cooldownKey, static_cast<int>(GameTime));
 }
 
 void PropCooldown::Show(float remaining) {

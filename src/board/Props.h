@@ -13,7 +13,7 @@ enum class PropType { Shuffle = 0, Colour = 1, Hammer = 2, Bomb = 3 };
 inline constexpr std::array<PropType, 4> kAllProps = {PropType::Shuffle, PropType::Colour, PropType::Hammer,
                                                       PropType::Bomb};
 
-struct PropSpec {
+struct PropInfo {
     const char* stockKey;     // the stock's preference key (int)
     const char* reportName;   // the "props_click" report's value
     const char* firstUseKey;  // 0 until the explanation was shown
@@ -22,14 +22,14 @@ struct PropSpec {
     const char* cooldownKey;  // the cooldown's remaining seconds (int)
 };
 
-inline constexpr std::array<PropSpec, 4> kPropSpecs = {{
+inline constexpr std::array<PropInfo, 4> kPropTable = {{
     {PrefKey::ExchangeStar, "refresh", PrefKey::ExchangeStarTip, 3, 3, PrefKey::DJSGameTime},
     {PrefKey::ChangeColor, "change", PrefKey::ChangeColorTip, 4, 12, PrefKey::DJSGameTimeChangeColor},
     {PrefKey::DeleteStar, "clean", PrefKey::DeleteStarTip, 1, 2, PrefKey::DJSGameTimeDelete},
     {PrefKey::ZdStar, "bomb", PrefKey::ZDStarTip, 2, 14, PrefKey::DJSGameTimeZhaDan},
 }};
 
-constexpr const PropSpec& SpecOf(PropType type) { return kPropSpecs[static_cast<std::size_t>(type)]; }
+constexpr const PropInfo& InfoOf(PropType type) { return kPropTable[static_cast<std::size_t>(type)]; }
 
 // The stock of `type` in the global state.
 int& PropStock(PropType type);

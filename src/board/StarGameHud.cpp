@@ -48,15 +48,8 @@ void CloseDialog(const char* name) {
 }  // namespace
 
 void StarGameMainView::FindHud() {
-    auto node = [this](const std::string& path) -> engine::Node* {
-        engine::Node* found = FindPart(path);
-        if (!found && !path.empty()) engine::Log::Error("board screen layout lacks '" + path + "'");
-        return found;
-    };
-    auto text = [&](const std::string& path) {
-        engine::Node* n = node(path);
-        return n ? n->GetComponent<engine::Text>() : nullptr;
-    };
+    auto node = [this](const std::string& path) { return LayoutPart(path); };
+    auto text = [this](const std::string& path) { return LayoutText(path); };
     if (engine::Node* reward = node(setup_.hbAni)) hbAni = reward->GetComponent<engine::Animator>();
     SetBarReward(false);
     levelPart = node(setup_.levelPart);
@@ -91,22 +84,14 @@ void StarGameMainView::WireHud() {
     AndroidCallBack::routes.boardFirstWithdrawal = [] {
         if (Instance) Instance->FirstWithdrawalDone();
     };
-    HostCallbacks* callbacks = HostCallbacks::Instance();
-    if (!callbacks) return;
     const std::string& self = GetNode().Name();
-    hostCallbacks.push_back(callbacks->Register(self, "onPause", [this](const HostCallbacks::Args&) { onPause(); }, 0));
-    hostCallbacks.push_back(
-        callbacks->Register(self, "onBackPressed", [this](const HostCallbacks::Args& args) { onBackPressed(args[0]); }));
-    hostCallbacks.push_back(
-        callbacks->Register(self, "ExitGameCallBack", [this](const HostCallbacks::Args&) { ExitGameCallBack(); }, 0));
+    hostCallbacks.Add(self, "onPause", [this](const HostCallbacks::Args&) { onPause(); }, 0);
+    hostCallbacks.Add(self, "onBackPressed", [this](const HostCallbacks::Args& args) { onBackPressed(args[0]); });
+    hostCallbacks.Add(self, "ExitGameCallBack", [this](const HostCallbacks::Args&) { ExitGameCallBack(); }, 0);
 }
 
 void StarGameMainView::LeaveHud() {
-    if (HostCallbacks* callbacks = HostCallbacks::Instance()) {
-        const char* methods[] = {"onPause", "onBackPressed", "ExitGameCallBack"};
-        for (std::size_t i = 0; i < hostCallbacks.size(); ++i) callbacks->Unregister(GetNode().Name(), methods[i], hostCallbacks[i]);
-    }
-    hostCallbacks.clear();
+    hostCallbacks.Drop();
     if (Instance != this) return;
     AndroidCallBack::routes.boardChangeIbu = nullptr;
     AndroidCallBack::routes.boardMoney = nullptr;
@@ -186,7 +171,7 @@ void StarGameMainView::RefreshYuE(double /*startValue*/, double /*endValue*/, do
 engine::Task StarGameMainView::CoinSounds(int count) {
     for (int i = 0; i < count; ++i) {
         if (i > 0) co_await engine::WaitSeconds(kCoinSoundGap);
-        if (T::soundsOn) Svc().Sound().Play("Resources://Music/coin");
+        PlaySound("Resources://Music/coin");
     }
 }
 

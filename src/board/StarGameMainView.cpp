@@ -102,14 +102,8 @@ engine::Services& StarGameMainView::Svc() const { return GetServices(); }
 void StarGameMainView::Awake() {
     AnimateView::Awake();
     Instance = this;
-    engine::Node& self = GetNode();
-    auto node = [&](const std::string& path) -> engine::Node* {
-        if (path.empty()) return nullptr;
-        engine::Node* found = self.Find(path);
-        if (!found) engine::Log::Error("board screen layout lacks '" + path + "'");
-        return found;
-    };
-    auto text = [&](const std::string& path) { engine::Node* n = node(path); return n ? n->GetComponent<engine::Text>() : nullptr; };
+    auto node = [this](const std::string& path) { return LayoutPart(path); };
+    auto text = [this](const std::string& path) { return LayoutText(path); };
     allStar = node(setup_.allStar);
     starRoot = node(setup_.starRoot);
     txtNextLevel = text(setup_.txtNextLevel);
@@ -194,6 +188,17 @@ void StarGameMainView::Start() {
 }
 
 engine::Node* StarGameMainView::FindPart(const std::string& path) const { return path.empty() ? nullptr : GetNode().Find(path); }
+
+engine::Node* StarGameMainView::LayoutPart(const std::string& path) const {
+    engine::Node* found = FindPart(path);
+    if (!found && !path.empty()) engine::Log::Error("board screen layout lacks '" + path + "'");
+    return found;
+}
+
+engine::Text* StarGameMainView::LayoutText(const std::string& path) const {
+    engine::Node* node = LayoutPart(path);
+    return node ? node->GetComponent<engine::Text>() : nullptr;
+}
 
 void StarGameMainView::ShowTip(const std::string& content) {
     if (AndroidCallBack::Instance) {

@@ -311,6 +311,8 @@ private:
     void OpenPropExplanation(PropType type);
     void AimHammer(Star& piece);
     Star* RandomHammerTarget();
+    // The pieces of rows [fromRow, toRow), row by row from the top-left.
+    std::vector<Star*> PiecesInRows(int fromRow, int toRow) const;
     void HideHammer();
     void PlayHammerHit(const Star& piece);
     void SpendPropUse(PropType type, const char* useReport);
@@ -357,6 +359,9 @@ private:
     void AddRoundCheckStar(int x, int y);
     void SetText(engine::Text* text, const std::string& value);
     engine::Node* FindPart(const std::string& path) const;
+    // The part the layout must have: a missing one is logged.
+    engine::Node* LayoutPart(const std::string& path) const;
+    engine::Text* LayoutText(const std::string& path) const;
     void SetShown(engine::Node* node, bool shown);
     engine::Services& Svc() const;
 
@@ -420,7 +425,7 @@ private:
     struct Flight;
     static void FootballArrived(engine::Scene& scene, engine::Vec2 at, Flight& flight);
     engine::Task CoinSounds(int count);
-    std::vector<HostCallbacks::Token> hostCallbacks;
+    HostSubscriptions hostCallbacks;
     engine::Node* greatImgorigin = nullptr;
     engine::Node* ImgBgorigin = nullptr;
     engine::Vec2 allStarRest;

@@ -62,7 +62,7 @@ void StarGameMainView::AddPropNum(PropType type) {
         SetShown(parts.badge, true);
     }
     ShowPropCount(type);
-    Svc().Prefs().SetInt(SpecOf(type).stockKey, stock);
+    Svc().Prefs().SetInt(InfoOf(type).stockKey, stock);
 }
 
 void StarGameMainView::SpendProp(PropType type) {
@@ -74,5 +74,5 @@ void StarGameMainView::SpendProp(PropType type) {
         SetShown(parts.badge, false);
     }
     ShowPropCount(type);
-    Svc().Prefs().SetInt(SpecOf(type).stockKey, stock);
+    Svc().Prefs().SetInt(InfoOf(type).stockKey, stock);
 }

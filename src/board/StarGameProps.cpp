@@ -23,15 +23,25 @@
 #include "host/T.h"
 #include "views/DialogHost.h"
 #include "views/Singleton.h"
+#include "views/WorldUnits.h"
 
 namespace {
-constexpr float kWorldUnit = 192.0f;      // the screen is ten world units high
 constexpr float kHammerRaise = 0.1f * kWorldUnit;
 constexpr double kHitEffectLife = 0.6;    // the hit effect's particles live this long
 constexpr float kChooserAbovePiece = 60.0f;  // the chooser's lower edge over the piece's centre
 constexpr float kChooserMargin = 80.0f;      // kept from the screen's sides, room for the close control
 constexpr const char* kJDSprites = "Image/JD/";
 }  // namespace
+
+std::vector<Star*> StarGameMainView::PiecesInRows(int fromRow, int toRow) const {
+    std::vector<Star*> pieces;
+    for (int row = fromRow; row < toRow; ++row) {
+        for (Star* piece : starsArr[static_cast<std::size_t>(row)]) {
+            if (piece) pieces.push_back(piece);
+        }
+    }
+    return pieces;
+}
 
 Star* StarGameMainView::StarOf(const engine::NodeRef& ref) {
     engine::Node* node = ref.Get();
@@ -58,8 +68,8 @@ bool StarGameMainView::PropStart(PropType type) { return PropPressed(type) && !T
 bool StarGameMainView::PropPressed(PropType type) {
     if (!isFinishXiaLuo || !isCanClick) return false;
     engine::PrefStore& prefs = Svc().Prefs();
-    if (prefs.GetInt(SpecOf(type).firstUseKey) != 0) return true;
-    prefs.SetInt(SpecOf(type).firstUseKey, 1);
+    if (prefs.GetInt(InfoOf(type).firstUseKey) != 0) return true;
+    prefs.SetInt(InfoOf(type).firstUseKey, 1);
     OpenPropExplanation(type);
     return false;
 }
@@ -68,7 +78,7 @@ bool StarGameMainView::PropPressed(PropType type) {
 bool StarGameMainView::PropInStock(PropType type) {
     PlaySound(type == PropType::Shuffle ? "Resources://Music/mofa" : "Resources://Music/button");
     if (PropStock(type) > 0) return true;
-    LoadGameView(SpecOf(type).offerDialog);
+    LoadGameView(InfoOf(type).offerDialog);
     return false;
 }
 
@@ -79,7 +89,7 @@ void StarGameMainView::OpenPropExplanation(PropType type) {
         engine::Log::Error("the prop explanation dialog cannot be shown");
         return;
     }
-    tip->DaoJuTip(SpecOf(type).explanationId);
+    tip->DaoJuTip(InfoOf(type).explanationId);
 }
 
 void StarGameMainView::SpendPropUse(PropType type, const char* useReport) {
@@ -99,7 +109,7 @@ void StarGameMainView::DeleteStarBtn() {
     chuizi = !chuizi;
     SetShown(AllColorS, false);
     if (Star* highlighted = StarOf(forwardStar)) highlighted->StarTip(false);
-    AdUtility::Report("props_click", "type", SpecOf(PropType::Hammer).reportName);
+    AdUtility::Report("props_click", "type", InfoOf(PropType::Hammer).reportName);
     if (!chuizi) {
         HideHammer();
         StartCoroutine(Check(0.1));
@@ -110,21 +120,9 @@ void StarGameMainView::DeleteStarBtn() {
 
 Star* StarGameMainView::RandomHammerTarget() {
     // Before the guidance the hammer aims at the upper rows only.
-    const int rows = T::startGuild == 0 ? 6 : hight;
-    std::vector<Star*> occupied;
-    for (int row = 0; row < rows; ++row) {
-        for (Star* piece : starsArr[static_cast<std::size_t>(row)]) {
-            if (piece) occupied.push_back(piece);
-        }
-    }
+    std::vector<Star*> occupied = PiecesInRows(0, T::startGuild == 0 ? 6 : hight);
     // Late in a level those rows may be empty: then any piece will do.
-    if (occupied.empty()) {
-        for (int row = rows; row < hight; ++row) {
-            for (Star* piece : starsArr[static_cast<std::size_t>(row)]) {
-                if (piece) occupied.push_back(piece);
-            }
-        }
-    }
+    if (occupied.empty()) occupied = PiecesInRows(0, hight);
     if (occupied.empty()) return nullptr;
     // Drawing row and column until a cell holds a piece picks each occupied cell alike.
     return occupied[static_cast<std::size_t>(Svc().Rng().Range(0, static_cast<int>(occupied.size())))];
@@ -154,7 +152,7 @@ void StarGameMainView::OnClickChuiZi(Star& piece) {
     engine::PrefStore& prefs = Svc().Prefs();
     T::startGuild = 1;
     prefs.SetInt(PrefKey::StartGuild, 1);
-    BeginMoveWrites({&piece}, SpecOf(PropType::Hammer).stockKey);
+    BeginMoveWrites({&piece}, InfoOf(PropType::Hammer).stockKey);
     SpendPropUse(PropType::Hammer, "boom");
     if (std::find(tipList.begin(), tipList.end(), &piece) != tipList.end()) ClearHints();
     starsArr[static_cast<std::size_t>(piece.m_y)][static_cast<std::size_t>(piece.m_x)] = nullptr;
@@ -180,7 +178,7 @@ void StarGameMainView::PlayHammerHit(const Star& piece) {
 
 void StarGameMainView::ZDStarBtnVoid() {
     if (!PropStart(PropType::Bomb)) return;
-    AdUtility::Report("props_click", "type", SpecOf(PropType::Bomb).reportName);
+    AdUtility::Report("props_click", "type", InfoOf(PropType::Bomb).reportName);
     std::array<std::vector<Star*>*, 5> byColour{&redList, &greenList, &yellowList, &blueList, &purpleList};
     for (auto* list : byColour) list->clear();
     for (int row = hight - 1; row >= 0; --row) {
@@ -194,7 +192,7 @@ void StarGameMainView::ZDStarBtnVoid() {
         if (list->size() > most->size()) most = list;
     }
     if (most->empty()) return;  // nothing on the board to remove
-    BeginMoveWrites(*most, SpecOf(PropType::Bomb).stockKey);
+    BeginMoveWrites(*most, InfoOf(PropType::Bomb).stockKey);
     SpendPropUse(PropType::Bomb, nullptr);
     DeleteColorStar(*most, 0.0, 0);
 }
@@ -220,17 +218,10 @@ void StarGameMainView::ExchangeStar() {
     // While a level finishes its own settle sequence runs; a second one would end it twice.
     if (T::isnowGuoGuan) return;
     if (!iscanOnclickDJ || isNowExchangeStar) return;
-    const PropSpec& spec = SpecOf(PropType::Shuffle);
     if (PropInStock(PropType::Shuffle)) {
-        randomStarPool.clear();
-        AdUtility::Report("props_click", "type", spec.reportName);
-        for (const auto& row : starsArr) {
-            for (Star* piece : row) {
-                if (!piece) continue;
-                piece->ShowStarTip(false);
-                randomStarPool.push_back(piece);
-            }
-        }
+        AdUtility::Report("props_click", "type", InfoOf(PropType::Shuffle).reportName);
+        randomStarPool = PiecesInRows(0, hight);
+        for (Star* piece : randomStarPool) piece->ShowStarTip(false);
         engine::Random& rng = Svc().Rng();
         while (randomStarPool.size() > 1) {
             Star* a = randomStarPool.front();
@@ -267,12 +258,8 @@ engine::Task StarGameMainView::NowExchange() {
 
 void StarGameMainView::ChangeColor() {
     if (!PropStart(PropType::Colour)) return;
-    AdUtility::Report("props_click", "type", SpecOf(PropType::Colour).reportName);
-    for (const auto& row : starsArr) {
-        for (Star* piece : row) {
-            if (piece) piece->ShowStarTip(false);
-        }
-    }
+    AdUtility::Report("props_click", "type", InfoOf(PropType::Colour).reportName);
+    for (Star* piece : PiecesInRows(0, hight)) piece->ShowStarTip(false);
     CancelHintWait();
     tipList.clear();
     HideHammer();
@@ -288,12 +275,7 @@ void StarGameMainView::ChangeColor() {
         return;
     }
     // A random piece of the grid is pre-selected.
-    std::vector<Star*> pieces;
-    for (const auto& row : starsArr) {
-        for (Star* piece : row) {
-            if (piece) pieces.push_back(piece);
-        }
-    }
+    const std::vector<Star*> pieces = PiecesInRows(0, hight);
     if (pieces.empty()) return;
     Star* piece = pieces[static_cast<std::size_t>(Svc().Rng().Range(0, static_cast<int>(pieces.size())))];
     SetShown(AllColorS, true);

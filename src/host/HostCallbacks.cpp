@@ -62,3 +62,18 @@ void HostCallbacks::DeliverPending() {
         handler(p.args);
     }
 }
+
+bool HostSubscriptions::Add(const std::string& object, const std::string& method, HostCallbacks::Handler handler,
+                            std::size_t minArgs) {
+    HostCallbacks* callbacks = HostCallbacks::Instance();
+    if (!callbacks) return false;
+    subscriptions_.push_back({object, method, callbacks->Register(object, method, std::move(handler), minArgs)});
+    return true;
+}
+
+void HostSubscriptions::Drop() {
+    if (HostCallbacks* callbacks = HostCallbacks::Instance()) {
+        for (const Subscription& s : subscriptions_) callbacks->Unregister(s.object, s.method, s.token);
+    }
+    subscriptions_.clear();
+}

@@ -51,3 +51,25 @@ private:
     std::mutex queueMutex_;
     std::vector<Posted> queue_;
 };
+
+// The host callbacks one owner registered, removed together when it drops them
+// or goes; only its own registrations are removed.
+class HostSubscriptions {
+public:
+    HostSubscriptions() = default;
+    HostSubscriptions(const HostSubscriptions&) = delete;
+    HostSubscriptions& operator=(const HostSubscriptions&) = delete;
+    ~HostSubscriptions() { Drop(); }
+
+    // False (nothing registered) when the run has no dispatcher.
+    bool Add(const std::string& object, const std::string& method, HostCallbacks::Handler handler,
+             std::size_t minArgs = 1);
+    void Drop();
+
+private:
+    struct Subscription {
+        std::string object, method;
+        HostCallbacks::Token token;
+    };
+    std::vector<Subscription> subscriptions_;
+};

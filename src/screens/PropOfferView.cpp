@@ -19,7 +19,7 @@ constexpr const char* kMaskPath = "Panel/Ring/Mask";
 
 }  // namespace
 
-const char* PropOfferView::NameFor(PropType type) { return StarGameMainView::panelList[SpecOf(type).offerDialog]; }
+const char* PropOfferView::NameFor(PropType type) { return StarGameMainView::panelList[InfoOf(type).offerDialog]; }
 
 void PropOfferView::Awake() {
     mask = Part<engine::Image>(kMaskPath);

@@ -24,7 +24,7 @@ constexpr float kVideoLockSeconds = 3.0f;
 
 }  // namespace
 
-Dialog::~Dialog() { DropSubscriptions(); }
+Dialog::~Dialog() = default;
 
 void Dialog::OpenPanel() { GetNode().SetActive(true); }
 
@@ -61,7 +61,7 @@ void Dialog::Update(float dt) {
     OnFrame(dt);
 }
 
-void Dialog::OnDestroy() { DropSubscriptions(); }
+void Dialog::OnDestroy() { subscriptions_.Drop(); }
 
 Dialog::VideoAsk Dialog::RequestVideo(const std::string& lockedTip, const std::string& noVideoTip) {
     if (!isthreeOk) {
@@ -132,18 +132,8 @@ void Dialog::ClickSound() { T::ButtonSound(GetServices().Sound()); }
 
 void Dialog::Subscribe(const std::string& method, std::function<void(const HostCallbacks::Args&)> handler,
                        std::size_t minArgs) {
-    HostCallbacks* callbacks = HostCallbacks::Instance();
-    if (!callbacks) {
+    if (!subscriptions_.Add(GetNode().Name(), method, std::move(handler), minArgs)) {
         engine::Log::Warning("dialog '" + GetNode().Name() + "' cannot hear '" + method + "': the run has no host callbacks");
-        return;
     }
-    const std::string& object = GetNode().Name();
-    subscriptions_.push_back({object, method, callbacks->Register(object, method, std::move(handler), minArgs)});
 }
 
-void Dialog::DropSubscriptions() {
-    if (HostCallbacks* callbacks = HostCallbacks::Instance()) {
-        for (const Subscription& s : subscriptions_) callbacks->Unregister(s.object, s.method, s.token);
-    }
-    subscriptions_.clear();
-}

@@ -88,14 +88,9 @@ private:
     void BindAction(std::string_view path, std::function<void()> action, Click click);
     void LogMissing(std::string_view path, std::string_view what);
 
-    struct Subscription {
-        std::string object, method;
-        HostCallbacks::Token token;
-    };
-    void DropSubscriptions();
 
     std::string panelPath_;
     std::map<std::string, engine::NodeRef, std::less<>> parts_;
     std::vector<std::string> logged_;
-    std::vector<Subscription> subscriptions_;
+    HostSubscriptions subscriptions_;
 };
