@@ -38,13 +38,8 @@ void StarGameMainView::MakeFootball(const Star& piece) {
     GameRoot* root = GameRoot::Instance;
     engine::Node* layer = root ? root->footballEffCanvas : nullptr;
     if (!layer || !ObjectPool::me) return;
-    const engine::Vec2 at = piece.GetNode().WorldPosition();
-    engine::Node* football = ObjectPool::me->GetObject(setup_.football_Effect, layer, at, 0.0f, {0.0f, 0.0f});
+    engine::Node* football = ObjectPool::me->GetObjectUnder(setup_.football_Effect, *layer, piece.GetNode().WorldPosition());
     if (!football) return;
-    if (football->Parent() != layer) {
-        football->SetParent(*layer);
-        football->SetWorldPosition(at);
-    }
     allFootBallEff.push_back(football->Ref());
 }
 
@@ -115,10 +110,8 @@ void StarGameMainView::FootballArrived(engine::Scene& scene, engine::Vec2 at, Fl
     if (Instance) Instance->ShowFootballCount();
     engine::Node* layer = root ? root->footballEffCanvas : nullptr;
     if (!ObjectPool::me || !layer) return;
-    engine::Node* burst = ObjectPool::me->GetObject(MoveRules::BurstTemplate(kGreen), layer, at, 0.0f, {0.0f, 0.0f});
+    engine::Node* burst = ObjectPool::me->GetObjectUnder(MoveRules::BurstTemplate(kGreen), *layer, at);
     if (!burst) return;
-    if (burst->Parent() != layer) burst->SetParent(*layer);
-    burst->SetWorldPosition(at);
     if (auto* effect = burst->GetComponent<BurstEffect>()) effect->Play(kBurstSize);
     ObjectPool::me->PutObject(*burst, kBurstLife);
     flight.bursts.push_back({burst->Ref(), scene.GetClock().EventTime() + engine::SecondsToMicros(kBurstLife)});

@@ -114,15 +114,11 @@ engine::Task StarGameMainView::DelayDestoryStar(double delay, int index, engine:
 }
 
 void StarGameMainView::SelectEffect(const Star& piece) {
-    if (!ObjectPool::me) return;
-    const engine::Vec2 at = piece.GetNode().WorldPosition();
-    engine::Node* burst = ObjectPool::me->GetObject(MoveRules::BurstTemplate(piece.m_color), starRoot, at, 0.0f, {0.0f, 0.0f});
-    if (!burst) return;
+    if (!ObjectPool::me || !starRoot) return;
     // In the board container, above the pieces and below the floating score made after it.
-    if (starRoot && burst->Parent() != starRoot) {
-        burst->SetParent(*starRoot);
-        burst->SetWorldPosition(at);  // the pool placed it in its old parent
-    }
+    engine::Node* burst =
+        ObjectPool::me->GetObjectUnder(MoveRules::BurstTemplate(piece.m_color), *starRoot, piece.GetNode().WorldPosition());
+    if (!burst) return;
     ObjectPool::me->PutObject(*burst, kBurstLife);
 }
 

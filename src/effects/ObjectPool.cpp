@@ -64,6 +64,15 @@ engine::Node* ObjectPool::GetObject(std::string_view go, engine::Node* /*root*/,
     return copy;
 }
 
+engine::Node* ObjectPool::GetObjectUnder(std::string_view go, engine::Node& parent, engine::Vec2 position) {
+    engine::Node* copy = GetObject(go, &parent, position, 0.0f, {0.0f, 0.0f});
+    if (copy && copy->Parent() != &parent) {
+        copy->SetParent(parent);
+        copy->SetWorldPosition(position);
+    }
+    return copy;
+}
+
 void ObjectPool::PutObject(engine::Node& go, double t) {
     auto& queue = QueueFor(go.Name());
     engine::Scene& scene = GetScene();

@@ -25,6 +25,9 @@ public:
     // A copy placed at world `position`: from the pool (moved by `offset`), or a new one.
     engine::Node* GetObject(std::string_view go, engine::Node* root, engine::Vec2 position, float rotation,
                             engine::Vec2 offset);
+    // A copy as GetObject gives it, kept under `parent` at world `position`
+    // (a pooled copy may come from another parent).
+    engine::Node* GetObjectUnder(std::string_view go, engine::Node& parent, engine::Vec2 position);
     // Hands a copy back after `t` seconds.
     void PutObject(engine::Node& go, double t);
 
