@@ -128,6 +128,11 @@ void StarGameMainView::ShowMoney(const std::string& coins, const std::string& ca
     SetText(goldTxt2, cash);
 }
 
+void StarGameMainView::ShowSecondMoney(bool shown) {
+    constexpr std::size_t kSecondMoney = 1;
+    if (IbuObject.size() > kSecondMoney) SetShown(IbuObject[kSecondMoney], shown);
+}
+
 void StarGameMainView::FirstWithdrawalDone() { ShowFirstWithdrawal(true); }
 
 void StarGameMainView::ShowFirstWithdrawal(bool done) {

@@ -156,7 +156,7 @@ void StarGameMainView::ShowGameOverTips() {
     const bool passed = curLevelFinishScore <= static_cast<float>(m_context->score);
     AdUtility::ReportBundle(AndroidCallBack::GetJson(T::reportlevel, currentLevelNumber, m_context->score, passed ? 1 : 0));
     if (passed) {
-        if (T::soundsOn) sound.Play("Resources://Music/win");
+        T::PlaySound(sound, "Resources://Music/win");
         if (!isspecillevel) {
             m_context->level += 1;
             T::level = m_context->level;
@@ -170,7 +170,7 @@ void StarGameMainView::ShowGameOverTips() {
         isguoguan = true;
         StartCoroutine(NextLevel(0.5, true));
     } else {
-        if (T::soundsOn) sound.Play("Resources://Music/lose");
+        T::PlaySound(sound, "Resources://Music/lose");
         OpenGameOverView();
         ResetShowStar();
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -183,6 +184,8 @@ public:
     void ChangeIbu();
     // The money texts: the coin balance and its cash value.
     void ShowMoney(const std::string& coins, const std::string& cash);
+    // The second money display (cash-mode object 1), hidden by the reward dialog while its coins fly.
+    void ShowSecondMoney(bool shown);
     // The first withdrawal is done: its button goes, the traffic-video button shows.
     void FirstWithdrawalDone();
     // The coin-pool button: reported, and the scene root's yesterday panel shown.
@@ -322,7 +325,7 @@ private:
     bool ChooserOfFirstGame() const;
     void PlaceChooser(Star& piece);
     void ShowChooserColours(const Star& piece);
-    void PlaySound(const char* path);
+    void PlaySound(std::string_view path);
     static Star* StarOf(const engine::NodeRef& ref);
     void MoveTextBG();
     void MoveText(int index);

@@ -71,7 +71,7 @@ void StarGameMainView::OnClickStar(Star& piece) {
     if (auto praise = MoveRules::PraiseIndex(n)) {
         MoveTextBG();
         MoveText(*praise);
-        if (T::soundsOn) Svc().Sound().Play(MoveRules::PraiseSound(*praise));
+        PlaySound(MoveRules::PraiseSound(*praise));
     }
     StartCoroutine(Check(interval * n + 0.3));
 }
@@ -100,7 +100,7 @@ engine::Task StarGameMainView::DelayDestoryStar(double delay, int index, engine:
     engine::Node* node = ref.Get();
     Star* piece = node && !node->IsDestroying() ? node->GetComponent<Star>() : nullptr;
     if (!piece) co_return;  // already gone with a rebuilt board
-    if (T::soundsOn) Svc().Sound().Play("Resources://Music/pop");
+    PlaySound("Resources://Music/pop");
     SelectEffect(*piece);
     if (nowGame && AndroidCallBack::isIbu) MakeFootball(*piece);
     GetScene().Destroy(*node);

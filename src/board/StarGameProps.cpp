@@ -48,8 +48,8 @@ Star* StarGameMainView::StarOf(const engine::NodeRef& ref) {
     return node && !node->IsDestroying() ? node->GetComponent<Star>() : nullptr;
 }
 
-void StarGameMainView::PlaySound(const char* path) {
-    if (T::soundsOn) Svc().Sound().Play(path);
+void StarGameMainView::PlaySound(std::string_view path) {
+    T::PlaySound(Svc().Sound(), path);
 }
 
 void StarGameMainView::PropAction(PropType type) {

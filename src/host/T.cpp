@@ -63,8 +63,10 @@ void T::PlayMusic(engine::SoundPlayer& sound) {
     sound.SetMusicVolume(0.3f);
 }
 
-void T::ButtonSound(engine::SoundPlayer& sound) {
-    if (soundsOn) sound.Play("Resources://Music/button");
+void T::PlaySound(engine::SoundPlayer& sound, std::string_view path) {
+    if (soundsOn) sound.Play(path);
 }
+
+void T::ButtonSound(engine::SoundPlayer& sound) { PlaySound(sound, "Resources://Music/button"); }
 
 void T::ResetToInitial() { state = State{}; }

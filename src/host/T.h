@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class PrefStore;
@@ -123,6 +124,8 @@ public:
     static void PlayMusic(engine::SoundPlayer& sound);
     // The back key handed on by the board: an empty hook.
     static void OnBackPressed() {}
+    // A sound effect by resource path, when sounds are on.
+    static void PlaySound(engine::SoundPlayer& sound, std::string_view path);
     // The button click, when sounds are on.
     static void ButtonSound(engine::SoundPlayer& sound);
 

@@ -29,7 +29,6 @@ constexpr double kEndAfterLastSent = 0.7;
 constexpr float kSpreadX = 310.0f;    // the pieces start in x [-310, 310], y [-500, 0]
 constexpr float kSpreadY = -500.0f;
 constexpr const char* kCoinSound = "Resources://Music/coin";
-constexpr std::size_t kBoardCashObject = 1;  // the board's cash-mode object the reward dialog hides
 
 void SetPicture(engine::Node* node, const std::string& sprite) {
     if (auto* image = node ? node->GetComponent<engine::Image>() : nullptr) image->SetSprite(sprite);
@@ -115,7 +114,7 @@ engine::Task CoinAniControll::Flight(const std::vector<engine::NodeRef>& pieces,
         if (engine::Node* piece = ref.Get()) piece->SetActive(true);
         co_await engine::WaitSeconds(kShowGap);
     }
-    if (main && T::soundsOn) GetServices().Sound().Play(kCoinSound);
+    if (main) T::PlaySound(GetServices().Sound(), kCoinSound);
     for (const engine::NodeRef& ref : pieces) {
         co_await engine::WaitSeconds(kSendGap);
         engine::Node* piece = ref.Get();
@@ -152,11 +151,8 @@ void CoinAniControll::Finish() {
     doing = false;
     if (action) std::exchange(action, nullptr)();
     if (StarGameMainView* board = StarGameMainView::Instance) {
-        if (board->goldTxt) board->goldTxt->text = AndroidCallBack::newGoldTxt;
-        if (board->goldTxt2) board->goldTxt2->text = AndroidCallBack::newGoldTxt2;
-        if (board->IbuObject.size() > kBoardCashObject && board->IbuObject[kBoardCashObject]) {
-            board->IbuObject[kBoardCashObject]->SetActive(true);
-        }
+        board->ShowMoney(AndroidCallBack::newGoldTxt, AndroidCallBack::newGoldTxt2);
+        board->ShowSecondMoney(true);
     }
     GetScene().Destroy(GetNode());
 }

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr double kCountSeconds = 1.0;
-constexpr std::size_t kBoardCashObject = 1;  // the board's cash-mode object hidden while coins fly
 constexpr const char* kSound = "Resources://Music/coin";
 
 // The amount while it counts (the host's number pattern) and at rest (plain).
@@ -203,7 +202,7 @@ void RewardPanel::SetTexts(std::initializer_list<const char*> paths, const std::
 void RewardPanel::SetShownPart(const char* path, bool shown) { SetShown(Part(path), shown); }
 
 void RewardPanel::PlaySound() {
-    if (soundOn_ && T::soundsOn) GetServices().Sound().Play(kSound);
+    if (soundOn_) T::PlaySound(GetServices().Sound(), kSound);
 }
 
 void RewardPanel::OkBtnClick() {
@@ -223,9 +222,7 @@ void RewardPanel::OkBtnClick() {
     CoinAniControll* flight =
         canvas ? CoinAniControll::Create(*canvas, AndroidCallBack::language == Language::Arabic) : nullptr;
     AdUtility::Report("receive_click");
-    if (board && board->IbuObject.size() > kBoardCashObject && board->IbuObject[kBoardCashObject]) {
-        board->IbuObject[kBoardCashObject]->SetActive(false);
-    }
+    if (board) board->ShowSecondMoney(false);
     if (!flight) {
         EndShowing();
         return;
