@@ -8,12 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
+#include "host/EnvelopeBalance.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
 #include "views/ContextManager.h"
@@ -30,6 +32,7 @@ constexpr int kWithdrawalPanel = 11;
 constexpr int kExplainPanel = 12;
 constexpr int kTrafficVideoDialog = 0;
 constexpr int kFirstWithdrawalDialog = 1;
+constexpr int kYuanWithdrawalDialog = 10;  // of panelList
 
 void Bind(engine::Node* node, std::function<void()> action) {
     if (!node) return;
@@ -63,12 +66,17 @@ void StarGameMainView::FindHud() {
     dailiangBtn = node(setup_.dailiangBtn);
     footballFlyTarget = node(setup_.footballFlyTarget);
     footballCountTxt = text(setup_.footballCountTxt);
+    yuETxt = text(setup_.yuETxt);
 }
 
 void StarGameMainView::WireHud() {
     Bind(showtiBtn, [] { AdUtility::ShowDialog(kFirstWithdrawalDialog); });
     Bind(dailiangBtn, [] { AdUtility::ShowDialog(kTrafficVideoDialog); });
     Bind(FindPart(setup_.goTiXian), [] { AdUtility::OpenTXPanel(0); });
+    Bind(FindPart(setup_.yuE), [this] {
+        T::ButtonSound(Svc().Sound());
+        LoadGameView(kYuanWithdrawalDialog);
+    });
     if (engine::Node* special = FindPart(setup_.SpecelLevelView)) {
         engine::NodeRef panel = special->Ref();
         Bind(special->Find("btn"), [panel] {
@@ -170,7 +178,13 @@ void StarGameMainView::ExitGameCallBack() {
 }
 
 void StarGameMainView::RefreshYuE(double /*startValue*/, double /*endValue*/, double /*time*/, int count) {
+    ShowYuE();
     if (count > 0) StartCoroutine(CoinSounds(count));
+}
+
+void StarGameMainView::ShowYuE() {
+    SetText(yuETxt, engine::WithValues(Svc().Strings().Get("envelope.yuan"),
+                                       {EnvelopeBalance::Text(EnvelopeBalance::Hundredths())}));
 }
 
 engine::Task StarGameMainView::CoinSounds(int count) {

@@ -73,6 +73,8 @@ inline constexpr auto kHostMethods = [] {
         HostMethod{"callUpdateBalance", {}},
         HostMethod{"launchCash", {}},
         HostMethod{"showDialog", {A::Int}},  // the dialog's index
+        HostMethod{"wxtx", {A::String}},            // "<object>,<amount in hundredths>,6"
+        HostMethod{"envelopeCredit", {A::String}},  // an envelope paid into the game's balance, in hundredths
         // Mode, locale and channel.
         HostMethod{"isIBU", {}, R::Bool},
         HostMethod{"getLanguage", {}, R::String},

@@ -3,12 +3,14 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
+#include "host/CallbackText.h"
 #include "host/ReceiverState.h"
 #include "host/HostCallbacks.h"
 #include "hostapp/HostStage.h"
@@ -182,6 +184,15 @@ void DesktopHost::AddMethods() {
                                             " coins)\nThe desktop host app pays nothing out: this page only shows "
                                             "your balance.");
         }
+    }));
+    On("envelopeCredit", none([this](const HostArgs& args) {
+        const std::string text = ArgText(args, 0);
+        std::optional<double> hundredths = ParseCallbackNumber(text);
+        if (!hundredths || *hundredths <= 0.0 || *hundredths != std::floor(*hundredths) || *hundredths > 1.0e8) {
+            engine::Log::Warning("the desktop host ignores an envelope credit of '" + ShortenedForLog(text) + "'");
+            return;
+        }
+        account_.CreditEnvelope(static_cast<int>(*hundredths));
     }));
     On("showDialog", none([this](const HostArgs& args) {
         if (HostStage* stage = Stage()) {

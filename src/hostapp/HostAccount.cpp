@@ -37,6 +37,18 @@ int HostAccount::TomorrowCoins() const { return store_->GetInt("tomorrowCoins", 
 void HostAccount::AddTomorrowCoins(int coins) { store_->SetInt("tomorrowCoins", TomorrowCoins() + coins); }
 int HostAccount::YesterdayCoins() const { return store_->GetInt("yesterdayCoins", 0); }
 
+int HostAccount::EnvelopeWallet() const { return store_->GetInt("envelopeWallet", 0); }
+
+void HostAccount::CreditEnvelope(int hundredths) {
+    if (hundredths > 0) store_->SetInt("envelopeWallet", EnvelopeWallet() + hundredths);
+}
+
+bool HostAccount::PayFromEnvelope(int hundredths) {
+    if (hundredths <= 0 || EnvelopeWallet() < hundredths) return false;
+    store_->SetInt("envelopeWallet", EnvelopeWallet() - hundredths);
+    return true;
+}
+
 double HostAccount::Cash() const { return Coins() / rate_; }
 
 std::string HostAccount::CashText() const {

@@ -19,6 +19,8 @@
 #include "screens/ContinueGameView.h"
 #include "screens/FakeToastPanel.h"
 #include "screens/GameOverView.h"
+#include "screens/GiveHBDoubleView.h"
+#include "screens/GiveHBPanel.h"
 #include "screens/PropOfferView.h"
 #include "screens/RewardPanel.h"
 #include "screens/RewardRoutes.h"
@@ -26,6 +28,7 @@
 #include "screens/SplashPanel.h"
 #include "screens/StarMainMenuView.h"
 #include "screens/StarSettingView.h"
+#include "screens/WithdrawalPanel.h"
 
 namespace {
 
@@ -59,6 +62,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
                                              engine::LayoutField::Bool(fields, "isEnter", true));
     });
     registry.Register<GameOverView>("GameOverView");
+    registry.Register<GiveHBDoubleView>(GiveHBDoubleView::kName);
+    registry.Register<GiveHBPanel>(GiveHBPanel::kName);
+    registry.Register<WithdrawalPanel>(WithdrawalPanel::kName);
     registry.Register("RewardPanel", [](const nlohmann::json& fields) {
         return std::make_unique<RewardPanel>(CoinAniControll::Art::FromLayout(fields));
     });

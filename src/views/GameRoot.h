@@ -1,12 +1,14 @@
 // The game scene's root. When it starts it makes the football effect layer,
 // the view cache and the view stack, which enters the main menu, and writes
 // the first cup record; it takes the views down when it goes. It also keeps
-// the football and cup counters, the cup levels and the one-second click guard.
+// the football and cup counters, the cup levels and the one-second click guard,
+// and hears the host's callbacks addressed to it.
 #pragma once
 
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "host/HostCallbacks.h"
 
 namespace engine {
 class Node;
@@ -35,6 +37,9 @@ public:
     int FootBall() const;
     void SetFootBall(int value);
     void OnclickWait();
+    // The host's money callback "a,b" (both numbers, not used): the reward
+    // dialog shows the amounts the host gave it, if any.
+    void MoneyCallback(const std::string& curtotal);
 
 protected:
     void Awake() override;
@@ -43,4 +48,5 @@ protected:
 
 private:
     engine::Task WaitZeroFive();
+    HostSubscriptions hostCallbacks_;
 };
