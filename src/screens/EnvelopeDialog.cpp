@@ -3,6 +3,7 @@
 #include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Ease.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -63,5 +64,5 @@ engine::Task EnvelopeDialog::Countdown() {
     }
     if (countdown) countdown->SetActive(false);
     if (close) close->SetActive(true);
-    if (fade) engine::DoFade(*fade, 1.0f, 1.0);
+    if (fade) engine::DoFade(*fade, 1.0f, 1.0).SetEase(engine::Ease::Linear);
 }
