@@ -30,14 +30,7 @@ bool Shown(DriverRun& run, const std::string& path) {
     return node && node->ActiveInHierarchy();
 }
 std::string Text(DriverRun& run, const std::string& path) { return run.One("text " + path + "\n")["text"]; }
-std::vector<json> Calls(DriverRun& run, const std::string& method) {
-    std::vector<json> found;
-    const json calls = run.One("calls\n")["calls"];
-    for (const json& call : calls) {
-        if (call["method"] == method) found.push_back(call["args"]);
-    }
-    return found;
-}
+std::vector<json> Calls(DriverRun& run, const std::string& method) { return run.CallsTo(method); }
 int Balance() { return EnvelopeBalance::Hundredths(); }
 json TopDialog(DriverRun& run) { return run.One("state\n")["dialog"]; }
 
