@@ -2,7 +2,6 @@
 
 #include "board/StarGameMainView.h"
 #include "engine/Services.h"
-#include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"

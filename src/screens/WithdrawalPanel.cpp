@@ -27,7 +27,9 @@ void WithdrawalPanel::Awake() {
         if (auto* label = Part<engine::Text>("Panel/Tiers/Tier" + std::to_string(i + 1) + "/Label")) {
             label->text = engine::WithValues(GetServices().Strings().Get("envelope.yuan"), {std::to_string(kTiers[i])});
         }
-        tier->onValueChanged = [this](bool) { ClickSound(); };
+        tier->onValueChanged = [this](bool on) {
+            if (on) ClickSound();  // once a choice, not again for the tier it replaces
+        };
     }
     if (auto* agree = Part<engine::Toggle>(kAgreePath)) {
         agreed_ = agree->IsOn();
