@@ -73,7 +73,10 @@ inline constexpr auto kHostMethods = [] {
         HostMethod{"callUpdateBalance", {}},
         HostMethod{"launchCash", {}},
         HostMethod{"showDialog", {A::Int}},  // the dialog's index
-        HostMethod{"wxtx", {A::String}},            // "<object>,<amount in hundredths>,6"
+        // Withdrawal: each takes the asking screen's object name; "wxtx" "<object>,<money in hundredths>,6".
+        HostMethod{"wxtx", {A::String}},
+        HostMethod{"getTaskState", {A::String}},
+        HostMethod{"getTxRecord", {A::String}},
         HostMethod{"envelopeCredit", {A::String}},  // an envelope paid into the game's balance, in hundredths
         // Mode, locale and channel.
         HostMethod{"isIBU", {}, R::Bool},

@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
+#include "host/AdUtility.h"
 #include "host/CallbackText.h"
 #include "host/ReceiverState.h"
 #include "host/HostCallbacks.h"
@@ -61,10 +62,15 @@ DesktopHost::DesktopHost(Settings settings)
     : settings_(std::move(settings)),
       rng_(settings_.seed),
       account_(InData(settings_.dataDir, kAccountFile), settings_.rate, settings_.numberOfDigits, rng_),
+      withdrawals_(account_.Store(), settings_.now ? settings_.now : std::function<std::string()>(LocalTimeNow)),
       reports_(InData(settings_.dataDir, kReportsFile)),
       videos_(settings_.fillRate, rng_),
       interstitials_(settings_.fillRate, rng_) {
     AddMethods();
+    withdrawals_.AddPayer(kCashScreen, {"coins", [this](int hundredths) { return account_.PayCash(hundredths); },
+                                        {kCashTiers.begin(), kCashTiers.end()}});
+    withdrawals_.AddPayer(kYuanScreen,
+                          {"envelopes", [this](int hundredths) { return account_.PayFromEnvelope(hundredths); }, {}});
 }
 
 DesktopHost::~DesktopHost() = default;
@@ -181,8 +187,8 @@ void DesktopHost::AddMethods() {
         if (HostStage* stage = Stage()) {
             stage->ShowPage("Withdraw", "Balance: " + MoneyUnit() + account_.CashText() + " (" +
                                             std::to_string(account_.Coins()) +
-                                            " coins)\nThe desktop host app pays nothing out: this page only shows "
-                                            "your balance.");
+                                            " coins)\nThe game's cash withdrawal screen withdraws from this "
+                                            "balance.");
         }
     }));
     On("envelopeCredit", none([this](const HostArgs& args) {
@@ -193,6 +199,14 @@ void DesktopHost::AddMethods() {
             return;
         }
         account_.CreditEnvelope(static_cast<int>(*hundredths));
+    }));
+    On("wxtx", none([this](const HostArgs& args) { Withdraw(ArgText(args, 0)); }));
+    On("getTaskState", none([this](const HostArgs& args) {
+        // The tiers reach the screen through the receiver.
+        Answer(ReceiverState::kObjectName, "onTaskCallBack", {withdrawals_.TaskData(ArgText(args, 0))});
+    }));
+    On("getTxRecord", none([this](const HostArgs& args) {
+        Answer(ArgText(args, 0), "onRecordCallBack", {withdrawals_.RecordData()});
     }));
     On("showDialog", none([this](const HostArgs& args) {
         if (HostStage* stage = Stage()) {
@@ -275,6 +289,19 @@ HostResult DesktopHost::ShowRewardDialog(const HostArgs& args) {
     }
     Answer(ReceiverState::kObjectName, "onCoinCallBack", {result});
     return {};
+}
+
+void DesktopHost::Withdraw(const std::string& request) {
+    std::optional<HostWithdrawals::Answer> answer = withdrawals_.Request(request);
+    if (!answer) return;
+    if (HostStage* stage = Stage()) {
+        // The balance of the account that paid.
+        const std::string left = answer->object == kYuanScreen
+                                     ? FormatWithPattern(account_.EnvelopeWallet() / 100.0, "0.00") + " yuan"
+                                     : MoneyUnit() + account_.CashText();
+        stage->Toast(answer->text == "suss" ? "Withdrawal paid   balance " + left : answer->text);
+    }
+    Answer(answer->object, "onTXCallBack", {answer->text});
 }
 
 const std::string& DesktopHost::ServerTimeUrl() {

@@ -31,14 +31,20 @@ public:
     // The envelope wallet in hundredths; a credit of 0 or less is ignored.
     int EnvelopeWallet() const;
     void CreditEnvelope(int hundredths);
-    // Pays `hundredths` from the envelope wallet; false (nothing paid) when it does not cover them.
-    bool PayFromEnvelope(int hundredths);
+    // Pays `hundredths` from the envelope wallet: the empty text, or (the wallet untouched) what is missing.
+    std::string PayFromEnvelope(int hundredths);
 
     double Cash() const;
     // The cash balance as decimal text in the number pattern; "0" when there is none.
     std::string CashText() const;
     const std::string& UserId() const { return userId_; }
     double Rate() const { return rate_; }
+
+    // Pays a withdrawal of `hundredths` of cash with the coins that make it:
+    // the empty text, or (the coins untouched) what is missing.
+    std::string PayCash(int hundredths);
+    // The store the account lives in; the host's withdrawal ledger lives there too.
+    engine::PrefStore& Store() { return *store_; }
 
 private:
     std::unique_ptr<engine::PrefStore> store_;

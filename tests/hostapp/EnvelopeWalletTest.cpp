@@ -19,3 +19,23 @@ TEST(EnvelopeWallet, TheHostKeepsEveryWholeCreditInItsAccountFile) {
     DesktopHost reopened(settings);
     EXPECT_EQ(reopened.Account().EnvelopeWallet(), 151);
 }
+
+TEST(EnvelopeWallet, PaysTheYuanScreensWithdrawalsItCoversAndNothingElse) {
+    DesktopHost host(DesktopHost::Settings{});
+    host.Call(HostMethodNamed("envelopeCredit"), {std::string("15000")});
+    struct Case {
+        const char* request;
+        int wallet;  // after it
+    };
+    const Case cases[] = {
+        {"WithdrawalPanel,20000,6", 15000},  // more than it holds
+        {"WithdrawalPanel,10000,6", 5000},
+        {"WithdrawalPanel,10000,6", 5000},
+        {"WithdrawalPanel,5000,6", 0},
+    };
+    for (const Case& c : cases) {
+        host.Call(HostMethodNamed("wxtx"), {std::string(c.request)});
+        EXPECT_EQ(host.Account().EnvelopeWallet(), c.wallet) << c.request;
+    }
+    EXPECT_EQ(host.Account().Coins(), 0) << "the coin account is not the yuan screen's";
+}

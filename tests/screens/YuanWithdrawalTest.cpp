@@ -172,6 +172,34 @@ TEST(YuanWithdrawal, EnvelopesFromNothingReachTheWithdrawalLineExactlyAndTheHost
     run.Run("wait 3.2\nclick GameRoot/Canvas/GiveHBDoubleView/Panel/CloseBtn\nwait 0.5\nclick " + std::string(kBoard) +
             "YuE\nwait 0.5\ncalls\n" + Click("WithdrawBtn") + "frames 1\n");
     EXPECT_EQ(run.CallsTo("wxtx"), std::vector<json>{json::array({"WithdrawalPanel,10000,6"})});
-    run.Run(Answer("suss"));
+    run.Run("frames 2\n");  // the host's answer
     EXPECT_EQ(Balance(), 0);
+    EXPECT_EQ(run.driver.Game().Desktop()->Account().EnvelopeWallet(), 0) << "the host paid it from the same wallet";
+    EXPECT_EQ(AndroidCallBack::Instance->ShownTip(), "100.00 yuan withdrawn, balance 0.00 yuan");
+}
+
+TEST(YuanWithdrawal, TheDesktopHostsWalletAgreesWithTheBalanceAfterEnvelopesAndWithdrawals) {
+    DriverRun run;  // the desktop host app, in cash mode
+    run.Run("wait 1\n");
+    DesktopHost& host = *run.driver.Game().Desktop();
+    run.Run("open " + std::to_string(GiveHBDoubleView::kIndex) + "\nframes 1\n");
+    auto envelopes = [&](int count) {
+        for (int i = 0; i < count; ++i) GiveHBDoubleView::Open();
+    };
+    envelopes(700);  // past 100: about 110 to 95, then 0.01 each
+    ASSERT_GT(Balance(), 10000);
+    const int before = Balance();
+    run.Run("wait 3.2\nclick GameRoot/Canvas/GiveHBDoubleView/Panel/CloseBtn\nwait 0.5\nclick " + std::string(kBoard) +
+            "YuE\nwait 0.5\n");
+    for (const std::string& step : {Click("WithdrawBtn") + "frames 3\n",                      // 100: paid
+                                    Click("Tiers/Tier2") + Click("WithdrawBtn") + "frames 3\n",  // 150: too little left
+                                    Click("CloseBtn") + "wait 0.5\n"}) {
+        run.Run(step);
+        EXPECT_EQ(host.Account().EnvelopeWallet(), Balance()) << step;
+    }
+    EXPECT_EQ(Balance(), before - 10000);
+    GiveHBDoubleView::Open();
+    run.Run("frames 1\n");
+    EXPECT_EQ(host.Account().EnvelopeWallet(), Balance()) << "another envelope after the withdrawal";
+    EXPECT_GT(Balance(), 0);
 }
