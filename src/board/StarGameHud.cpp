@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
-#include "engine/text/StringTable.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -183,8 +182,8 @@ void StarGameMainView::RefreshYuE(double /*startValue*/, double /*endValue*/, do
 }
 
 void StarGameMainView::ShowYuE() {
-    SetText(yuETxt, engine::WithValues(Svc().Strings().Get("envelope.yuan"),
-                                       {EnvelopeBalance::Text(EnvelopeBalance::Hundredths())}));
+    // The number only: the envelope beside it says what it counts, and the pill has no room for a unit word.
+    SetText(yuETxt, EnvelopeBalance::Text(EnvelopeBalance::Hundredths()));
 }
 
 engine::Task StarGameMainView::CoinSounds(int count) {

@@ -123,6 +123,8 @@ void WithdrawalPanel::ShowBalance() {
 }
 
 void WithdrawalPanel::ShowWithdrawButton() {
+    // A host that never answers keeps the button shut: say so rather than leave it grey.
+    if (engine::Node* waiting = Part("Panel/Pending")) waiting->SetActive(pending_.has_value());
     const bool usable = agreed_ && !pending_;
     if (auto* image = Part<engine::Image>(kWithdrawPath)) image->SetSprite(usable ? kTrueSprite : kFalseSprite);
     if (auto* button = Part<engine::Button>(kWithdrawPath)) button->interactable = usable;

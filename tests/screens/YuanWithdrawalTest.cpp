@@ -59,7 +59,7 @@ struct YuanRun : DriverRun {
 
 TEST(YuanWithdrawal, TheBoardsEnvelopeBalanceOpensTheScreenAndTheBackKeyClosesIt) {
     YuanRun run("12.34");
-    EXPECT_EQ(Text(run, std::string(kBoard) + "YuE/Value"), "12.34 yuan");
+    EXPECT_EQ(Text(run, std::string(kBoard) + "YuE/Value"), "12.34");
     EXPECT_EQ(run.One("state\n")["dialog"], "WithdrawalPanel");
     EXPECT_EQ(T::panelManger, WithdrawalPanel::kPanelManger);
     EXPECT_EQ(Text(run, std::string(kScreen) + "Balance"), "Balance: 12.34 yuan");
@@ -112,13 +112,16 @@ TEST(YuanWithdrawal, TheHostsAnswersChangeTheBalanceOnceByTheTierRequested) {
     // Pressed twice, then another tier chosen while the request waits.
     run.Run(Click("WithdrawBtn") + "frames 1\n" + Click("WithdrawBtn") + "frames 1\n" + Click("Tiers/Tier2"));
     EXPECT_EQ(run.CallsTo("wxtx").size(), 1u) << "a pending request is not sent again";
+    EXPECT_EQ(Text(run, std::string(kScreen) + "Pending"), "Waiting for the answer to your request");
+    EXPECT_TRUE(At(run, std::string(kScreen) + "Pending")->ActiveInHierarchy());
     run.Run(Answer("suss"));
     EXPECT_EQ(Balance(), 5000);
     EXPECT_EQ(run.One("pref playerYuE\n")["value"], 50.0);
     EXPECT_EQ(Text(run, std::string(kScreen) + "Balance"), "Balance: 50.00 yuan");
-    EXPECT_EQ(Text(run, std::string(kBoard) + "YuE/Value"), "50.00 yuan");
+    EXPECT_EQ(Text(run, std::string(kBoard) + "YuE/Value"), "50.00");
     EXPECT_EQ(AndroidCallBack::Instance->ShownTip(), "100.00 yuan withdrawn, balance 50.00 yuan");
     EXPECT_TRUE(WithdrawUsable(run));
+    EXPECT_FALSE(At(run, std::string(kScreen) + "Pending")->ActiveInHierarchy());
     // The same answer again, or a late one with no request waiting, changes nothing.
     run.Run(Answer("suss") + "wait 1\n" + Answer("suss"));
     EXPECT_EQ(Balance(), 5000);
@@ -141,7 +144,7 @@ TEST(YuanWithdrawal, AnAnswerAfterTheScreenClosedStillTakesTheRequestedTierOnce)
     ASSERT_EQ(run.One("state\n")["dialog"], nullptr);
     run.Run(Answer("suss") + Answer("suss"));
     EXPECT_EQ(Balance(), 0);
-    EXPECT_EQ(Text(run, std::string(kBoard) + "YuE/Value"), "0.00 yuan");
+    EXPECT_EQ(Text(run, std::string(kBoard) + "YuE/Value"), "0.00");
 }
 
 TEST(YuanWithdrawal, AGameKilledRightAfterADeductionKeepsIt) {
