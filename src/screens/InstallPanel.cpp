@@ -11,6 +11,9 @@
 #include "host/AdUtility.h"
 #include "host/CallbackText.h"
 #include "host/ReceiverState.h"
+#include "screens/InstallRewardPanel.h"
+#include "views/DialogHost.h"
+#include "views/Singleton.h"
 
 namespace {
 
@@ -68,6 +71,8 @@ void InstallPanel::OnClick() {
     } else if (iconState == "2") {
         AdUtility::SendMesToAndriod("getHB");
         GameActive(false);
+        // The offer of more for a video waits under the reward dialog the host's answer opens.
+        if (DialogHost* dialogs = Singleton<DialogHost>::Instance()) dialogs->Open(InstallRewardPanel::kName);
     }
 }
 
