@@ -7,5 +7,7 @@
 
 inline constexpr const char* kServerTimePath = "/api/getSysTime.do";
 
+// The local time now as "yyyy-MM-dd HH:mm:ss".
+std::string LocalTimeNow();
 // {"sysTime1": "yyyyMMddHHmmss", "sysTime2": "yyyy-MM-dd HH:mm:ss"} of the local time now.
 std::string LocalServerTimeAnswer();
