@@ -159,6 +159,7 @@ TEST_F(PointerFixture, AnInputFieldTakesTheKeyboardOnAPressAndShowsWhatIsTyped) 
         Node& node = Add(scene.Root(), name, pos, {300, 80});
         node.CreateChild("Text").AddComponent<Text>();
         node.CreateChild("Placeholder").AddComponent<Text>("Name");
+        node.CreateChild("Focus").AddComponent<Image>();
         return node.AddComponent<InputField>();
     };
     InputField& first = makeField("First", {-300, -800});
@@ -179,8 +180,13 @@ TEST_F(PointerFixture, AnInputFieldTakesTheKeyboardOnAPressAndShowsWhatIsTyped) 
     first.Backspace();
     EXPECT_EQ(first.Value(), "");
     EXPECT_TRUE(first.GetNode().Find("Placeholder")->ActiveSelf());
+    auto marked = [](InputField& field) { return field.GetNode().Find("Focus")->ActiveSelf(); };
+    EXPECT_TRUE(marked(first));
+    EXPECT_FALSE(marked(second));
     EXPECT_EQ(input.ClickPath("Second"), ClickResult::Clicked);
     EXPECT_EQ(InputField::Focused(), &second);
+    EXPECT_FALSE(marked(first));
+    EXPECT_TRUE(marked(second));
     second.GetNode().SetActive(false);
     EXPECT_EQ(InputField::Focused(), nullptr) << "a hidden field gives the keyboard back";
 }

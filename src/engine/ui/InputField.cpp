@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include <utility>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 
@@ -25,7 +27,11 @@ void InputField::OnDisable() {
     if (g_focused == this) g_focused = nullptr;
 }
 
-void InputField::PointerDown() { g_focused = this; }
+void InputField::PointerDown() {
+    InputField* before = std::exchange(g_focused, this);
+    if (before && before != this) before->Show();
+    Show();
+}
 
 void InputField::SetValue(std::string text) {
     text_ = std::move(text);
@@ -50,6 +56,7 @@ void InputField::Show() {
         if (auto* label = shown->GetComponent<Text>()) label->text = text_;
     }
     if (Node* placeholder = GetNode().Find("Placeholder")) placeholder->SetActive(text_.empty());
+    if (Node* focus = GetNode().Find("Focus")) focus->SetActive(g_focused == this);
 }
 
 }  // namespace engine
