@@ -100,9 +100,7 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
         });
     }
     if (settings_.accountLoginSeconds >= 0.0) {
-        hostStage.After(settings_.accountLoginSeconds, [this] {
-            Answer("WeChatCallBack", "wxCallBack", {AccountLoginText()});
-        });
+        hostStage.After(settings_.accountLoginSeconds, [this] { SendAccountLogin(); });
     }
 }
 

@@ -51,7 +51,7 @@ public:
         std::string moneyUnit;             // empty: the unit of the locale
         double loginSeconds = 0.5;         // the login callback this long after start; negative: never
         double accountLoginSeconds = 2.0;  // the account's login callback (avatar, name, gold) this long
-                                           // after start, once the game scene is up; negative: never
+                                           // after start, or once the game scene is up; negative: never
         std::string numberOfDigits = "0.00";
         double rate = 1000.0;              // coins per unit of cash
         int videoSeconds = 5;
@@ -116,6 +116,8 @@ private:
     // The login of the account, the install task and their requests (DesktopHostTasks.cpp).
     void AddAccountAndInstallMethods();
     void SendInstallIcon();
+    // The account's login callback, once the game's scene hears it.
+    void SendAccountLogin();
     LoopbackServer& Server();
 
     std::string MoneyUnit() const;

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/text/Base64.h"
+#include "host/HostCallbacks.h"
 #include "host/ReceiverState.h"
 #include "hostapp/DesktopHost.h"
 #include "hostapp/HostStage.h"
@@ -44,6 +45,16 @@ const std::string& DesktopHost::AvatarUrl() {
 
 std::string DesktopHost::AccountLoginText() {
     return AvatarUrl() + "," + kAccountName + "," + std::to_string(account_.Coins());
+}
+
+void DesktopHost::SendAccountLogin() {
+    constexpr double kRetrySeconds = 0.5;
+    // A real host's login reaches a game whose scene is up (the splash may still show).
+    if (callbacks_ && !callbacks_->Has("WeChatCallBack", "wxCallBack")) {
+        if (HostStage* stage = Stage()) stage->After(kRetrySeconds, [this] { SendAccountLogin(); });
+        return;
+    }
+    Answer("WeChatCallBack", "wxCallBack", {AccountLoginText()});
 }
 
 void DesktopHost::SendInstallIcon() {

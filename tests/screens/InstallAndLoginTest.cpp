@@ -10,6 +10,8 @@
 #include "../LoopbackServer.h"
 #include "../app/DriverFixture.h"
 #include "app/StarfoldGame.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/prefs/PrefStore.h"
 #include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/assets/AssetStore.h"
@@ -163,6 +165,21 @@ TEST(WeChatCallBack, TheDesktopHostsAvatarIsServedLoadedAndShownWithTheAccount) 
     EXPECT_TRUE(avatar->ActiveInHierarchy());
     EXPECT_EQ(avatar->GetComponent<engine::Image>()->sprite, sprite);
     EXPECT_EQ(run.One("text GameRoot/Canvas/StarSettingView/Main/AccountName\n")["text"], DesktopHost::kAccountName);
+}
+
+TEST(WeChatCallBack, TheDesktopHostsLoginSentDuringTheSplashWaitsForTheGameScene) {
+    TempDir data;
+    DesktopHost::Settings settings;
+    settings.accountLoginSeconds = 0.0;  // long before the game scene
+    StarfoldGame::Config config;
+    config.dataDir = data.Path();
+    config.splash = true;
+    config.host = std::make_unique<DesktopHost>(settings);
+    StarfoldGame game(std::move(config));
+    game.Begin();
+    for (int frame = 0; frame < 4 * 60; ++frame) game.Frame(16667);
+    EXPECT_EQ(game.SceneName(), "Game_English");
+    EXPECT_EQ(game.Prefs().GetString("UserName"), DesktopHost::kAccountName);
 }
 
 TEST(InstallPanel, EachStateOfTheButtonSendsItsRequestAndTheClaimClosesThePanel) {
