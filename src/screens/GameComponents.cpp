@@ -14,6 +14,7 @@
 #include "effects/ObjectPool.h"
 #include "engine/core/Log.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "screens/AddressUI.h"
 #include "screens/BGYYManger.h"
 #include "screens/CoinAniControll.h"
 #include "screens/ContinueGameView.h"
@@ -21,6 +22,8 @@
 #include "screens/GameOverView.h"
 #include "screens/GiveHBDoubleView.h"
 #include "screens/GiveHBPanel.h"
+#include "screens/InstallPanel.h"
+#include "screens/InstallRewardPanel.h"
 #include "screens/PropOfferView.h"
 #include "screens/RewardPanel.h"
 #include "screens/RewardRoutes.h"
@@ -29,6 +32,7 @@
 #include "screens/StarMainMenuView.h"
 #include "screens/StarSettingView.h"
 #include "screens/WithdrawalPanel.h"
+#include "screens/WeChatCallBack.h"
 
 namespace {
 
@@ -113,4 +117,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         return pool;
     });
     registry.Register<NumberUpdateEffect>("NumberUpdateEffect");
+    registry.Register("InstallPanel", [](const nlohmann::json& fields) {
+        return std::make_unique<InstallPanel>(engine::LayoutField::String(fields, "iconState", "-1"));
+    });
+    registry.Register<InstallRewardPanel>(InstallRewardPanel::kName);
+    registry.Register<WeChatCallBack>(WeChatCallBack::kObjectName);
+    registry.Register<AddressUI>(AddressUI::kName);
 }
