@@ -105,6 +105,7 @@ void RenderFrames(benchmark::State& state, bool props, bool coins = false) {
     if (coins) run.StartCoinFlights();
     run.game->Draw(list);
     renderer->Render(list);  // warm the texture caches
+    std::size_t rasterised = renderer->Stats().rasterisations;
     for (auto _ : state) {
         if (props) run.Step(state);
         state.PauseTiming();
@@ -113,6 +114,9 @@ void RenderFrames(benchmark::State& state, bool props, bool coins = false) {
         run.game->Draw(list);
         renderer->Render(list);
     }
+    // Pictures made while the frames ran: an animation should reuse a few.
+    state.counters["rasterised"] = benchmark::Counter(
+        static_cast<double>(renderer->Stats().rasterisations - rasterised), benchmark::Counter::kAvgIterations);
 }
 
 void BM_RenderSettledBoard(benchmark::State& state) { RenderFrames(state, false); }

@@ -15,6 +15,7 @@
 #include "engine/render/FrameChange.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Occlusion.h"
+#include "engine/render/PictureBlend.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/TextPainter.h"
@@ -91,6 +92,8 @@ struct SdlRenderer::Impl {
     std::optional<CanvasRect> OpaqueArea(const SpriteDraw& sprite);
     void DrawSprite(const SpriteDraw& sprite);
     void DrawRect(const SpriteDraw& sprite, const UvRect& uv, const SpriteTexture* texture, Vec2 centre, Vec2 size);
+    bool BlendInSoftware(const SpriteTexture& texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX,
+                         Uint8 alpha);
     void DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture, Vec2 centre,
                       Vec2 size);
 
@@ -103,6 +106,7 @@ struct SdlRenderer::Impl {
     SpriteTextures sprites;
     TextPainter text;
     Letterbox placement;
+    SDL_Rect clip{};  // where this frame draws
     PixelSize output{static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)};
     DrawList last;      // window: on screen, the hidden pictures left out
     DrawList previous;  // window: the frame before, presented or not
@@ -189,7 +193,7 @@ void SdlRenderer::Impl::Draw(const DrawList& list, const std::optional<CanvasRec
     SDL_Renderer* r = renderer.get();
     SDL_Rect canvas{Round(placement.offset.x), Round(placement.offset.y), Round(kCanvasWidth * placement.scale),
                     Round(kCanvasHeight * placement.scale)};
-    SDL_Rect clip = canvas;
+    clip = canvas;
     std::optional<CanvasRect> reach;  // what may paint into the clip: two pixels more for blended edges
     if (area) {
         Vec2 from = placement.ToTarget(area->min);
@@ -269,6 +273,12 @@ void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, con
                static_cast<float>(src.h)};
     }
     Color mod = Modulation(sprite.color, texture);
+    bool blended = !texture->opaque || mod.a != 255;
+    bool copied = src.w == static_cast<int>(dst.w) && src.h == static_cast<int>(dst.h) && mod.a == 255 && !sprite.flipX;
+    if (software && sprite.box.angle == 0.0f && blended && !copied &&
+        BlendInSoftware(*texture, src, dst, sprite.flipX, mod.a)) {
+        return;
+    }
     SDL_SetTextureColorMod(texture->texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(texture->texture, mod.a);
     if (sprite.box.angle == 0.0f && !sprite.flipX) {
@@ -278,6 +288,31 @@ void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, con
     SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
     SDL_RenderCopyExF(r, texture->texture, &src, &dst, sprite.box.angle, &pivot,
                       sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// SDL's software blits of a scaled, faded or mirrored picture take its slow
+// general paths; BlendPicture draws them straight into the target's pixels.
+// The rectangle is SDL's own: its software renderer truncates a float one.
+bool SdlRenderer::Impl::BlendInSoftware(const SpriteTexture& texture, const SDL_Rect& src, const SDL_FRect& dst,
+                                        bool flipX, Uint8 alpha) {
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : target.get();
+    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00FF0000u ||
+        surface->format->Bmask != 0x000000FFu) {
+        return false;
+    }
+    SDL_RenderFlush(renderer.get());  // what was drawn before lands first
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) return false;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    BlendSource source{static_cast<const std::uint32_t*>(pixels), pitch, {src.x, src.y, src.w, src.h},
+                       texture.opaque, flipX};
+    PixelView view{static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
+    PixelRect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    BlendPicture(source, view, to, {clip.x, clip.y, clip.w, clip.h}, alpha);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UnlockTexture(texture.texture);
+    return true;
 }
 
 void SdlRenderer::Impl::DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture,

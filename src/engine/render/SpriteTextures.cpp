@@ -59,6 +59,19 @@ void Tint(SDL_Surface& surface, std::uint32_t tint) {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
+// `readable`: a streaming texture, whose pixels SDL_LockTexture gives; the
+// software renderer keeps every texture as a surface, so it costs nothing more there.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface& surface, bool readable) {
+    if (!readable) return SDL_CreateTextureFromSurface(renderer, &surface);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, surface.format->format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
 bool OpaquePixel(const SDL_Surface& surface, int x, int y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
     return (row[x] >> 24) == 0xFF;
@@ -105,12 +118,12 @@ UvRect OpaqueCore(const SDL_Surface& surface) {
 
 }  // namespace
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool bakeTints, AssetStore assets, std::size_t maxTextures,
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool software, AssetStore assets, std::size_t maxTextures,
                                std::size_t maxBytes)
-    : renderer_(renderer), bakeTints_(bakeTints), assets_(std::move(assets)), textures_(maxTextures, maxBytes) {}
+    : renderer_(renderer), software_(software), assets_(std::move(assets)), textures_(maxTextures, maxBytes) {}
 
 std::uint32_t SpriteTextures::BakedTint(Color tint) const {
-    return bakeTints_ ? (std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b) : kWhite;
+    return software_ ? (std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b) : kWhite;
 }
 
 const SpriteTexture* SpriteTextures::Get(std::string_view path, PixelSize drawn, Color tint) {
@@ -207,13 +220,13 @@ const SpriteTexture* SpriteTextures::Make(const Key& key) {
     bool opaque = IsOpaque(*surface);
     UvRect core = opaque ? UvRect{} : OpaqueCore(*surface);
     if (opaque) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0));
-    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+    TexturePtr texture(surface ? MakeTexture(renderer_, *surface, software_) : nullptr);
     if (!texture) {
         Log::Error("sprite texture failed: " + source.path + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SpriteTexture info{texture.get(), {surface->w, surface->h}, opaque, bakeTints_, core};
+    SpriteTexture info{texture.get(), {surface->w, surface->h}, opaque, software_, core};
     std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     return &textures_.Insert(key, Entry{std::move(texture), info}, bytes).info;
 }

@@ -3,6 +3,8 @@
 // once and resampled to it. Kept in an LRU cache keyed by (sprite, pixel size,
 // tint). A software renderer modulates colours several times slower than it
 // blends, so there the tint is baked into the picture; a GPU tints for free.
+// In software the textures are streaming ones, plain surfaces there, so their
+// pixels can be read (SDL_LockTexture) to blend them with BlendPicture.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +33,7 @@ struct SpriteTexture {
 
 class SpriteTextures {
 public:
-    SpriteTextures(SDL_Renderer* renderer, bool bakeTints, AssetStore assets, std::size_t maxTextures,
+    SpriteTextures(SDL_Renderer* renderer, bool software, AssetStore assets, std::size_t maxTextures,
                    std::size_t maxBytes);
 
     void BeginFrame(bool still = false) { sizer_.BeginFrame(still); }
@@ -83,7 +85,7 @@ private:
     const SpriteTexture* Make(const Key& key);
 
     SDL_Renderer* renderer_;
-    bool bakeTints_;
+    bool software_;
     AssetStore assets_;
     std::unordered_map<std::string, int, StringHash, std::equal_to<>> ids_;
     std::vector<Source> sources_;
