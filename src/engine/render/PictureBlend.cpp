@@ -2,20 +2,40 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
-constexpr std::uint32_t kLanes = 0x00FF00FFu;  // two 8-bit channels, each with 8 bits of headroom
+// Two pixels' bytes (blue, green, red, alpha each) widened to 16-bit lanes:
+// one vector operation weighs all eight, each with 8 bits of headroom. The
+// compiler's vector extensions make SSE2 or NEON of it.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(8)));
+
+Lanes Widen(const void* twoPixels) {
+    Bytes bytes;
+    std::memcpy(&bytes, twoPixels, sizeof bytes);
+    return __builtin_convertvector(bytes, Lanes);
+}
+
+void Narrow(Lanes lanes, void* twoPixels) {
+    Bytes bytes = __builtin_convertvector(lanes, Bytes);
+    std::memcpy(twoPixels, &bytes, sizeof bytes);
+}
+
+// x / 255 in each lane, rounded down as SDL's blits do.
+Lanes DivideBy255(Lanes x) { return (x + 1 + (x >> 8)) >> 8; }
 
 // Where a target pixel samples the source along one axis: the two source
-// pixels about its centre and the weight (0..255) of the second.
+// pixels about its centre and the weight (0..255) of the second. The second
+// is the next pixel, or at the edges the same one with no weight.
 struct Sample {
     int first;
     int second;
-    std::uint32_t weight;
+    std::uint16_t weight;
 };
 
 Sample SampleAt(int index, int sourceLength, int targetLength) {
@@ -25,22 +45,31 @@ Sample SampleAt(int index, int sourceLength, int targetLength) {
     if (at <= 0) return {0, 0, 0};
     int first = static_cast<int>(at >> 16);
     if (first >= sourceLength - 1) return {sourceLength - 1, sourceLength - 1, 0};
-    return {first, first + 1, static_cast<std::uint32_t>((at >> 8) & 0xFF)};
-}
-
-// Both lanes of `a` towards those of `b` by weight / 256.
-std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
-    return ((a * (256 - weight) + b * weight) >> 8) & kLanes;
-}
-
-// x / 255 in each 16-bit lane, rounded down as SDL's blits do.
-std::uint32_t DivideBy255(std::uint32_t x) {
-    return ((x + 0x00010001u + ((x >> 8) & kLanes)) >> 8) & kLanes;
+    return {first, first + 1, static_cast<std::uint16_t>((at >> 8) & 0xFF)};
 }
 
 const std::uint32_t* Row(const BlendSource& source, int y) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(source.pixels);
     return reinterpret_cast<const std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * source.pitch);
+}
+
+// One row of the source: two rows blended by `weight` / 256 of the lower,
+// widened, four lanes a pixel (`out` holds an even number of pixels).
+void BlendRows(const std::uint32_t* upper, const std::uint32_t* lower, int count, std::uint16_t weight,
+               bool opaque, std::uint16_t* out) {
+    const Lanes padding = opaque ? Lanes{0, 0, 0, 255, 0, 0, 0, 255} : Lanes{};
+    const auto keep = static_cast<std::uint16_t>(256 - weight);
+    auto blend = [&](const void* up, const void* down, int at) {
+        Lanes blended = ((Widen(up) * keep + Widen(down) * weight) >> 8) | padding;
+        std::memcpy(out + static_cast<std::ptrdiff_t>(at) * 4, &blended, sizeof blended);
+    };
+    int i = 0;
+    for (; i + 1 < count; i += 2) blend(upper + i, lower + i, i);
+    if (i < count) {  // the last pixel, paired with itself
+        const std::uint32_t up[2] = {upper[i], upper[i]};
+        const std::uint32_t down[2] = {lower[i], lower[i]};
+        blend(up, down, i);
+    }
 }
 
 }  // namespace
@@ -55,38 +84,68 @@ void BlendPicture(const BlendSource& source, const PixelView& target, const Pixe
     const int bottom = std::min({to.y + to.h, clip.y + clip.h, target.h});
     if (left >= right || top >= bottom) return;
 
-    std::vector<Sample> columns(static_cast<std::size_t>(right - left));
-    for (int x = left; x < right; ++x) {
-        int along = x - to.x;
+    // Where each target column samples: a source column and the next, weighed
+    // (at the edges the next has no weight). An even count, the last repeated,
+    // so they go in pairs.
+    struct Column {
+        int first;
+        Lanes weights;  // of the column, four lanes, then of the next
+    };
+    const int width = right - left;
+    std::vector<Column> columns(static_cast<std::size_t>(width + (width & 1)));
+    int first = part.w;
+    int last = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        int along = std::min(left + static_cast<int>(i), right - 1) - to.x;
         // Mirrored, a pixel shows what its mirror image would unmirrored.
         Sample s = SampleAt(source.flipX ? to.w - 1 - along : along, part.w, to.w);
-        columns[static_cast<std::size_t>(x - left)] = {s.first + part.x, s.second + part.x, s.weight};
+        auto keep = static_cast<std::uint16_t>(256 - s.weight);
+        columns[i] = {s.first, Lanes{keep, keep, keep, keep, s.weight, s.weight, s.weight, s.weight}};
+        first = std::min(first, s.first);
+        last = std::max(last, s.second);
     }
-    const std::uint32_t padding = source.opaque ? 0xFF000000u : 0u;
+    for (Column& c : columns) c.first -= first;
+    // Each target row's two source rows are first blended into one row of
+    // the columns reached (and one more, so a column's next is always there).
+    const int span = last - first + 1;
+    std::vector<std::uint16_t> between(static_cast<std::size_t>(span + 2) * 4);
+    auto pairAt = [&between](int column) {
+        Lanes lanes;
+        std::memcpy(&lanes, between.data() + static_cast<std::ptrdiff_t>(column) * 4, sizeof lanes);
+        return lanes;
+    };
     auto* targetBytes = reinterpret_cast<unsigned char*>(target.pixels);
+    const Lanes alphaLanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+    const std::uint16_t fade = alpha;
     for (int y = top; y < bottom; ++y) {
         Sample rows = SampleAt(y - to.y, part.h, to.h);
-        const std::uint32_t* upper = Row(source, rows.first + part.y);
-        const std::uint32_t* lower = Row(source, rows.second + part.y);
+        const std::uint32_t* upper = Row(source, rows.first + part.y) + part.x + first;
+        const std::uint32_t* lower = Row(source, rows.second + part.y) + part.x + first;
+        BlendRows(upper, lower, span, rows.weight, source.opaque, between.data());
         auto* out = reinterpret_cast<std::uint32_t*>(targetBytes + static_cast<std::ptrdiff_t>(y) * target.pitch);
-        for (int x = left; x < right; ++x) {
-            const Sample& c = columns[static_cast<std::size_t>(x - left)];
-            std::uint32_t p00 = upper[c.first] | padding;
-            std::uint32_t p01 = upper[c.second] | padding;
-            std::uint32_t p10 = lower[c.first] | padding;
-            std::uint32_t p11 = lower[c.second] | padding;
-            if (((p00 | p01 | p10 | p11) >> 24) == 0) continue;  // wholly transparent here
-            std::uint32_t rb = Lerp(Lerp(p00 & kLanes, p01 & kLanes, c.weight),
-                                    Lerp(p10 & kLanes, p11 & kLanes, c.weight), rows.weight);
-            std::uint32_t ag = Lerp(Lerp((p00 >> 8) & kLanes, (p01 >> 8) & kLanes, c.weight),
-                                    Lerp((p10 >> 8) & kLanes, (p11 >> 8) & kLanes, c.weight), rows.weight);
-            std::uint32_t a = DivideBy255((ag >> 16) * alpha) & 0xFF;
-            if (a == 0) continue;
-            std::uint32_t under = out[x];
+        for (int x = left; x < right; x += 2) {
+            const Column& c0 = columns[static_cast<std::size_t>(x - left)];
+            const Column& c1 = columns[static_cast<std::size_t>(x - left + 1)];
+            Lanes samples0 = pairAt(c0.first);
+            Lanes samples1 = pairAt(c1.first);
+            Lanes reach = (samples0 | samples1) & alphaLanes;
+            if (reach[3] == 0 && reach[7] == 0) continue;  // wholly transparent here
+            Lanes weighed0 = samples0 * c0.weights;
+            Lanes weighed1 = samples1 * c1.weights;
+            Lanes picture = (__builtin_shufflevector(weighed0, weighed1, 0, 1, 2, 3, 8, 9, 10, 11) +
+                             __builtin_shufflevector(weighed0, weighed1, 4, 5, 6, 7, 12, 13, 14, 15)) >>
+                            8;
+            Lanes shown = DivideBy255(__builtin_shufflevector(picture, picture, 3, 3, 3, 3, 7, 7, 7, 7) * fade);
+            const bool pair = x + 1 < right;
+            std::uint32_t twoUnder[2] = {out[x], pair ? out[x + 1] : out[x]};
+            Lanes under = Widen(twoUnder);
             // As SDL blends: the picture's share and what shows through, each rounded down.
-            std::uint32_t blendedRb = DivideBy255(rb * a) + DivideBy255((under & kLanes) * (255 - a));
-            std::uint32_t blendedG = DivideBy255((ag & 0xFF) * a) + DivideBy255(((under >> 8) & 0xFF) * (255 - a));
-            out[x] = (under & 0xFF000000u) | blendedRb | (blendedG << 8);
+            Lanes blended = DivideBy255(picture * shown) + DivideBy255(under * (255 - shown));
+            blended = (blended & ~alphaLanes) | (under & alphaLanes);  // the target's top byte stays
+            std::uint32_t twoOut[2];
+            Narrow(blended, twoOut);
+            out[x] = twoOut[0];
+            if (pair) out[x + 1] = twoOut[1];
         }
     }
 }
