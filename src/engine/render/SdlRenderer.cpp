@@ -15,8 +15,8 @@
 #include "engine/render/FrameChange.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Occlusion.h"
-#include "engine/render/PictureBlend.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/TextPainter.h"
 
@@ -65,8 +65,9 @@ struct SdlRenderer::Impl {
           software(IsSoftware(sdlRenderer.get())),
           target(std::move(surface)),
           renderer(std::move(sdlRenderer)),
-          sprites(renderer.get(), IsSoftware(renderer.get()), assets, limits.spriteTextures, limits.spriteBytes),
-          text(renderer.get(), IsSoftware(renderer.get()), limits.textTextures, limits.textBytes) {
+          canvas(software ? std::make_unique<SoftwareCanvas>(renderer.get(), window, target.get()) : nullptr),
+          sprites(renderer.get(), software, assets, limits.spriteTextures, limits.spriteBytes),
+          text(renderer.get(), canvas.get(), limits.textTextures, limits.textBytes) {
         if (window) SDL_AddEventWatch(&Impl::WatchWindow, this);
     }
 
@@ -92,8 +93,6 @@ struct SdlRenderer::Impl {
     std::optional<CanvasRect> OpaqueArea(const SpriteDraw& sprite);
     void DrawSprite(const SpriteDraw& sprite);
     void DrawRect(const SpriteDraw& sprite, const UvRect& uv, const SpriteTexture* texture, Vec2 centre, Vec2 size);
-    bool BlendInSoftware(const SpriteTexture& texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX,
-                         Uint8 alpha);
     void DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture, Vec2 centre,
                       Vec2 size);
 
@@ -103,10 +102,10 @@ struct SdlRenderer::Impl {
     bool software;
     SurfacePtr target;   // offscreen only
     RendererPtr renderer;
+    std::unique_ptr<SoftwareCanvas> canvas;  // software only
     SpriteTextures sprites;
     TextPainter text;
     Letterbox placement;
-    SDL_Rect clip{};  // where this frame draws
     PixelSize output{static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)};
     DrawList last;      // window: on screen, the hidden pictures left out
     DrawList previous;  // window: the frame before, presented or not
@@ -191,9 +190,9 @@ std::optional<CanvasRect> SdlRenderer::Impl::OpaqueArea(const SpriteDraw& sprite
 void SdlRenderer::Impl::Draw(const DrawList& list, const std::optional<CanvasRect>& area, bool still) {
     sprites.BeginFrame(still);
     SDL_Renderer* r = renderer.get();
-    SDL_Rect canvas{Round(placement.offset.x), Round(placement.offset.y), Round(kCanvasWidth * placement.scale),
-                    Round(kCanvasHeight * placement.scale)};
-    clip = canvas;
+    SDL_Rect canvasRect{Round(placement.offset.x), Round(placement.offset.y), Round(kCanvasWidth * placement.scale),
+                        Round(kCanvasHeight * placement.scale)};
+    SDL_Rect clip = canvasRect;
     std::optional<CanvasRect> reach;  // what may paint into the clip: two pixels more for blended edges
     if (area) {
         Vec2 from = placement.ToTarget(area->min);
@@ -201,7 +200,7 @@ void SdlRenderer::Impl::Draw(const DrawList& list, const std::optional<CanvasRec
         SDL_Rect changed{static_cast<int>(std::floor(from.x)) - 2, static_cast<int>(std::floor(from.y)) - 2, 0, 0};
         changed.w = static_cast<int>(std::ceil(to.x)) + 2 - changed.x;
         changed.h = static_cast<int>(std::ceil(to.y)) + 2 - changed.y;
-        if (!SDL_IntersectRect(&canvas, &changed, &clip)) return;
+        if (!SDL_IntersectRect(&canvasRect, &changed, &clip)) return;
         Vec2 margin{4.0f / placement.scale, 4.0f / placement.scale};
         reach = CanvasRect{area->min - margin, area->max + margin};
     }
@@ -212,6 +211,7 @@ void SdlRenderer::Impl::Draw(const DrawList& list, const std::optional<CanvasRec
     SDL_SetRenderDrawColor(r, list.clear.r, list.clear.g, list.clear.b, 255);
     SDL_RenderFillRect(r, &clip);
     SDL_RenderSetClipRect(r, &clip);
+    if (canvas) canvas->SetClip({clip.x, clip.y, clip.w, clip.h});
 
     for (const DrawCommand& command : list.commands) {
         if (reach && !Reach(command).Overlaps(*reach)) continue;
@@ -275,8 +275,10 @@ void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, con
     Color mod = Modulation(sprite.color, texture);
     bool blended = !texture->opaque || mod.a != 255;
     bool copied = src.w == static_cast<int>(dst.w) && src.h == static_cast<int>(dst.h) && mod.a == 255 && !sprite.flipX;
-    if (software && sprite.box.angle == 0.0f && blended && !copied &&
-        BlendInSoftware(*texture, src, dst, sprite.flipX, mod.a)) {
+    // SDL's software blits of a scaled, faded or mirrored picture take its slow general paths.
+    if (canvas && sprite.box.angle == 0.0f && blended && !copied &&
+        canvas->Blend(texture->texture, texture->opaque, {src.x, src.y, src.w, src.h}, {dst.x, dst.y}, {dst.w, dst.h},
+                      sprite.flipX, mod.a)) {
         return;
     }
     SDL_SetTextureColorMod(texture->texture, mod.r, mod.g, mod.b);
@@ -288,31 +290,6 @@ void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, con
     SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
     SDL_RenderCopyExF(r, texture->texture, &src, &dst, sprite.box.angle, &pivot,
                       sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-}
-
-// SDL's software blits of a scaled, faded or mirrored picture take its slow
-// general paths; BlendPicture draws them straight into the target's pixels.
-// The rectangle is SDL's own: its software renderer truncates a float one.
-bool SdlRenderer::Impl::BlendInSoftware(const SpriteTexture& texture, const SDL_Rect& src, const SDL_FRect& dst,
-                                        bool flipX, Uint8 alpha) {
-    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : target.get();
-    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00FF0000u ||
-        surface->format->Bmask != 0x000000FFu) {
-        return false;
-    }
-    SDL_RenderFlush(renderer.get());  // what was drawn before lands first
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) return false;
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    BlendSource source{static_cast<const std::uint32_t*>(pixels), pitch, {src.x, src.y, src.w, src.h},
-                       texture.opaque, flipX};
-    PixelView view{static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
-    PixelRect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
-    BlendPicture(source, view, to, {clip.x, clip.y, clip.w, clip.h}, alpha);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_UnlockTexture(texture.texture);
-    return true;
 }
 
 void SdlRenderer::Impl::DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture,

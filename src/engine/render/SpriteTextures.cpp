@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareCanvas.h"
 
 namespace engine {
 
@@ -58,19 +59,6 @@ void Tint(SDL_Surface& surface, std::uint32_t tint) {
 }
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-
-// `readable`: a streaming texture, whose pixels SDL_LockTexture gives; the
-// software renderer keeps every texture as a surface, so it costs nothing more there.
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface& surface, bool readable) {
-    if (!readable) return SDL_CreateTextureFromSurface(renderer, &surface);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, surface.format->format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
-    if (texture && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    return texture;
-}
 
 bool OpaquePixel(const SDL_Surface& surface, int x, int y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
@@ -220,7 +208,9 @@ const SpriteTexture* SpriteTextures::Make(const Key& key) {
     bool opaque = IsOpaque(*surface);
     UvRect core = opaque ? UvRect{} : OpaqueCore(*surface);
     if (opaque) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0));
-    TexturePtr texture(surface ? MakeTexture(renderer_, *surface, software_) : nullptr);
+    TexturePtr texture(!surface      ? nullptr
+                       : software_ ? SoftwareCanvas::ReadableTexture(renderer_, *surface)
+                                   : SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {
         Log::Error("sprite texture failed: " + source.path + ": " + SDL_GetError());
         return nullptr;

@@ -3,8 +3,7 @@
 // once and resampled to it. Kept in an LRU cache keyed by (sprite, pixel size,
 // tint). A software renderer modulates colours several times slower than it
 // blends, so there the tint is baked into the picture; a GPU tints for free.
-// In software the textures are streaming ones, plain surfaces there, so their
-// pixels can be read (SDL_LockTexture) to blend them with BlendPicture.
+// In software the textures are readable ones (see SoftwareCanvas).
 #pragma once
 
 #include <cstddef>

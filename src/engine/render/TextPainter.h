@@ -29,9 +29,13 @@
 
 namespace engine {
 
+class SoftwareCanvas;
+
 class TextPainter {
 public:
-    TextPainter(SDL_Renderer* renderer, bool bakeColours, std::size_t maxTextures, std::size_t maxBytes);
+    // `canvas`: drawing in software, which gets the colours rendered in and
+    // draws scaled or faded texts itself; null on a GPU.
+    TextPainter(SDL_Renderer* renderer, SoftwareCanvas* canvas, std::size_t maxTextures, std::size_t maxBytes);
 
     void Draw(const TextDraw& text, const Letterbox& placement);
     // Where the text's lines land in its box at canvas size, as Draw places
@@ -99,6 +103,7 @@ private:
     static float SnappedScale(float scale);
 
     SDL_Renderer* renderer_;
+    SoftwareCanvas* canvas_;
     bool bakeColours_;
     FontLocator locator_;
     std::vector<Face> faces_;
