@@ -32,7 +32,8 @@ void Blend(benchmark::State& state, int drawn) {
     constexpr int kSide = 256;
     const std::vector<std::uint32_t> disc = SoftDisc(kSide);
     std::vector<std::uint32_t> target(1080 * 1920, 0xFF203040u);
-    engine::BlendSource source{disc.data(), kSide * 4, {0, 0, kSide, kSide}, false, false};
+    const std::vector<engine::RowExtent> rows = engine::VisibleRows(disc.data(), kSide * 4, kSide, kSide);
+    engine::BlendSource source{disc.data(), kSide * 4, {0, 0, kSide, kSide}, false, false, rows.data()};
     engine::PixelView view{target.data(), 1080 * 4, 1080, 1920};
     for (auto _ : state) {
         BlendPicture(source, view, {400, 800, drawn, drawn}, {0, 0, 1080, 1920}, 128);

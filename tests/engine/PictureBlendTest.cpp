@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -78,6 +79,37 @@ TEST(PictureBlend, ClippingCutsPixelsWithoutMovingTheSamples) {
             bool inClip = x >= 3 && x < 7 && y >= 1 && y < 3;
             EXPECT_EQ(clipped.At(x, y), inClip ? whole.At(x, y) : kBlue) << x << "," << y;
         }
+    }
+}
+
+TEST(PictureBlend, KnownEmptyRunsAreLeftOutWithoutChangingAPixel) {
+    // A diamond on a transparent field: each row shows a different run, some none.
+    Pixels picture(9, 9, 0x00FFFFFFu);
+    for (int y = 1; y < 8; ++y) {
+        int half = 3 - std::abs(y - 4);
+        for (int x = 4 - half; x <= 4 + half; ++x) picture.data[static_cast<std::size_t>(y * 9 + x)] = 0xC0FF8000u;
+    }
+    std::vector<engine::RowExtent> rows = engine::VisibleRows(picture.data.data(), 9 * 4, 9, 9);
+    EXPECT_EQ(rows[0].from, rows[0].to) << "an empty row";
+    EXPECT_EQ(rows[4].from, 1);
+    EXPECT_EQ(rows[4].to, 8);
+    EXPECT_EQ(rows[2].from, 3);
+    EXPECT_EQ(rows[2].to, 6);
+
+    struct Case { PixelRect to; bool flipX; PixelRect part; };
+    for (Case c : {Case{{3, 3, 9, 9}, false, {0, 0, 9, 9}}, {{2, 1, 20, 13}, false, {0, 0, 9, 9}},
+                   {{2, 1, 20, 13}, true, {0, 0, 9, 9}}, {{5, 4, 6, 7}, true, {0, 0, 9, 9}},
+                   {{4, 4, 11, 11}, false, {2, 1, 6, 7}}}) {
+        Pixels everyPixel(24, 18, kBlue);
+        Pixels knownRuns(24, 18, kBlue);
+        BlendSource plain = picture.Source(false, c.flipX);
+        plain.part = c.part;
+        BlendSource known = plain;
+        known.visibleRows = rows.data();
+        BlendPicture(plain, everyPixel.View(), c.to, {0, 0, 24, 18}, 200);
+        BlendPicture(known, knownRuns.View(), c.to, {0, 0, 24, 18}, 200);
+        EXPECT_EQ(knownRuns.data, everyPixel.data) << c.to.w << "x" << c.to.h << (c.flipX ? " mirrored" : "");
+        EXPECT_NE(knownRuns.At(c.to.x + c.to.w / 2, c.to.y + c.to.h / 2), kBlue) << "the middle is drawn";
     }
 }
 

@@ -74,6 +74,20 @@ void BlendRows(const std::uint32_t* upper, const std::uint32_t* lower, int count
 
 }  // namespace
 
+std::vector<RowExtent> VisibleRows(const std::uint32_t* pixels, int pitch, int w, int h) {
+    std::vector<RowExtent> rows(static_cast<std::size_t>(std::max(h, 0)));
+    BlendSource picture{pixels, pitch, {0, 0, w, h}};
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = Row(picture, y);
+        auto visible = [](std::uint32_t pixel) { return (pixel >> 24) != 0; };
+        const std::uint32_t* from = std::find_if(row, row + w, visible);
+        if (from == row + w) continue;
+        const std::uint32_t* to = std::find_if(std::reverse_iterator(row + w), std::reverse_iterator(from), visible).base();
+        rows[static_cast<std::size_t>(y)] = {static_cast<std::uint16_t>(from - row), static_cast<std::uint16_t>(to - row)};
+    }
+    return rows;
+}
+
 void BlendPicture(const BlendSource& source, const PixelView& target, const PixelRect& to, const PixelRect& clip,
                   std::uint8_t alpha) {
     const PixelRect& part = source.part;
@@ -117,13 +131,40 @@ void BlendPicture(const BlendSource& source, const PixelView& target, const Pixe
     auto* targetBytes = reinterpret_cast<unsigned char*>(target.pixels);
     const Lanes alphaLanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
     const std::uint16_t fade = alpha;
+    // The target columns whose samples fall within source columns [from, past) of the span.
+    auto reaching = [&](int from, int past) {
+        auto before = [&](const Column& c) { return source.flipX ? c.first >= past : c.first + 1 < from; };
+        auto within = [&](const Column& c) { return source.flipX ? c.first + 1 >= from : c.first < past; };
+        auto begin = std::partition_point(columns.begin(), columns.end(), before);
+        auto end = std::partition_point(begin, columns.end(), within);
+        return std::pair{static_cast<int>(begin - columns.begin()) & ~1,
+                         std::min(static_cast<int>(end - columns.begin() + 1) & ~1, static_cast<int>(columns.size()))};
+    };
     for (int y = top; y < bottom; ++y) {
         Sample rows = SampleAt(y - to.y, part.h, to.h);
-        const std::uint32_t* upper = Row(source, rows.first + part.y) + part.x + first;
-        const std::uint32_t* lower = Row(source, rows.second + part.y) + part.x + first;
-        BlendRows(upper, lower, span, rows.weight, source.opaque, between.data());
+        // The source columns with anything to show in either row, within the span.
+        int from = 0;
+        int past = span;
+        if (source.visibleRows) {
+            RowExtent a = source.visibleRows[rows.first + part.y];
+            RowExtent b = source.visibleRows[rows.second + part.y];
+            if (a.from == a.to) a = b;
+            if (b.from == b.to) b = a;
+            from = std::max(std::min(a.from, b.from) - part.x - first, 0);
+            past = std::min(std::max(a.to, b.to) - part.x - first, span);
+            if (from >= past) continue;
+        }
+        auto [begin, end] = reaching(from, past);
+        if (begin >= end) continue;
+        // The span's columns those read: each column's own and the next.
+        const int lowest = std::min(columns[static_cast<std::size_t>(begin)].first, columns[static_cast<std::size_t>(end - 1)].first);
+        const int highest = std::max(columns[static_cast<std::size_t>(begin)].first, columns[static_cast<std::size_t>(end - 1)].first);
+        const std::uint32_t* upper = Row(source, rows.first + part.y) + part.x + first + lowest;
+        const std::uint32_t* lower = Row(source, rows.second + part.y) + part.x + first + lowest;
+        BlendRows(upper, lower, std::min(highest + 2, span) - lowest, rows.weight, source.opaque,
+                  between.data() + static_cast<std::ptrdiff_t>(lowest) * 4);
         auto* out = reinterpret_cast<std::uint32_t*>(targetBytes + static_cast<std::ptrdiff_t>(y) * target.pitch);
-        for (int x = left; x < right; x += 2) {
+        for (int x = left + begin; x < left + end; x += 2) {
             const Column& c0 = columns[static_cast<std::size_t>(x - left)];
             const Column& c1 = columns[static_cast<std::size_t>(x - left + 1)];
             Lanes samples0 = pairAt(c0.first);

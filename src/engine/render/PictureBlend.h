@@ -4,10 +4,12 @@
 // loop, which made a few dozen growing, fading bursts cost twice a whole board.
 // This does both in one pass, bilinear about pixel centres as
 // SDL_SoftStretchLinear is, and leaves out the pixels whose four samples are
-// all transparent (most of a burst's box). Free of SDL, so it is tested alone.
+// all transparent (most of a burst's box), whole runs of them at once when the
+// rows' visible extents are known. Free of SDL, so it is tested alone.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -26,12 +28,23 @@ struct PixelView {
     int h = 0;
 };
 
+// The columns of one row of a picture from the first pixel that is not
+// wholly transparent to past the last; from == to when there is none.
+struct RowExtent {
+    std::uint16_t from = 0;
+    std::uint16_t to = 0;
+};
+
+// Each row's extent, for a picture with alpha (at most 65535 pixels wide).
+std::vector<RowExtent> VisibleRows(const std::uint32_t* pixels, int pitch, int w, int h);
+
 struct BlendSource {
     const std::uint32_t* pixels = nullptr;
     int pitch = 0;
     PixelRect part;       // the part of the picture drawn
     bool opaque = false;  // no alpha: its top byte is padding
     bool flipX = false;   // mirrored
+    const RowExtent* visibleRows = nullptr;  // of the whole picture, if known: the rest is left out at once
 };
 
 // Draws `source.part` stretched to `to`, with its alpha times `alpha` / 255,

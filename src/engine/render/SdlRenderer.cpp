@@ -277,8 +277,8 @@ void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, con
     bool copied = src.w == static_cast<int>(dst.w) && src.h == static_cast<int>(dst.h) && mod.a == 255 && !sprite.flipX;
     // SDL's software blits of a scaled, faded or mirrored picture take its slow general paths.
     if (canvas && sprite.box.angle == 0.0f && blended && !copied &&
-        canvas->Blend(texture->texture, texture->opaque, {src.x, src.y, src.w, src.h}, {dst.x, dst.y}, {dst.w, dst.h},
-                      sprite.flipX, mod.a)) {
+        canvas->Blend(texture->texture, texture->opaque, texture->visibleRows, {src.x, src.y, src.w, src.h},
+                      {dst.x, dst.y}, {dst.w, dst.h}, sprite.flipX, mod.a)) {
         return;
     }
     SDL_SetTextureColorMod(texture->texture, mod.r, mod.g, mod.b);

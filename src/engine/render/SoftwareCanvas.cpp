@@ -17,8 +17,13 @@ SDL_Texture* SoftwareCanvas::ReadableTexture(SDL_Renderer* renderer, SDL_Surface
     return texture;
 }
 
-bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, const PixelRect& part, Vec2 topLeft, Vec2 size,
-                           bool flipX, std::uint8_t alpha) {
+std::vector<RowExtent> SoftwareCanvas::VisibleRowsOf(const SDL_Surface& surface) {
+    if (surface.format->BytesPerPixel != 4 || surface.format->Amask != 0xFF000000u) return {};
+    return VisibleRows(static_cast<const std::uint32_t*>(surface.pixels), surface.pitch, surface.w, surface.h);
+}
+
+bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, const std::vector<RowExtent>& visibleRows,
+                           const PixelRect& part, Vec2 topLeft, Vec2 size, bool flipX, std::uint8_t alpha) {
     SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : offscreen_;
     if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00FF0000u ||
         surface->format->Bmask != 0x000000FFu) {
@@ -29,7 +34,8 @@ bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, const PixelRect& p
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    BlendSource source{static_cast<const std::uint32_t*>(pixels), pitch, part, opaque, flipX};
+    BlendSource source{static_cast<const std::uint32_t*>(pixels), pitch, part, opaque, flipX,
+                       visibleRows.empty() ? nullptr : visibleRows.data()};
     PixelView view{static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
     PixelRect to{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(size.x),
                  static_cast<int>(size.y)};

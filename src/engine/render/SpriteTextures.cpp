@@ -216,9 +216,11 @@ const SpriteTexture* SpriteTextures::Make(const Key& key) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SpriteTexture info{texture.get(), {surface->w, surface->h}, opaque, software_, core};
-    std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    return &textures_.Insert(key, Entry{std::move(texture), info}, bytes).info;
+    SpriteTexture info{texture.get(), {surface->w, surface->h}, opaque, software_, core,
+                       software_ ? SoftwareCanvas::VisibleRowsOf(*surface) : std::vector<RowExtent>{}};
+    std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4 +
+                        info.visibleRows.size() * sizeof(RowExtent);
+    return &textures_.Insert(key, Entry{std::move(texture), std::move(info)}, bytes).info;
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/FillShape.h"
 #include "engine/render/LruCache.h"
+#include "engine/render/PictureBlend.h"
 #include "engine/render/RasterSizer.h"
 #include "engine/render/SdlHandles.h"
 
@@ -28,6 +29,7 @@ struct SpriteTexture {
     bool opaque = false;     // no transparent pixel: may be copied without blending
     bool tintBaked = false;  // the tint's colour is in the pixels; only its alpha is left to apply
     UvRect opaqueCore{0, 0, 0, 0};  // a part with no transparent pixel (empty when none is found)
+    std::vector<RowExtent> visibleRows;  // software, with alpha: where each row shows anything
 };
 
 class SpriteTextures {

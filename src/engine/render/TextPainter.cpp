@@ -119,11 +119,13 @@ const TextPainter::TextTexture* TextPainter::Render(const TextKey& key) {
                                        : SDL_CreateTextureFromSurface(renderer_, surface.get()));
             made.w = surface->w;
             made.h = surface->h;
+            if (canvas_) made.visibleRows = SoftwareCanvas::VisibleRowsOf(*surface);
         }
         // A failed text is remembered too, so it is reported once, not every frame.
         if (!made.texture) Log::Error("text could not be rendered: \"" + key.text + "\": " + TTF_GetError());
     }
-    std::size_t bytes = static_cast<std::size_t>(made.w) * static_cast<std::size_t>(made.h) * 4;
+    std::size_t bytes = static_cast<std::size_t>(made.w) * static_cast<std::size_t>(made.h) * 4 +
+                        made.visibleRows.size() * sizeof(RowExtent);
     return &textures_.Insert(key, std::move(made), bytes);
 }
 
@@ -228,7 +230,8 @@ void TextPainter::Paint(const TextTexture& piece, Vec2 at, float stretch, Color 
     if (canvas_ && upright && (!whole || color.a != 255)) {
         Vec2 topLeft = whole ? Vec2{std::round(at.x), std::round(at.y)} : at;
         Vec2 size{static_cast<float>(piece.w) * stretch, static_cast<float>(piece.h) * stretch};
-        if (canvas_->Blend(piece.texture.get(), false, {0, 0, piece.w, piece.h}, topLeft, size, false, color.a)) return;
+        if (canvas_->Blend(piece.texture.get(), false, piece.visibleRows, {0, 0, piece.w, piece.h}, topLeft, size, false,
+                           color.a)) return;
     }
     SDL_SetTextureColorMod(piece.texture.get(), color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(piece.texture.get(), color.a);

@@ -23,6 +23,7 @@
 #include "engine/render/MappedFile.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/LruCache.h"
+#include "engine/render/PictureBlend.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/TextLayout.h"
 #include "engine/text/Script.h"
@@ -75,6 +76,7 @@ private:
         TexturePtr texture;
         int w = 0;
         int h = 0;
+        std::vector<RowExtent> visibleRows;  // software only
     };
     using FontData = std::shared_ptr<const MappedFile>;
     struct Face {
