@@ -306,6 +306,8 @@ TEST_F(RenderTest, TextDrawsInsideItsBoxAligned) {
         EXPECT_EQ(everywhere.count, inside.count) << "ink outside the box";
         int width = inside.right - inside.left;
         EXPECT_GT(width, 300);
+        int area = (width + 1) * (inside.bottom - inside.top + 1);
+        EXPECT_LT(inside.count, area / 2) << "glyphs with the background between them, not a box";
         int leftRoom = inside.left - 140;
         int rightRoom = 940 - inside.right;
         int topRoom = inside.top - 810;

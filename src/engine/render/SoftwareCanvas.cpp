@@ -14,6 +14,8 @@ SDL_Texture* SoftwareCanvas::ReadableTexture(SDL_Renderer* renderer, SDL_Surface
         SDL_DestroyTexture(texture);
         return nullptr;
     }
+    // Blended by default, as SDL_CreateTextureFromSurface makes a picture with alpha.
+    if (texture && surface.format->Amask != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
 
