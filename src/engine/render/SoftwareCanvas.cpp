@@ -19,12 +19,7 @@ SDL_Texture* SoftwareCanvas::ReadableTexture(SDL_Renderer* renderer, SDL_Surface
     return texture;
 }
 
-std::vector<RowExtent> SoftwareCanvas::VisibleRowsOf(const SDL_Surface& surface) {
-    if (surface.format->BytesPerPixel != 4 || surface.format->Amask != 0xFF000000u) return {};
-    return VisibleRows(static_cast<const std::uint32_t*>(surface.pixels), surface.pitch, surface.w, surface.h);
-}
-
-bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, const std::vector<RowExtent>& visibleRows,
+bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows,
                            const PixelRect& part, Vec2 topLeft, Vec2 size, bool flipX, std::uint8_t alpha) {
     SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : offscreen_;
     if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00FF0000u ||
@@ -35,6 +30,12 @@ bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, const std::vector<
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    if (!opaque && visibleRows.empty()) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        visibleRows = VisibleRows(static_cast<const std::uint32_t*>(pixels), pitch, w, h);
+    }
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     BlendSource source{static_cast<const std::uint32_t*>(pixels), pitch, part, opaque, flipX,
                        visibleRows.empty() ? nullptr : visibleRows.data()};

@@ -23,17 +23,16 @@ public:
     // A texture of `surface` that Blend can read: a streaming one, which in
     // software is a plain surface, so it costs no more than a static one.
     static SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface& surface);
-    // Where each row of a 32-bit picture shows anything; empty without alpha.
-    static std::vector<RowExtent> VisibleRowsOf(const SDL_Surface& surface);
 
     void SetClip(const PixelRect& clip) { clip_ = clip; }
 
-    // Draws `part` of a readable texture (`opaque`: without alpha; rows as
-    // VisibleRowsOf gave, or empty) at the box from `topLeft` of `size`, in
-    // SDL's own whole pixels (it truncates), with its alpha times `alpha` / 255.
-    // False, drawing nothing, when the texture is not readable or the
-    // target's format is not 32-bit RGB.
-    bool Blend(SDL_Texture* texture, bool opaque, const std::vector<RowExtent>& visibleRows, const PixelRect& part,
+    // Draws `part` of a readable texture (`opaque`: without alpha) at the box
+    // from `topLeft` of `size`, in SDL's own whole pixels (it truncates), with
+    // its alpha times `alpha` / 255. `visibleRows`, kept by the caller with
+    // the texture (a row each), are found here when it is first blended; most
+    // textures never are. False, drawing nothing, when the texture is not
+    // readable or the target's format is not 32-bit RGB.
+    bool Blend(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows, const PixelRect& part,
                Vec2 topLeft, Vec2 size, bool flipX, std::uint8_t alpha);
 
 private:

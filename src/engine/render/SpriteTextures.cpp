@@ -216,10 +216,10 @@ const SpriteTexture* SpriteTextures::Make(const Key& key) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SpriteTexture info{texture.get(), {surface->w, surface->h}, opaque, software_, core,
-                       software_ ? SoftwareCanvas::VisibleRowsOf(*surface) : std::vector<RowExtent>{}};
+    SpriteTexture info{texture.get(), {surface->w, surface->h}, opaque, software_, core, {}};
+    // With room for its rows' visible runs, should it be blended.
     std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4 +
-                        info.visibleRows.size() * sizeof(RowExtent);
+                        (software_ ? static_cast<std::size_t>(surface->h) * sizeof(RowExtent) : 0);
     return &textures_.Insert(key, Entry{std::move(texture), std::move(info)}, bytes).info;
 }
 

@@ -29,7 +29,7 @@ struct SpriteTexture {
     bool opaque = false;     // no transparent pixel: may be copied without blending
     bool tintBaked = false;  // the tint's colour is in the pixels; only its alpha is left to apply
     UvRect opaqueCore{0, 0, 0, 0};  // a part with no transparent pixel (empty when none is found)
-    std::vector<RowExtent> visibleRows;  // software, with alpha: where each row shows anything
+    mutable std::vector<RowExtent> visibleRows;  // software: found when first blended (see SoftwareCanvas)
 };
 
 class SpriteTextures {

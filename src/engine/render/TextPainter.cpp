@@ -119,13 +119,13 @@ const TextPainter::TextTexture* TextPainter::Render(const TextKey& key) {
                                        : SDL_CreateTextureFromSurface(renderer_, surface.get()));
             made.w = surface->w;
             made.h = surface->h;
-            if (canvas_) made.visibleRows = SoftwareCanvas::VisibleRowsOf(*surface);
         }
         // A failed text is remembered too, so it is reported once, not every frame.
         if (!made.texture) Log::Error("text could not be rendered: \"" + key.text + "\": " + TTF_GetError());
     }
+    // With room for its rows' visible runs, should it be blended.
     std::size_t bytes = static_cast<std::size_t>(made.w) * static_cast<std::size_t>(made.h) * 4 +
-                        made.visibleRows.size() * sizeof(RowExtent);
+                        (canvas_ ? static_cast<std::size_t>(made.h) * sizeof(RowExtent) : 0);
     return &textures_.Insert(key, std::move(made), bytes);
 }
 

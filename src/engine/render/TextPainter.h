@@ -76,7 +76,7 @@ private:
         TexturePtr texture;
         int w = 0;
         int h = 0;
-        std::vector<RowExtent> visibleRows;  // software only
+        mutable std::vector<RowExtent> visibleRows;  // software: found when first blended (see SoftwareCanvas)
     };
     using FontData = std::shared_ptr<const MappedFile>;
     struct Face {
