@@ -164,7 +164,7 @@ private:
     }
 
     engine::SdlSystem sdl_;
-    engine::TextPainter painter_{nullptr, true, 16, 1u << 20};
+    engine::TextPainter painter_{nullptr, nullptr, 16, 1u << 20};
     engine::AssetStore assets_{STARFOLD_ASSET_DIR};
     engine::ComponentRegistry registry_;  // after strings_, which its text factory reads
     engine::LayoutLoader layouts_{assets_, registry_};
