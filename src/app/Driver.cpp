@@ -148,7 +148,7 @@ bool Driver::Execute(const std::string& rawLine) {
         {"pref", &Driver::Pref},       {"state", &Driver::State},     {"sounds", &Driver::Sounds},
         {"visible", &Driver::Visible}, {"text", &Driver::TextAt},      {"screenshot", &Driver::Screenshot},
         {"answer", &Driver::AnswerCommand}, {"calls", &Driver::Calls},   {"urls", &Driver::Urls},
-        {"prop", &Driver::Prop},       {"choose", &Driver::Choose},
+        {"prop", &Driver::Prop},       {"choose", &Driver::Choose},   {"open", &Driver::Open},
     };
     Answer answer = Error("unknown command '" + command + "'");
     for (const auto& [name, handler] : table) {
@@ -326,6 +326,9 @@ Driver::Answer Driver::State(const Args&) {
                       {"zdstar", T::zdstar}};
     state["cash"] = AndroidCallBack::isIbu;
     state["balance"] = T::playerYuE;
+    // Dialogs draw in the order of the interface root's children: the last shown is on top.
+    const std::vector<std::string> dialogs = ShownDialogs();
+    state["dialog"] = dialogs.empty() ? json(nullptr) : json(dialogs.back());
     state["language"] = GetLanguage::language;
     state["scene"] = game_->SceneName().empty() ? json(nullptr) : json(game_->SceneName());
     return state;
@@ -333,8 +336,8 @@ Driver::Answer Driver::State(const Args&) {
 
 Driver::Answer Driver::Sounds(const Args&) { return json{{"sounds", game_->Sound().TakePlayed()}}; }
 
-Driver::Answer Driver::Visible(const Args&) {
-    json names = json::array();
+std::vector<std::string> Driver::ShownDialogs() const {
+    std::vector<std::string> names;
     const UIManager* views = Singleton<UIManager>::Instance();
     if (engine::Node* canvas = game_->GetScene().Root().Find("GameRoot/Canvas")) {
         for (std::size_t i = 0; i < canvas->ChildCount(); ++i) {
@@ -345,7 +348,21 @@ Driver::Answer Driver::Visible(const Args&) {
             }
         }
     }
-    return json{{"visible", names}};
+    return names;
+}
+
+Driver::Answer Driver::Visible(const Args&) { return json{{"visible", ShownDialogs()}}; }
+
+Driver::Answer Driver::Open(const Args& args) {
+    auto index = args.size() == 1 ? ParseInteger(args[0]) : std::nullopt;
+    if (!index || *index < 0 || *index > std::numeric_limits<int>::max()) {
+        return Error("usage: open INDEX (the board's dialog list)");
+    }
+    StarGameMainView* board = StarGameMainView::Instance;
+    if (!board) return Error("the board screen is not shown");
+    engine::Node* dialog = board->LoadGameView(static_cast<int>(*index));
+    if (!dialog) return Error("the board has no dialog to open at index " + args[0]);
+    return json{{"opened", dialog->Name()}};
 }
 
 Driver::Answer Driver::TextAt(const Args& args) {

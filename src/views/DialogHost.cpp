@@ -26,6 +26,8 @@ engine::Node* DialogHost::Find(const std::string& name) const {
 
 engine::Node* DialogHost::Open(const std::string& name) {
     if (engine::Node* shown = Find(name)) {
+        // Drawn over whatever opened since it was made, as a new dialog would be.
+        shown->SetAsLastSibling();
         shown->SetActive(true);
         return shown;
     }

@@ -159,6 +159,19 @@ TEST(Driver, SoundsVisibleAndQuit) {
     EXPECT_EQ(answers[2]["visible"], nlohmann::json::array());
 }
 
+TEST(Driver, OpenShowsABoardDialogByItsIndexAndStateNamesTheTopmost) {
+    DriverRun run;
+    auto answers = run.Run("wait 3\nstate\nopen 9\nopen 5\nstate\nopen 9\nstate\nopen 15\nopen x\n");
+    ASSERT_EQ(answers.size(), 8u);
+    EXPECT_TRUE(answers[0]["dialog"].is_null());
+    EXPECT_EQ(answers[1]["opened"], "StarSettingView");
+    EXPECT_EQ(answers[2]["opened"], "GameOverView");
+    EXPECT_EQ(answers[3]["dialog"], "GameOverView");
+    EXPECT_EQ(answers[5]["dialog"], "StarSettingView") << "reopened on top";
+    EXPECT_TRUE(answers[6].contains("error"));
+    EXPECT_TRUE(answers.back().contains("error"));
+}
+
 TEST(Driver, MusicSwitchedOffStaysSilent) {
     DriverRun run;
     EXPECT_EQ(run.One("setpref musicOn string False\nwait 1\nsounds\n")["sounds"], nlohmann::json::array());

@@ -93,6 +93,16 @@ TEST_F(Dialogs, OpenMakesTheLanguagesVariantOrTheBaseAndReusesTheDialogUntilItIs
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(Dialogs, AReopenedDialogIsDrawnOverTheOnesOpenedSinceItWasMade) {
+    dir.Write("View/Dialog/OtherDialog.json", R"({"include": "Prefab/DialogFrame", "name": "OtherDialog"})");
+    engine::Node* rating = host.Open("RatingDialog");
+    engine::Node* other = host.Open("OtherDialog");
+    ASSERT_TRUE(rating && other);
+    EXPECT_GT(other->SiblingIndex(), rating->SiblingIndex());
+    EXPECT_EQ(host.Open("RatingDialog"), rating);
+    EXPECT_GT(rating->SiblingIndex(), other->SiblingIndex());
+}
+
 TEST_F(Dialogs, ThePanelPopsInWhenShownAndOutBeforeItHides) {
     engine::Node* panel = host.Open("RatingDialog")->Find("Panel");
     EXPECT_FLOAT_EQ(panel->scale.x, 0.0f);
