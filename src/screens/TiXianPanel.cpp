@@ -144,27 +144,46 @@ void TiXianPanel::TakeServerDate(const std::string& date) {
     engine::PrefStore& prefs = GetServices().Prefs();
     const std::string key = std::string(PrefKey::ServerTime_IsTiXian) + GetNode().Name();
     const std::string stored = prefs.GetString(key);
-    if (stored.empty() || stored != date) {
+    // Until the date came the list held only what was withdrawn since the screen was made: today's, kept.
+    std::vector<int> withdrawn = std::exchange(sussMoney, {});
+    isTrue = stored.empty() || stored != date;
+    if (!isTrue) sussMoney = StoredSussData();
+    for (int money : withdrawn) {
+        if (std::find(sussMoney.begin(), sussMoney.end(), money) == sussMoney.end()) sussMoney.push_back(money);
+    }
+    dateKnown_ = true;
+    if (isTrue) {
         engine::PrefStore::Batch batch(prefs);
         prefs.SetString(key, date);
-        prefs.SetString(PrefKey::SussData, "");
-        isTrue = true;
-        sussMoney.clear();
-    } else {
-        isTrue = false;
-        sussMoney.clear();
-        const std::string saved = prefs.GetString(PrefKey::SussData);
-        auto list = nlohmann::json::parse(saved.empty() ? "[]" : saved, nullptr, false);
-        if (!list.is_array()) {
-            engine::Log::Warning("cash screen: \"SussData\" is not a list: '" + ShortenedForLog(saved) + "'");
-        } else {
-            for (const auto& money : list) {
-                if (money.is_number_integer()) sussMoney.push_back(money.get<int>());
-            }
-        }
+        SaveSussData();
     }
     // The tiers may have come first: their counts now know today's withdrawals.
     ShowTierCounts();
+}
+
+std::vector<int> TiXianPanel::StoredSussData() const {
+    const std::string saved = GetServices().Prefs().GetString(PrefKey::SussData);
+    auto list = nlohmann::json::parse(saved.empty() ? "[]" : saved, nullptr, false);
+    std::vector<int> amounts;
+    if (!list.is_array()) {
+        engine::Log::Warning("cash screen: \"SussData\" is not a list: '" + ShortenedForLog(saved) + "'");
+        return amounts;
+    }
+    for (const auto& money : list) {
+        if (money.is_number_integer()) amounts.push_back(money.get<int>());
+    }
+    return amounts;
+}
+
+void TiXianPanel::SaveSussData() {
+    std::vector<int> amounts = sussMoney;
+    // Before the server date is known the stored list may be today's: nothing of it is dropped yet.
+    if (!dateKnown_) {
+        for (int money : StoredSussData()) {
+            if (std::find(amounts.begin(), amounts.end(), money) == amounts.end()) amounts.push_back(money);
+        }
+    }
+    GetServices().Prefs().SetString(PrefKey::SussData, amounts.empty() ? std::string() : nlohmann::json(amounts).dump());
 }
 
 // ---- the tiers
@@ -198,6 +217,7 @@ void TiXianPanel::onTaskCallBack(const std::string& taskData) {
             break;
         }
         const int index = static_cast<int>(i);
+        node->SetName("Tier" + std::to_string(index));
         const int column = index % kTierColumns;
         const int line = index / kTierColumns;
         const int inLine = std::min<int>(kTierColumns, static_cast<int>(tasks->size()) - line * kTierColumns);
@@ -349,7 +369,7 @@ void TiXianPanel::onTXCallBack(const std::string& result) {
     HideVideoGate();
     if (result == "suss") {
         if (std::find(sussMoney.begin(), sussMoney.end(), money) == sussMoney.end()) sussMoney.push_back(money);
-        GetServices().Prefs().SetString(PrefKey::SussData, nlohmann::json(sussMoney).dump());
+        SaveSussData();
         lastSuccess_ = money;
         ShowSussPanel();
         // The host's counts and the balance have changed.

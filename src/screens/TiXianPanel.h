@@ -81,8 +81,10 @@ private:
     void BackVoid();
     void ShowSavings();
     void FetchServerDate();
-    engine::Task RetryServerDate();
     void TakeServerDate(const std::string& date);
+    std::vector<int> StoredSussData() const;
+    // Stores the day's withdrawals ("SussData").
+    void SaveSussData();
     void ShowTierCounts();
     void SetWithdrawEnabled(bool enabled);
     void OpenFailurePanel();
@@ -93,5 +95,6 @@ private:
     NewTxTogItme* Selected() const;
 
     std::optional<int> pendingMoney_;
+    bool dateKnown_ = false;
     int lastSuccess_ = 0;
 };
