@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "host/AndroidCallBack.h"
 #include "host/HostPanels.h"
+#include "host/T.h"
 #include "hostapp/DesktopHost.h"
 #include "hostapp/HostWithdrawals.h"
 #include "screens/TiXianPanel.h"
@@ -104,4 +105,27 @@ TEST(CashScreen, AWithdrawalTheCoinsDoNotCoverIsRefusedWithTheHostsReason) {
     EXPECT_EQ(AndroidCallBack::Instance->Panels().TipText(),
               "Not enough coins: 0.30 needs 300 coins, the account has 299 (0.30)");
     EXPECT_FALSE(TiXianPanel::instance->isClickTX) << "the button takes presses again";
+}
+
+TEST(CashScreen, TheRulesCloseOnTheBackKeyAndTheTipOpensTheHostsOwnPage) {
+    DriverRun run;
+    run.Run("wait 1\nclick GameRoot/Canvas/StarGameMainView_English/Cash\nwait 0.5\n");
+    auto dialog = [&] { return run.One("state\n")["dialog"]; };
+    for (const char* open : {"click GameRoot/Canvas/TiXianPanel/Panel/RulesBtn\n", "open 4\n"}) {
+        SCOPED_TRACE(open);
+        run.Run(std::string(open) + "wait 0.5\n");
+        EXPECT_EQ(dialog(), "ExplainPanel");
+        EXPECT_EQ(T::panelManger, 12);
+        run.Run("host StarGameMainView_English onBackPressed 1\nwait 0.6\n");
+        EXPECT_EQ(dialog(), "TiXianPanel");
+        EXPECT_EQ(T::panelManger, -1);
+    }
+    run.Run("click GameRoot/Canvas/TiXianPanel/Panel/HostPageBtn\nwait 0.5\ncalls\n");
+    EXPECT_EQ(dialog(), "TXTipPanel");
+    auto calls = run.One("click GameRoot/Canvas/TXTipPanel/Panel/Withdraw\nwait 0.6\ncalls\n")["calls"];
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0]["method"], "launchCash");
+    EXPECT_EQ(dialog(), "TiXianPanel");
+    engine::Node* page = run.driver.Game().GetScene().Root().Find("HostApp/Page");
+    EXPECT_TRUE(page && page->ActiveInHierarchy());
 }
