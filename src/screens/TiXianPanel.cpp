@@ -221,7 +221,9 @@ void TiXianPanel::onTaskCallBack(const std::string& taskData) {
         const int column = index % kTierColumns;
         const int line = index / kTierColumns;
         const int inLine = std::min<int>(kTierColumns, static_cast<int>(tasks->size()) - line * kTierColumns);
-        node->SetAnchoredPosition({(static_cast<float>(column) - (inLine - 1) * 0.5f) * kTierWidth,
+        // Right to left in the mirrored layout.
+        const float side = AndroidCallBack::language == Language::Arabic ? -1.0f : 1.0f;
+        node->SetAnchoredPosition({side * (static_cast<float>(column) - (inLine - 1) * 0.5f) * kTierWidth,
                                    -static_cast<float>(line) * kTierHeight});
         const int money = number("CurMoney");
         item->Set(money, number("getRemainTimes"), index, CashTexts::Money(strings, money),

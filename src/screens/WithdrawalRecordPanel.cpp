@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr engine::Color kChosen{255, 90, 90, 255};
+constexpr engine::Color kOther{154, 164, 216, 255};
 constexpr engine::Color kNotPaid = engine::Color::Black();
 constexpr const char* kChosenTab = "Image/ui/button";
 constexpr const char* kOtherTab = "Image/ui/pill";
@@ -46,7 +46,7 @@ void WithdrawalRecordPanel::ChangeTabText(bool first) {
         if (auto* picture = node->GetComponent<engine::Image>()) picture->SetSprite(tab.chosen ? kChosenTab : kOtherTab);
         engine::Node* label = node->Find("Label");
         if (auto* text = label ? label->GetComponent<engine::Text>() : nullptr) {
-            text->color = tab.chosen ? kChosen : engine::Color::White();
+            text->color = tab.chosen ? engine::Color::White() : kOther;
         }
         if (engine::Node* underline = Part("Panel/Tabs/Underline"); underline && tab.chosen) {
             underline->SetAnchoredPosition({node->AnchoredPosition().x, underline->AnchoredPosition().y});
