@@ -7,6 +7,7 @@
 #include "engine/text/StringTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "host/AndroidCallBack.h"
 #include "host/CallbackText.h"
 #include "screens/CashTexts.h"
 #include "screens/TiXianPanel.h"
@@ -75,7 +76,8 @@ void WithdrawalRecordPanel::ClearRows(const char* rows) {
 
 engine::Node* WithdrawalRecordPanel::AddRow(const char* rows, int place) {
     engine::Node* list = Part(rows);
-    engine::Node* row = list ? GetServices().Layouts().Instantiate(kRowTemplate, *list) : nullptr;
+    const char* layout = AndroidCallBack::language == Language::Arabic ? kMirroredRowTemplate : kRowTemplate;
+    engine::Node* row = list ? GetServices().Layouts().Instantiate(layout, *list) : nullptr;
     if (row) row->SetAnchoredPosition({0.0f, -kRowHeight * (static_cast<float>(place) + 0.5f)});
     return row;
 }

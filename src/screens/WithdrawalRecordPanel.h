@@ -12,6 +12,7 @@ class WithdrawalRecordPanel : public Dialog {
 public:
     static constexpr const char* kName = "WithdrawalRecordPanel";
     static constexpr const char* kRowTemplate = "Prefab/TxRecordRow";
+    static constexpr const char* kMirroredRowTemplate = "Prefab/TxRecordRow_Arab";
     static constexpr const char* kMoneyRows = "Panel/MoneyRecords/Rows";
     static constexpr const char* kCoinRows = "Panel/CoinRecords/Rows";
     static constexpr int kRowsShown = 6;

@@ -129,3 +129,19 @@ TEST(CashScreen, TheRulesCloseOnTheBackKeyAndTheTipOpensTheHostsOwnPage) {
     engine::Node* page = run.driver.Game().GetScene().Root().Find("HostApp/Page");
     EXPECT_TRUE(page && page->ActiveInHierarchy());
 }
+
+TEST(CashScreen, ItsVideosForCoinsCreditTheAccountAndShowTheRewardDialog) {
+    for (const char* button : {"FailurePanel/Panel/GoVideo", "Panel/VideoBtn"}) {
+        SCOPED_TRACE(button);
+        DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
+        run.Run("wait 1\nclick GameRoot/Canvas/StarGameMainView_English/Cash\nwait 0.5\nclick " + std::string(kScreen) +
+                "Panel/WithdrawBtn\nwait 0.6\n");
+        EXPECT_EQ(run.One("state\n")["dialog"], "TiXianPanel");
+        auto answers = run.Run("click " + std::string(kScreen) + button + "\nwait 5.2\nclick HostApp/VideoAd/Close\nwait 2\n");
+        EXPECT_TRUE(answers.empty()) << answers.front().dump();
+        const int coins = run.driver.Game().Desktop()->Account().Coins();
+        EXPECT_GE(coins, 80);
+        EXPECT_EQ(run.One("state\n")["dialog"], "RewardPanel");
+        EXPECT_EQ(run.One("text GameRoot/Canvas/RewardPanel/Panel/FirstMain/b_2\n")["text"], "+" + std::to_string(coins));
+    }
+}

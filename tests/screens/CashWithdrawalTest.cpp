@@ -4,6 +4,7 @@
 // withdrawals reset by the server date.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -275,4 +276,34 @@ TEST(CashWithdrawal, TheRefusalsReasonIsTheTip) {
     EXPECT_EQ(cash.Tip(), "Not enough coins: 0.30 needs 300 coins");
     EXPECT_EQ(cash.Pref("SussData"), "");
     EXPECT_FALSE(cash.Shown(std::string(kScreen) + "/SussPanel"));
+}
+
+TEST(CashWithdrawal, AWithdrawalMadeBeforeTheServerDateCameIsKeptForToday) {
+    struct Case {
+        const char* storedDate;
+        const char* beforeTheDate;  // "SussData" once the withdrawal is in
+        const char* afterTheDate;
+    };
+    for (const Case& c : {Case{"2026-12-25", "[30,100]", "[30,100]"}, Case{"2026-12-24", "[30,100]", "[30]"}}) {
+        SCOPED_TRACE(c.storedDate);
+        CashRun cash(100000);
+        cash.timeServer.Answer("", 500);
+        cash.Game().Prefs().SetString("ServerTime_IsTiXianTiXianPanel", c.storedDate);
+        cash.Game().Prefs().SetString("SussData", "[100]");
+        cash.Game().Prefs().SetInt("thisVideoCount", 3);
+        TiXianPanel& screen = cash.Open();
+        cash.Task(Tasks({{30, 1}, {100, 0}}));
+        cash.Click("Panel/WithdrawBtn");
+        cash.run.Run("host TiXianPanel onTXCallBack suss\nwait 0.1\n");
+        EXPECT_EQ(cash.Pref("SussData"), c.beforeTheDate) << "nothing of the stored list is dropped before the date";
+        cash.timeServer.Answer(json{{"sysTime2", "2026-12-25 12:00:00"}}.dump());
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (cash.Pref("ServerTime_IsTiXianTiXianPanel") != "2026-12-25" && std::chrono::steady_clock::now() < limit) {
+            cash.Game().Frame(16667);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        cash.run.Run("wait 0.5\n");
+        EXPECT_EQ(cash.Pref("SussData"), c.afterTheDate);
+        EXPECT_NE(std::find(screen.sussMoney.begin(), screen.sussMoney.end(), 30), screen.sussMoney.end());
+    }
 }
