@@ -307,3 +307,46 @@ TEST(CashWithdrawal, AWithdrawalMadeBeforeTheServerDateCameIsKeptForToday) {
         EXPECT_NE(std::find(screen.sussMoney.begin(), screen.sussMoney.end(), 30), screen.sussMoney.end());
     }
 }
+
+TEST(CashWithdrawal, TheRecordsShowTheHostsListNewestFirstAndItsCoinRecords) {
+    CashRun cash(0);
+    cash.Open();
+    const std::string panel = "GameRoot/Canvas/WithdrawalRecordPanel/Panel/";
+    const std::string rows = panel + "MoneyRecords/Rows/TxRecordRow/";
+    struct Case {
+        const char* name;
+        std::string data;
+        bool empty;
+        const char* cash;    // the newest row
+        const char* amount;
+        const char* failure;
+    };
+    const std::string two = json{{"TxRecord",
+                                  {{{"Id", 1}, {"Method", "coins"}, {"Time", "2026-12-24 10:00:00"}, {"Money", 30},
+                                    {"TaskState", "已经支付"}},
+                                   {{"Id", 2}, {"Method", "coins"}, {"Time", "2026-12-25 10:00:00"}, {"Money", 100},
+                                    {"TaskState", "Under review"}}}}}
+                                .dump();
+    for (const Case& c : {Case{"five characters or fewer", "{}", true, "", "", ""},
+                          Case{"not record data", "not record data at all", true, "", "", ""},
+                          Case{"an unpaid record last", two, false, "$1 cash", "+$0", "Under review"}}) {
+        SCOPED_TRACE(c.name);
+        cash.run.Run("host TiXianPanel onRecordCallBack " + c.data + "\nwait 0.6\n");
+        EXPECT_EQ(cash.run.One("state\n")["dialog"], "WithdrawalRecordPanel");
+        EXPECT_EQ(cash.Shown(panel + "MoneyRecords/Empty"), c.empty);
+        if (!c.empty) {
+            EXPECT_EQ(cash.Text(rows + "Cash"), c.cash) << "the last record first";
+            EXPECT_EQ(cash.Text(rows + "Amount"), c.amount);
+            EXPECT_EQ(cash.Text(rows + "Failure"), c.failure);
+            EXPECT_EQ(cash.Text(rows + "Time"), "2026-12-25 10:00:00");
+        }
+    }
+    // One text, a JSON list (the driver reads a bare list as several texts).
+    const json coins = json::array({{{"rewardType", 1}, {"totalReward", 120}, {"impReward", 100}, {"clickReward", 20},
+                                     {"installReward", 0}}});
+    cash.run.Run("host TiXianPanel RecordCallBack " + json::array({coins.dump()}).dump() + "\nwait 0.1\n");
+    EXPECT_TRUE(cash.run.Run("click " + panel + "Tabs/CoinTab\nwait 0.1\n").empty());
+    EXPECT_FALSE(cash.Shown(panel + "MoneyRecords"));
+    EXPECT_FALSE(cash.Shown(panel + "CoinRecords/Empty"));
+    EXPECT_EQ(cash.Text(panel + "CoinRecords/Rows/TxRecordRow/Cash"), "+120 coins");
+}
