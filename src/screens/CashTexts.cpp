@@ -19,11 +19,9 @@ std::string UnitsTwoDecimals(int hundredths) {
     return buf;
 }
 
-std::string Money(const engine::StringTable& strings, const std::string& amount) {
-    return engine::WithValues(strings.Get("cash.money"), {amount, AndroidCallBack::MoneyType()});
+std::string Money(const engine::StringTable& strings, int hundredths) {
+    return engine::WithValues(strings.Get("cash.money"), {Units(hundredths), AndroidCallBack::MoneyType()});
 }
-
-std::string Money(const engine::StringTable& strings, int hundredths) { return Money(strings, Units(hundredths)); }
 
 int CashHundredths() { return static_cast<int>(std::lround(static_cast<double>(AdUtility::GetCoinATranCash()) * 100.0)); }
 

@@ -15,8 +15,7 @@ namespace CashTexts {
 std::string Units(int hundredths);
 // "0.30", "0.06": two decimals.
 std::string UnitsTwoDecimals(int hundredths);
-// An amount with the host's unit, through the table's "cash.money" ({0} the amount, {1} the unit).
-std::string Money(const engine::StringTable& strings, const std::string& amount);
+// Hundredths with the host's unit, through the table's "cash.money" ({0} the amount, {1} the unit).
 std::string Money(const engine::StringTable& strings, int hundredths);
 // The player's cash in whole hundredths: the coin balance in cash as the host's number pattern gives it.
 int CashHundredths();

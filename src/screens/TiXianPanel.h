@@ -70,8 +70,6 @@ public:
     void AddGateVideo();
     // Videos still to watch before the first withdrawal (0 or less: none).
     int GateVideosLeft() const { return videoCount - thisVideoCount; }
-    // The tier the pending request is for (hundredths).
-    std::optional<int> PendingMoney() const { return pendingMoney_; }
 
 protected:
     void Awake() override;
@@ -94,7 +92,7 @@ private:
     void SussGoOn();
     NewTxTogItme* Selected() const;
 
-    std::optional<int> pendingMoney_;
+    std::optional<int> pendingMoney_;  // the tier of the pending request (hundredths)
     bool dateKnown_ = false;
     int lastSuccess_ = 0;
 };

@@ -25,7 +25,6 @@ public:
     // The button: a video while videos are left, else the request (once, until clearGuard).
     void BtnClick();
     void ClearGuard() { guard_ = false; }
-    bool Ready() const { return ready_; }
 
 protected:
     void Awake() override;
