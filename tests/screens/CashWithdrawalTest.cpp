@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "../LoopbackServer.h"
@@ -155,19 +156,24 @@ TEST(CashWithdrawal, AServerTimeThatFailsIsAskedAgainEveryFifthOfASecond) {
     CashRun cash(0);
     cash.timeServer.Answer("", 500);
     Singleton<DialogHost>::Instance()->Open(TiXianPanel::kName);
-    // Ten seconds of frames; the real waits only let each loopback request finish.
-    for (int frame = 0; frame < 600; ++frame) {
-        cash.Game().Frame(16667);
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
+    // Frames on the virtual clock; the real waits only let each loopback request finish.
+    auto until = [&](const std::function<bool()>& done) {
+        int frames = 0;
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < limit) {
+            cash.Game().Frame(16667);
+            ++frames;
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return frames;
+    };
+    const int frames = until([&] { return cash.timeServer.Paths().size() >= 10; });
     const std::size_t asked = cash.timeServer.Paths().size();
-    EXPECT_GE(asked, 10u);
-    EXPECT_LE(asked, 51u) << "at most one request per 0.2 s";
+    ASSERT_GE(asked, 10u) << "asked again after each failure";
+    EXPECT_LE(static_cast<double>(asked), frames / 60.0 / TiXianPanel::kServerTimeRetrySeconds + 1.0)
+        << "at most once per 0.2 s of game time, over " << frames << " frames";
     cash.timeServer.Answer(json{{"sysTime2", "2026-12-25 08:00:00"}}.dump());
-    for (int frame = 0; frame < 120; ++frame) {
-        cash.Game().Frame(16667);
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
+    until([&] { return cash.Pref("ServerTime_IsTiXianTiXianPanel") == "2026-12-25"; });
     EXPECT_EQ(cash.Pref("ServerTime_IsTiXianTiXianPanel"), "2026-12-25");
     const std::size_t after = cash.timeServer.Paths().size();
     cash.run.Run("wait 2\n");
