@@ -14,6 +14,7 @@
 #include "effects/ObjectPool.h"
 #include "engine/core/Log.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "screens/AddressUI.h"
 #include "screens/BGYYManger.h"
 #include "screens/CoinAniControll.h"
 #include "screens/ContinueGameView.h"
@@ -22,6 +23,8 @@
 #include "screens/FakeToastPanel.h"
 #include "screens/GameOverView.h"
 #include "screens/NewTxTogItme.h"
+#include "screens/InstallPanel.h"
+#include "screens/InstallRewardPanel.h"
 #include "screens/PropOfferView.h"
 #include "screens/RewardPanel.h"
 #include "screens/RewardRoutes.h"
@@ -33,6 +36,7 @@
 #include "screens/TiXianPanel.h"
 #include "screens/VideoCountPanel.h"
 #include "screens/WithdrawalRecordPanel.h"
+#include "screens/WeChatCallBack.h"
 
 namespace {
 
@@ -121,4 +125,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         return pool;
     });
     registry.Register<NumberUpdateEffect>("NumberUpdateEffect");
+    registry.Register("InstallPanel", [](const nlohmann::json& fields) {
+        return std::make_unique<InstallPanel>(engine::LayoutField::String(fields, "iconState", "-1"));
+    });
+    registry.Register<InstallRewardPanel>(InstallRewardPanel::kName);
+    registry.Register<WeChatCallBack>(WeChatCallBack::kObjectName);
+    registry.Register<AddressUI>(AddressUI::kName);
 }
