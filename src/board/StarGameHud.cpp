@@ -32,6 +32,7 @@ constexpr int kExplainPanel = 12;
 constexpr int kTrafficVideoDialog = 0;
 constexpr int kFirstWithdrawalDialog = 1;
 constexpr int kYuanWithdrawalDialog = 10;  // of panelList
+constexpr const char* kCashScreen = "TiXianPanel";
 
 void Bind(engine::Node* node, std::function<void()> action) {
     if (!node) return;
@@ -75,6 +76,10 @@ void StarGameMainView::WireHud() {
     Bind(FindPart(setup_.yuE), [this] {
         T::ButtonSound(Svc().Sound());
         LoadGameView(kYuanWithdrawalDialog);
+    });
+    Bind(FindPart(setup_.goCashScreen), [] {
+        DialogHost* dialogs = Singleton<DialogHost>::Instance();
+        if (!dialogs || !dialogs->Open(kCashScreen)) engine::Log::Error("the board cannot open the cash screen");
     });
     if (engine::Node* special = FindPart(setup_.SpecelLevelView)) {
         engine::NodeRef panel = special->Ref();

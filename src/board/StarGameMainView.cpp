@@ -82,6 +82,8 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.goTiXian = String(f, "goTiXian");
     s.yuE = String(f, "yuE", s.yuE);
     s.yuETxt = String(f, "yuETxt", s.yuETxt);
+    s.goCashScreen = String(f, "goCashScreen");
+    s.videoCount = engine::LayoutField::Int(f, "videoCount", s.videoCount);
     s.changeCoinImg = Strings(f, "changeCoinImg");
     s.changeBoxImg = Strings(f, "changeBoxImg");
     s.aedCoinSp = String(f, "aedCoinSp");

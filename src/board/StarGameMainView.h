@@ -82,6 +82,10 @@ public:
         // Cash mode: the envelope balance, a button to the yuan withdrawal screen, and its text.
         std::string yuE = "YuE";
         std::string yuETxt = "YuE/Value";
+        // The cash display, which opens the cash withdrawal screen, and the
+        // videos that screen asks for before the first withdrawal.
+        std::string goCashScreen;
+        int videoCount = 3;
         // Currency art: the images that take the coin and the box pictures.
         std::vector<std::string> changeCoinImg, changeBoxImg;
         std::string aedCoinSp, aedBoxSp, rpCoinSp, rpBoxSp;
@@ -191,6 +195,8 @@ public:
     void ShowMoney(const std::string& coins, const std::string& cash);
     // The second money display (cash-mode object 1), hidden by the reward dialog while its coins fly.
     void ShowSecondMoney(bool shown);
+    // Videos the cash screen asks for before the first withdrawal.
+    int VideoCount() const { return setup_.videoCount; }
     // The first withdrawal is done: its button goes, the traffic-video button shows.
     void FirstWithdrawalDone();
     // The coin-pool button: reported, and the scene root's yesterday panel shown.

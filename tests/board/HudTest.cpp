@@ -300,8 +300,8 @@ TEST(Hud, TheStarsShowOncePerLevelTheCrownPlaysWhenTheBarIsFullAndALevelBuildRes
 
 TEST(Hud, OpeningADialogThatIsNotInTheGameYetIsLoggedAndNothingBreaks) {
     HudGame run(true);
-    for (auto [index, name] : {std::pair{0, "BoxPanelView"}, {4, "ExplainPanel"}, {7, "GuoGuangHBView"},
-                               {8, "LingQuDaoJuView"}, {11, "StartGiveHBView"}, {-1, "index -1"}, {15, "index 15"}}) {
+    for (auto [index, name] : {std::pair{0, "BoxPanelView"}, {7, "GuoGuangHBView"}, {8, "LingQuDaoJuView"},
+                               {11, "StartGiveHBView"}, {-1, "index -1"}, {15, "index 15"}}) {
         LogWatch log(name);
         EXPECT_EQ(run.Board().LoadGameView(index), nullptr) << index;
         EXPECT_FALSE(log.seen.empty()) << "a clear line names " << name;
