@@ -1,7 +1,7 @@
 // The services a running game reaches through its scene: assets, layouts,
 // preferences, sound, the seeded random source, the string tables and, in a
 // running game, the
-// scene loader and (when the app gives one) the browser. One set per run.
+// scene loader, (when the app gives one) the browser and the text measurer. One set per run.
 #pragma once
 
 namespace engine {
@@ -13,6 +13,7 @@ class Random;
 class SceneLoader;
 class SoundPlayer;
 class StringTable;
+class TextWidths;
 class UrlOpener;
 
 class Services {
@@ -33,6 +34,9 @@ public:
     // Null when the run has no way to show web pages.
     UrlOpener* Urls() const { return urls_; }
     void SetUrlOpener(UrlOpener* urls) { urls_ = urls; }
+    // Null where nothing measures texts (tests of single screens).
+    TextWidths* Widths() const { return widths_; }
+    void SetTextWidths(TextWidths* widths) { widths_ = widths; }
 
 private:
     const AssetStore& assets_;
@@ -43,6 +47,7 @@ private:
     StringTable& strings_;
     SceneLoader* scenes_ = nullptr;
     UrlOpener* urls_ = nullptr;
+    TextWidths* widths_ = nullptr;
 };
 
 }  // namespace engine

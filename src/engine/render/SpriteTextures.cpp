@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/Pictures.h"
 
 namespace engine {
 
@@ -144,6 +145,17 @@ int SpriteTextures::SourceId(std::string_view path) {
 SpriteTextures::Source SpriteTextures::Load(std::string_view path) const {
     Source source;
     source.path = std::string(path);
+    if (Pictures::IsPicture(path)) {
+        const std::string* bytes = Pictures::Bytes(path);
+        SDL_RWops* data = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+        source.png = ToArgb(data ? IMG_Load_RW(data, 1) : nullptr);
+        if (!source.png) {
+            Log::Error("picture not kept: " + source.path);
+            return source;
+        }
+        source.kind = SourceKind::Png;
+        return source;
+    }
     auto file = assets_.Resolve(AssetKind::Sprite, path);
     if (!file) {
         Log::Error("sprite not found: " + source.path);
