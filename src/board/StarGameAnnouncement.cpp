@@ -50,10 +50,10 @@ engine::Task StarGameMainNewView::RunLine(std::string s) {
         text.SetSize({width, text.Size().y});
         const float start = (width + parentWidth) / 2.0f;
         text.SetAnchoredPosition({start, kLineTextHidden});
+        scrollSeconds_ = static_cast<double>(width / kScrollSpeed);
         lineStep_ = engine::DoScale(*paoMaDeng, engine::Vec2{1.0f, 1.0f}, kLineGrowth);
         co_await lineStep_;
         text.SetAnchoredPosition({start, 0.0f});
-        scrollSeconds_ = width / kScrollSpeed;
         lineStep_ = engine::DoAnchorPosX(text, -start, scrollSeconds_).SetEase(engine::Ease::Linear);
         co_await lineStep_;
         lineStep_ = engine::DoScale(*paoMaDeng, engine::Vec2{1.0f, 0.0f}, kLineGrowth);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Services.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
@@ -61,7 +62,8 @@ DesktopHost::DesktopHost(Settings settings)
       account_(InData(settings_.dataDir, kAccountFile), settings_.rate, settings_.numberOfDigits, rng_),
       reports_(InData(settings_.dataDir, kReportsFile)),
       videos_(settings_.fillRate, rng_),
-      interstitials_(settings_.fillRate, rng_) {
+      interstitials_(settings_.fillRate, rng_),
+      overlay_(settings_.numberOfDigits, engine::AssetStore::DefaultRoot()) {
     AddMethods();
 }
 
@@ -94,6 +96,17 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
             Answer("SplashPanel", "GoogleLoginCallback", {MoneyUnit()});
         });
     }
+    hostStage.After(HostOverlayFeed::kFirstAnnouncement, [this] { Announce(); });
+}
+
+void DesktopHost::Announce() {
+    Answer(ReceiverState::kObjectName, "GetAnnouncements", {overlay_.NextAnnouncement()});
+    if (HostStage* stage = Stage()) stage->After(HostOverlayFeed::kAnnouncementGap, [this] { Announce(); });
+}
+
+void DesktopHost::SendBalance() {
+    Answer(ReceiverState::kObjectName, "UpdateBalance", {overlay_.BalanceText(account_.Cash(), MoneyUnit())});
+    Answer(ReceiverState::kObjectName, "FreshMoneyTxt", {""});
 }
 
 HostStage* DesktopHost::Stage() const {
@@ -133,6 +146,7 @@ std::string DesktopHost::CreditReward(int coins, double price) {
     account_.Credit(coins);
     const int saved = coins / 2;
     account_.AddTomorrowCoins(saved);
+    SendBalance();
     // What this reward added: the coins, the video's price, the coins saved for tomorrow.
     return std::to_string(coins) + "," + PriceText(price) + "," + std::to_string(saved);
 }
@@ -167,11 +181,12 @@ void DesktopHost::AddMethods() {
     // The account.
     On("getUserCoin", value([this] { return static_cast<double>(account_.Coins()); }));
     On("getUserMoney", value([this] { return account_.CashText(); }));
-    On("getFakeMoney", value([this] { return account_.CashText(); }));
+    On("getFakeMoney", value([this] { return overlay_.TargetText(MoneyUnit()); }));
     On("getYesterdayRewardCoins", value([this] { return account_.YesterdayCoins(); }));
     On("getTomorrowCoins", value([this] { return account_.TomorrowCoins(); }));
     On("callUpdateBalance", none([this](const HostArgs&) {
-        Answer(ReceiverState::kObjectName, "UpdateBalance", {account_.CashText()});
+        SendBalance();
+        Answer(ReceiverState::kObjectName, "ChangeLogo", {overlay_.LogoText()});
     }));
     On("setRewardAmount", none([this](const HostArgs& args) { doubleNext_ = ArgText(args, 0) == "1"; }));
     On("showRewardDialog", [this](const HostArgs& args) { return ShowRewardDialog(args); });

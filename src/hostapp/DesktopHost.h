@@ -29,6 +29,7 @@
 #include "host/HostBridge.h"
 #include "hostapp/AdInventory.h"
 #include "hostapp/HostAccount.h"
+#include "hostapp/HostOverlayFeed.h"
 #include "hostapp/HostReports.h"
 #include "hostapp/TimeServer.h"
 
@@ -92,6 +93,9 @@ private:
     // Credits a reward's coins (half as much again saved for tomorrow) and gives its coin result.
     std::string CreditReward(int coins, double price);
     HostStage* Stage() const;
+    // The overlay's balance texts: UpdateBalance, then FreshMoneyTxt.
+    void SendBalance();
+    void Announce();
 
     std::string MoneyUnit() const;
 
@@ -101,6 +105,7 @@ private:
     HostReports reports_;
     AdInventory videos_;
     AdInventory interstitials_;
+    HostOverlayFeed overlay_;
     std::map<std::string_view, Method> methods_;  // by the table's names
     HostCallbacks* callbacks_ = nullptr;
     Sender sender_;
