@@ -13,6 +13,7 @@
 #include "TestAssets.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlSystem.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace {
@@ -284,6 +285,16 @@ TEST_F(RenderTest, TextWrapsRunsKeepTheirColoursAndOutlineIsDrawnUnderneath) {
     EXPECT_GT(red, 500);
     EXPECT_GT(green, 500);
     EXPECT_GT(blue, 500);
+}
+
+TEST_F(RenderTest, APictureMadeFromBytesDrawsLikeASprite) {
+    std::optional<std::string> sprite =
+        engine::Pictures::Add(FileText(std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/logo_small.png"));
+    ASSERT_TRUE(sprite);
+    Image image = Draw(ListOf({Box({540, 960}, {128, 128}, kWhite, *sprite)}));
+    EXPECT_TRUE(Near(image.At(540, 960), Color{255, 250, 230, 255})) << "the star in the middle";
+    EXPECT_TRUE(Near(image.At(585, 960), Color{255, 200, 50, 255})) << "the coin around it";
+    EXPECT_TRUE(Near(image.At(540 + 70, 960 + 70), kBackground)) << "transparent outside the coin";
 }
 
 TEST_F(RenderTest, SameListGivesByteIdenticalPngs) {

@@ -144,7 +144,7 @@ void StarGameMainNewView::Start() {
         };
     }
     // The host's first balance may have come before the board was made: ask again.
-    AdUtility::SendMesToAndriod("callUpdateBalance");
+    if (ReceiverState::isIbu) AdUtility::SendMesToAndriod("callUpdateBalance");
 }
 
 void StarGameMainNewView::OnDestroy() {
@@ -221,21 +221,11 @@ void StarGameMainNewView::UpdateBalance(const std::string& str) {
 
 void StarGameMainNewView::ChangeLogo(const std::string& str) {
     const std::vector<std::string> parts = SplitAt(str, ',');
-    const std::string small = parts[0];
+    const std::string& small = parts[0];
     const std::string big = parts.size() > 1 ? parts[1] : std::string();
-    for (engine::Image* image : {ImageAt(setup_.littleLogo), ImageAt(kMoneyLogo)}) {
-        if (small.empty()) {
-            if (image) SetShown(&image->GetNode(), false);
-        } else {
-            LoadLogo(image, small, kSmallLogo);
-        }
-    }
-    engine::Image* bigLogo = ImageAt(setup_.bigLogo);
-    if (big.empty()) {
-        if (bigLogo) SetShown(&bigLogo->GetNode(), false);
-    } else {
-        LoadLogo(bigLogo, big, kBigLogo);
-    }
+    const std::optional<std::string> smallSprite = LogoSprite(small, kSmallLogo);
+    for (engine::Image* image : {ImageAt(setup_.littleLogo), ImageAt(kMoneyLogo)}) ShowLogo(image, smallSprite);
+    ShowLogo(ImageAt(setup_.bigLogo), LogoSprite(big, kBigLogo));
     if (parts.size() > 2) {
         std::optional<engine::Color> colour = engine::Color::Parse(parts[2]);
         engine::Image* coloured = ImageAt(setup_.logoColorImg);
@@ -247,17 +237,20 @@ void StarGameMainNewView::ChangeLogo(const std::string& str) {
     }
 }
 
-void StarGameMainNewView::LoadLogo(engine::Image* image, const std::string& path, int kind) {
-    if (!image) return;
+std::optional<std::string> StarGameMainNewView::LogoSprite(const std::string& path, int kind) {
+    if (path.empty()) return std::nullopt;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         engine::Log::Warning("host logo '" + ShortenedForLog(path) + "' is no file");
-        SetShown(&image->GetNode(), false);
-        return;
+        return std::nullopt;
     }
     std::optional<std::string> bytes = engine::Pictures::ReadFile(path);
-    std::optional<std::string> sprite = bytes ? TavikUtility::GetSprite(std::move(*bytes), kind) : std::nullopt;
-    // A file that holds no picture shows nothing rather than the last logo.
+    return bytes ? TavikUtility::GetSprite(std::move(*bytes), kind) : std::nullopt;
+}
+
+void StarGameMainNewView::ShowLogo(engine::Image* image, const std::optional<std::string>& sprite) {
+    if (!image) return;
+    // No logo, or a file that holds no picture, shows nothing rather than the last logo.
     if (sprite) image->SetSprite(*sprite);
     SetShown(&image->GetNode(), sprite.has_value());
 }

@@ -5,6 +5,7 @@
 // callbacks reach it through the receiver's `routes.overlay`.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -89,7 +90,9 @@ private:
     void OpenTarget();
     void PressBox();
     engine::Task UnlockBox();
-    void LoadLogo(engine::Image* image, const std::string& path, int kind);
+    // The sprite of the logo file at `path`; nullopt (logged) for an empty path, a missing file or one that holds no picture.
+    static std::optional<std::string> LogoSprite(const std::string& path, int kind);
+    static void ShowLogo(engine::Image* image, const std::optional<std::string>& sprite);
     // The announcement line.
     void CloseLine();
     void StopLine();

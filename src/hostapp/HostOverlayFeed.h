@@ -12,7 +12,7 @@ class HostOverlayFeed {
 public:
     // The first withdrawal tier the host pays from, in units of cash.
     static constexpr double kFirstTier = 1.0;
-    static constexpr double kFirstAnnouncement = 8.0;    // seconds after the host is attached
+    static constexpr double kFirstAnnouncement = 30.0;    // seconds after the host is attached
     static constexpr double kAnnouncementGap = 90.0;
 
     HostOverlayFeed(std::string numberPattern, std::filesystem::path assets);
