@@ -107,7 +107,8 @@ struct LogWatch {
     ~LogWatch() { engine::Log::RemoveListener(id); }
 };
 
-const std::vector<std::string> kCashOnly = {"Coins", "Cash", "LevelBadge", "FakePart", "TiXianBtn", "Offer", "CashBar"};
+const std::vector<std::string> kCashOnly = {"Coins", "Cash", "LevelBadge", "FakePart", "TiXianBtn", "Offer", "CashBar",
+                                            "TxPro", "Coin"};
 const std::vector<std::string> kKeptOutsideCash = {"Progress", "SettingBtn", "Props"};
 
 }  // namespace
