@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/Services.h"
 #include "engine/assets/AssetStore.h"
@@ -60,11 +61,14 @@ DesktopHost::DesktopHost(Settings settings)
     : settings_(std::move(settings)),
       rng_(settings_.seed),
       account_(InData(settings_.dataDir, kAccountFile), settings_.rate, settings_.numberOfDigits, rng_),
+      withdrawals_(account_.Store(), settings_.now ? settings_.now : std::function<std::string()>(LocalTimeNow)),
       reports_(InData(settings_.dataDir, kReportsFile)),
       videos_(settings_.fillRate, rng_),
       interstitials_(settings_.fillRate, rng_),
       overlay_(settings_.numberOfDigits, engine::AssetStore::DefaultRoot()) {
     AddMethods();
+    withdrawals_.AddPayer(kCashScreen, {"coins", [this](int hundredths) { return account_.PayCash(hundredths); },
+                                        {kCashTiers.begin(), kCashTiers.end()}});
 }
 
 DesktopHost::~DesktopHost() = default;
@@ -194,9 +198,17 @@ void DesktopHost::AddMethods() {
         if (HostStage* stage = Stage()) {
             stage->ShowPage("Withdraw", "Balance: " + MoneyUnit() + account_.CashText() + " (" +
                                             std::to_string(account_.Coins()) +
-                                            " coins)\nThe desktop host app pays nothing out: this page only shows "
-                                            "your balance.");
+                                            " coins)\nThe game's cash withdrawal screen withdraws from this "
+                                            "balance.");
         }
+    }));
+    On("wxtx", none([this](const HostArgs& args) { Withdraw(ArgText(args, 0)); }));
+    On("getTaskState", none([this](const HostArgs& args) {
+        // The tiers reach the screen through the receiver.
+        Answer(ReceiverState::kObjectName, "onTaskCallBack", {withdrawals_.TaskData(ArgText(args, 0))});
+    }));
+    On("getTxRecord", none([this](const HostArgs& args) {
+        Answer(ArgText(args, 0), "onRecordCallBack", {withdrawals_.RecordData()});
     }));
     On("showDialog", none([this](const HostArgs& args) {
         if (HostStage* stage = Stage()) {
@@ -279,6 +291,16 @@ HostResult DesktopHost::ShowRewardDialog(const HostArgs& args) {
     }
     Answer(ReceiverState::kObjectName, "onCoinCallBack", {result});
     return {};
+}
+
+void DesktopHost::Withdraw(const std::string& request) {
+    std::optional<HostWithdrawals::Answer> answer = withdrawals_.Request(request);
+    if (!answer) return;
+    if (HostStage* stage = Stage()) {
+        stage->Toast(answer->text == "suss" ? "Withdrawal paid   balance " + MoneyUnit() + account_.CashText()
+                                            : answer->text);
+    }
+    Answer(answer->object, "onTXCallBack", {answer->text});
 }
 
 const std::string& DesktopHost::ServerTimeUrl() {

@@ -17,6 +17,7 @@
 // that reward added, the savings for tomorrow included.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,6 +32,7 @@
 #include "hostapp/HostAccount.h"
 #include "hostapp/HostOverlayFeed.h"
 #include "hostapp/HostReports.h"
+#include "hostapp/HostWithdrawals.h"
 #include "hostapp/TimeServer.h"
 
 namespace engine {
@@ -53,11 +55,18 @@ public:
         double rate = 1000.0;              // coins per unit of cash
         int videoSeconds = 5;
         int interstitialSeconds = 3;
+        // The local time as "yyyy-MM-dd HH:mm:ss"; empty: the clock's. Daily withdrawal counts follow its day.
+        std::function<std::string()> now;
     };
 
     static constexpr const char* kAccountFile = "host-account.db";
     static constexpr const char* kReportsFile = "host-reports.jsonl";
     static constexpr const char* kStageNode = "HostApp";
+    // The game's cash withdrawal screen, paid from the coin account.
+    static constexpr const char* kCashScreen = "TiXianPanel";
+    // Its tiers (hundredths) and how many of each a day.
+    static constexpr std::array<HostWithdrawals::Tier, 5> kCashTiers{
+        {{30, 1}, {100, 1}, {500, 1}, {1000, 1}, {5000, 1}}};
 
     explicit DesktopHost(Settings settings);
     ~DesktopHost() override;
@@ -75,6 +84,8 @@ public:
     void SendCallbacksThrough(Sender sender) { sender_ = std::move(sender); }
 
     HostAccount& Account() { return account_; }
+    // Other screens' payers are added here.
+    HostWithdrawals& Withdrawals() { return withdrawals_; }
     const Settings& GetSettings() const { return settings_; }
     const std::filesystem::path& ReportsFile() const { return reports_.File(); }
     // The address of the host's own server-time service on the loopback
@@ -88,6 +99,8 @@ private:
     void Answer(const std::string& object, const std::string& method, std::vector<std::string> args) const;
     HostResult PlayRewardedVideo(const HostArgs& args);
     HostResult ShowRewardDialog(const HostArgs& args);
+    // Answers a "wxtx" request to the object it names.
+    void Withdraw(const std::string& request);
     // Coins for a reward; after "setRewardAmount" the last reward's coins once more (the claim doubled).
     int RewardCoins(int low, int high);
     // Credits a reward's coins (half as much again saved for tomorrow) and gives its coin result.
@@ -102,6 +115,7 @@ private:
     Settings settings_;
     engine::Random rng_;
     HostAccount account_;
+    HostWithdrawals withdrawals_;
     HostReports reports_;
     AdInventory videos_;
     AdInventory interstitials_;

@@ -21,14 +21,19 @@ std::string LocalTimeText(const std::tm& local, const char* format) {
     return text.str();
 }
 
-}  // namespace
-
-std::string LocalServerTimeAnswer() {
+std::tm LocalNow() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
-    return nlohmann::json{{"sysTime1", LocalTimeText(local, "%Y%m%d%H%M%S")},
-                          {"sysTime2", LocalTimeText(local, "%Y-%m-%d %H:%M:%S")}}
+    return local;
+}
+
+}  // namespace
+
+std::string LocalTimeNow() { return LocalTimeText(LocalNow(), "%Y-%m-%d %H:%M:%S"); }
+
+std::string LocalServerTimeAnswer() {
+    return nlohmann::json{{"sysTime1", LocalTimeText(LocalNow(), "%Y%m%d%H%M%S")}, {"sysTime2", LocalTimeNow()}}
         .dump();
 }
 

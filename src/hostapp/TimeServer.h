@@ -24,5 +24,7 @@ private:
     std::string url_;
 };
 
+// The local time now as "yyyy-MM-dd HH:mm:ss".
+std::string LocalTimeNow();
 // {"sysTime1": "yyyyMMddHHmmss", "sysTime2": "yyyy-MM-dd HH:mm:ss"} of the local time now.
 std::string LocalServerTimeAnswer();

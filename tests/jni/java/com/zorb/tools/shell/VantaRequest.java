@@ -42,6 +42,9 @@ public class VantaRequest {
     public static void callUpdateBalance() { host.call("callUpdateBalance"); }
     public static void launchCash() { host.call("launchCash"); }
     public static void showDialog(int a0) { host.call("showDialog", a0); }
+    public static void wxtx(String a0) { host.call("wxtx", a0); }
+    public static void getTaskState(String a0) { host.call("getTaskState", a0); }
+    public static void getTxRecord(String a0) { host.call("getTxRecord", a0); }
     public static boolean isIBU() { return asBoolean(host.call("isIBU")); }
     public static String getLanguage() { return (String) host.call("getLanguage"); }
     public static String getUserId() { return (String) host.call("getUserId"); }
