@@ -65,7 +65,7 @@ DesktopHost::DesktopHost(Settings settings)
       reports_(InData(settings_.dataDir, kReportsFile)),
       videos_(settings_.fillRate, rng_),
       interstitials_(settings_.fillRate, rng_),
-      overlay_(settings_.numberOfDigits, engine::AssetStore::DefaultRoot()) {
+      overlay_(kCashTiers.front().money, settings_.numberOfDigits, engine::AssetStore::DefaultRoot()) {
     AddMethods();
     withdrawals_.AddPayer(kCashScreen, {"coins", [this](int hundredths) { return account_.PayCash(hundredths); },
                                         {kCashTiers.begin(), kCashTiers.end()}});
@@ -301,6 +301,7 @@ void DesktopHost::Withdraw(const std::string& request) {
                                             : answer->text);
     }
     Answer(answer->object, "onTXCallBack", {answer->text});
+    if (answer->text == "suss") SendBalance();
 }
 
 const std::string& DesktopHost::ServerTimeUrl() {

@@ -1,7 +1,7 @@
 // What the desktop host app tells the game's overlay: the withdrawal progress
-// of its account against its first withdrawal tier, the target amount of the
-// football target (that tier), its logos (local files) and its announcements,
-// true texts about the game and the host, never anybody's winnings.
+// of its account against the first tier its cash withdrawals pay, the target
+// amount of the football target (that tier), its logos (local files) and its
+// announcements, true texts about the game and the host, never anybody's winnings.
 #pragma once
 
 #include <cstddef>
@@ -10,12 +10,11 @@
 
 class HostOverlayFeed {
 public:
-    // The first withdrawal tier the host pays from, in units of cash.
-    static constexpr double kFirstTier = 1.0;
     static constexpr double kFirstAnnouncement = 30.0;    // seconds after the host is attached
     static constexpr double kAnnouncementGap = 90.0;
 
-    HostOverlayFeed(std::string numberPattern, std::filesystem::path assets);
+    // `firstTier`: the cash withdrawals' first tier, in hundredths.
+    HostOverlayFeed(int firstTier, std::string numberPattern, std::filesystem::path assets);
 
     // "remaining@withdrawable@progress" for a cash balance, amounts with the money unit.
     std::string BalanceText(double cash, const std::string& unit) const;
@@ -29,6 +28,7 @@ public:
 private:
     std::string Money(double amount, const std::string& unit) const;
 
+    double firstTier_;
     std::string pattern_;
     std::filesystem::path assets_;
     std::size_t nextAnnouncement_ = 0;

@@ -91,7 +91,7 @@ TEST(DesktopHost, AnswersEveryHostMethodTheGameCalls) {
                               Case{HostMethodNamed("getLanguage"), std::string("en_US")},
                               Case{HostMethodNamed("getUserCoin"), 0.0},
                               Case{HostMethodNamed("getUserMoney"), std::string("0")},
-                              Case{HostMethodNamed("getFakeMoney"), std::string("$1")},
+                              Case{HostMethodNamed("getFakeMoney"), std::string("$0.3")},
                               Case{HostMethodNamed("getYesterdayRewardCoins"), 0},
                               Case{HostMethodNamed("getTomorrowCoins"), 0},
                               Case{HostMethodNamed("isRewardAdReady"), false},  // nowhere to show one yet
@@ -279,8 +279,8 @@ TEST(DesktopHost, BalanceRequestsAnswerWithTheWithdrawalProgressOfItsAccount) {
         if (method == "UpdateBalance") balances.push_back(text);
     };
     run.Run("wait 0.1\n");
-    EXPECT_EQ(balances, (std::vector<std::string>{"$1@$1@0"})) << "cash mode asks for the balance at start";
-    // Against the first tier of 1 unit, 1000 coins each, as the overlay shows it.
+    EXPECT_EQ(balances, (std::vector<std::string>{"$0.3@$0.3@0"})) << "cash mode asks for the balance at start";
+    // Against the first cash tier of 0.30 (1000 coins a unit), as the overlay shows it.
     run.Run("wait 1\n");
     struct Case {
         int credit;
@@ -289,8 +289,8 @@ TEST(DesktopHost, BalanceRequestsAnswerWithTheWithdrawalProgressOfItsAccount) {
         float bar;
     };
     const std::string card = "GameRoot/Canvas/StarGameMainView_English/TxPro/";
-    for (const Case& c : {Case{250, "$0.75", "Dis/Num", 0.25f}, Case{750, "$1", "Can/Num", 1.0f},
-                          Case{1500, "$1", "Can/Num", 1.0f}}) {
+    for (const Case& c : {Case{250, "$0.05", "Dis/Num", 0.8333f}, Case{50, "$0.3", "Can/Num", 1.0f},
+                          Case{2200, "$0.3", "Can/Num", 1.0f}}) {
         Desktop(run).Account().Credit(c.credit);
         AdUtility::SendMesToAndriod("callUpdateBalance");
         auto answers = run.Run("frames 1\ntext " + card + c.part + "\n");
@@ -308,8 +308,8 @@ TEST(DesktopHost, TheOverlayGetsTheTargetAmountTheLogosAndNowAndThenAnAnnounceme
                            "TxPro/Dis/Num\nwait 29.5\ntext " + board + "Coin/PMD/Mask/Txt\nwait 90\ntext " + board +
                            "Coin/PMD/Mask/Txt\n");
     ASSERT_EQ(answers.size(), 4u);
-    EXPECT_EQ(answers[0]["text"], "$1") << "the first withdrawal tier";
-    EXPECT_EQ(answers[1]["text"], "$1") << "all of it still needed";
+    EXPECT_EQ(answers[0]["text"], "$0.3") << "the first cash tier";
+    EXPECT_EQ(answers[1]["text"], "$0.3") << "all of it still needed";
     EXPECT_EQ(answers[2]["text"],
               "Clear a group of two or more pieces of one colour: the bigger the group, the more it scores.");
     EXPECT_EQ(answers[3]["text"], "Every piece you pop in cash mode kicks a football toward the football target.");
