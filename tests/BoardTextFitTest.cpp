@@ -246,7 +246,7 @@ TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
         Check(name, *board, "Bonus/Dixiao", BonusTexts::PiecesLeft(strings_, 19));
         Check(name, *board, "Bonus/JiangliEnd", "2000");
         Check(name, *board, "FakePart/FakeBtn/FootballCountTxt", "9999");
-        Check(name, *board, "FakePart/FakeBtn/MoneyBg/TargetMoneyTxt", "$100");
+        for (const char* target : {"$100", "EGP0.3", "Rp5.000"}) Check(name, *board, "FakePart/FakeBtn/MoneyBg/TargetMoneyTxt", target);
         Check(name, *board, "FakePart/FakePanel/Bg/MoneyTxt", "Rp100.000");
         Check(name, *board, "FakePart/FakePanel/Bg/FootballUI/ProgressTxt", "<color=red>4999</color>/5000");
         for (const char* cashOutTip : {"fake.tipFootball", "fake.tipCup"}) {
