@@ -10,6 +10,8 @@
 
 #include "app/StarfoldGame.h"
 #include "engine/Services.h"
+#include "engine/ui/InputField.h"
+#include "screens/InstallPanel.h"
 #include "board/Star.h"
 #include "board/StarGameMainView.h"
 #include "engine/audio/SoundPlayer.h"
@@ -149,6 +151,7 @@ bool Driver::Execute(const std::string& rawLine) {
         {"visible", &Driver::Visible}, {"text", &Driver::TextAt},      {"screenshot", &Driver::Screenshot},
         {"answer", &Driver::AnswerCommand}, {"calls", &Driver::Calls},   {"urls", &Driver::Urls},
         {"prop", &Driver::Prop},       {"choose", &Driver::Choose},   {"open", &Driver::Open},
+        {"type", &Driver::Type},
     };
     Answer answer = Error("unknown command '" + command + "'");
     for (const auto& [name, handler] : table) {
@@ -249,6 +252,19 @@ Driver::Answer Driver::Click(const Args& args) {
     return std::nullopt;
 }
 
+Driver::Answer Driver::Type(const Args& args) {
+    if (args.empty()) return Error("usage: type PATH TEXT");
+    engine::Node* node = game_->GetScene().Root().Find(args[0]);
+    auto* field = node ? node->GetComponent<engine::InputField>() : nullptr;
+    if (!field) return Error("no input field at '" + args[0] + "'");
+    // As a player does: a press on the field, then the keyboard.
+    if (Answer refused = Click({args[0]})) return refused;
+    std::string text;
+    for (std::size_t i = 1; i < args.size(); ++i) text += (i > 1 ? " " : "") + args[i];
+    field->SetValue(std::move(text));
+    return std::nullopt;
+}
+
 Driver::Answer Driver::Board(const Args& args) {
     if (args.size() != 10) return Error("usage: board ROW0 ... ROW9 (ten rows of ten of 0-4 or .)");
     StarGameMainView* board = StarGameMainView::Instance;
@@ -338,6 +354,10 @@ Driver::Answer Driver::Sounds(const Args&) { return json{{"sounds", game_->Sound
 
 std::vector<std::string> Driver::ShownDialogs() const {
     std::vector<std::string> names;
+    // The install task's panel sits over the board, under the dialogs.
+    if (const InstallPanel* install = InstallPanel::instance; install && install->isOpen) {
+        names.push_back(install->GetNode().Name());
+    }
     const UIManager* views = Singleton<UIManager>::Instance();
     if (engine::Node* canvas = game_->GetScene().Root().Find("GameRoot/Canvas")) {
         for (std::size_t i = 0; i < canvas->ChildCount(); ++i) {

@@ -69,6 +69,7 @@ private:
     Answer Urls(const Args& args);
     Answer Prop(const Args& args);
     Answer Choose(const Args& args);
+    Answer Type(const Args& args);
     Answer Open(const Args& args);
     // The names of the dialogs and panels shown over the screens, bottom first.
     std::vector<std::string> ShownDialogs() const;

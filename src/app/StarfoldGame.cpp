@@ -99,6 +99,7 @@ StarfoldGame::StarfoldGame(Config config) {
     desktop_ = config.desktop ? config.desktop : dynamic_cast<DesktopHost*>(&host_->Host());
     if (desktop_) desktop_->Attach(*scene_, *callbacks_);
     http_ = std::make_unique<engine::HttpClient>();
+    services_->SetHttp(http_.get());
     std::string serverTimeUrl = config.serverTimeUrl;
     if (serverTimeUrl.empty() && desktop_) serverTimeUrl = desktop_->ServerTimeUrl();
     ServerTime::Configure(http_.get(), serverTimeUrl);
@@ -120,6 +121,7 @@ StarfoldGame::~StarfoldGame() {
         Connet::Configure(nullptr, "", {});
     }
     // Its open connections would keep the desktop host's server waiting.
+    services_->SetHttp(nullptr);
     http_.reset();
 }
 

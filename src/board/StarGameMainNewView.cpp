@@ -7,9 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/layout/ComponentRegistry.h"
-#include "engine/render/Pictures.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PictureStore.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Animator.h"
@@ -19,13 +23,10 @@
 #include "host/AdUtility.h"
 #include "host/CallbackText.h"
 #include "host/ReceiverState.h"
-#include "host/TavikUtility.h"
 #include "views/GameRoot.h"
 
 namespace {
 
-constexpr int kSmallLogo = 0;
-constexpr int kBigLogo = 1;
 
 void SetText(engine::Text* text, const std::string& value) {
     if (text) text->text = value;
@@ -221,11 +222,8 @@ void StarGameMainNewView::UpdateBalance(const std::string& str) {
 
 void StarGameMainNewView::ChangeLogo(const std::string& str) {
     const std::vector<std::string> parts = SplitAt(str, ',');
-    const std::string& small = parts[0];
-    const std::string big = parts.size() > 1 ? parts[1] : std::string();
-    const std::optional<std::string> smallSprite = LogoSprite(small, kSmallLogo);
-    for (engine::Image* image : {ImageAt(setup_.littleLogo), ImageAt(kMoneyLogo)}) ShowLogo(image, smallSprite);
-    ShowLogo(ImageAt(setup_.bigLogo), LogoSprite(big, kBigLogo));
+    LoadLogo({ImageAt(setup_.littleLogo), ImageAt(kMoneyLogo)}, parts[0], "littleLogo");
+    LoadLogo({ImageAt(setup_.bigLogo)}, parts.size() > 1 ? parts[1] : std::string(), "bigLogo");
     if (parts.size() > 2) {
         std::optional<engine::Color> colour = engine::Color::Parse(parts[2]);
         engine::Image* coloured = ImageAt(setup_.logoColorImg);
@@ -237,22 +235,34 @@ void StarGameMainNewView::ChangeLogo(const std::string& str) {
     }
 }
 
-std::optional<std::string> StarGameMainNewView::LogoSprite(const std::string& path, int kind) {
-    if (path.empty()) return std::nullopt;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        engine::Log::Warning("host logo '" + ShortenedForLog(path) + "' is no file");
-        return std::nullopt;
+void StarGameMainNewView::LoadLogo(std::vector<engine::Image*> images, const std::string& path, const char* name) {
+    std::vector<engine::NodeRef> shown;
+    for (engine::Image* image : images) {
+        if (image) shown.push_back(image->GetNode().Ref());
     }
-    std::optional<std::string> bytes = engine::Pictures::ReadFile(path);
-    return bytes ? TavikUtility::GetSprite(std::move(*bytes), kind) : std::nullopt;
-}
-
-void StarGameMainNewView::ShowLogo(engine::Image* image, const std::optional<std::string>& sprite) {
-    if (!image) return;
-    // No logo, or a file that holds no picture, shows nothing rather than the last logo.
-    if (sprite) image->SetSprite(*sprite);
-    SetShown(&image->GetNode(), sprite.has_value());
+    // A logo shows once its picture is in: no path, a missing file or one that holds no picture shows nothing.
+    auto show = [shown](const engine::PictureStore::Picture* picture) {
+        for (const engine::NodeRef& ref : shown) {
+            engine::Node* node = ref.Get();
+            if (!node) continue;
+            if (picture) node->GetComponent<engine::Image>()->SetSprite(picture->sprite);
+            node->SetActive(picture != nullptr);
+        }
+    };
+    std::error_code error;
+    engine::HttpClient* http = GetServices().Http();
+    if (path.empty() || !std::filesystem::is_regular_file(path, error) || !http) {
+        if (!path.empty()) engine::Log::Warning("host logo '" + ShortenedForLog(path) + "' is no file the game can read");
+        show(nullptr);
+        return;
+    }
+    engine::PictureStore& pictures = GetServices().Assets().Pictures();
+    http->Get(engine::FileUrl(std::filesystem::absolute(path, error).string()), kLogoRead,
+              [show, &pictures, name, path](const engine::HttpResult& read) {
+                  if (!read.ok) engine::Log::Warning("host logo '" + ShortenedForLog(path) + "' cannot be read: " + read.error);
+                  const auto picture = read.ok ? AdUtility::GetSprite(pictures, name, read.body) : std::nullopt;
+                  show(picture ? &*picture : nullptr);
+              });
 }
 
 void StarGameMainNewView::FreshMoneyTxt(const std::string& /*str*/) {

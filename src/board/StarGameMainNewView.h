@@ -5,8 +5,9 @@
 // callbacks reach it through the receiver's `routes.overlay`.
 #pragma once
 
-#include <optional>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -45,6 +46,7 @@ public:
     static constexpr const char* kLineClose = "Coin/PMD/CloseBtn";
 
     static constexpr double kBoxLock = 2.0;
+    static constexpr std::chrono::milliseconds kLogoRead{5000};
     static constexpr float kScrollSpeed = 80.0f;  // units per second
     static constexpr double kLineGrowth = 0.5;
     static constexpr double kLineRepeat = 3.0;
@@ -90,9 +92,8 @@ private:
     void OpenTarget();
     void PressBox();
     engine::Task UnlockBox();
-    // The sprite of the logo file at `path`; nullopt (logged) for an empty path, a missing file or one that holds no picture.
-    static std::optional<std::string> LogoSprite(const std::string& path, int kind);
-    static void ShowLogo(engine::Image* image, const std::optional<std::string>& sprite);
+    // Reads the logo file at `path` through its file:// address and shows it in `images` as the picture `name`.
+    void LoadLogo(std::vector<engine::Image*> images, const std::string& path, const char* name);
     // The announcement line.
     void CloseLine();
     void StopLine();

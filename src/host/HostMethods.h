@@ -84,6 +84,12 @@ inline constexpr auto kHostMethods = [] {
         HostMethod{"forceArChannel", {}},
         HostMethod{"forceIdChannel", {}},
         HostMethod{"audioSwitch", {A::Bool}},  // open
+        // The app-install task and the login.
+        HostMethod{"onIconClicked", {}},
+        HostMethod{"startTargetApk", {}},
+        HostMethod{"getHB", {}},
+        HostMethod{"logoutWX", {}},
+        HostMethod{"openGame", {}},
         // Analytics.
         HostMethod{"report", {A::String}},                                    // event
         HostMethod{"reportData", {A::String, A::String, A::String}},          // name, key, value

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -18,10 +17,6 @@ public:
     // The new-day test of ServerTime::IsNewDay: `done` gets true on the first
     // answer of each server day for `name`, false otherwise, in a later frame.
     static void GetServerTime(engine::PrefStore& prefs, const std::string& name, std::function<void(bool)> done);
-    // The sprite of a picture decoded from PNG or JPEG bytes, pivot at its
-    // centre; nullopt (logged) when they hold none. `index` only picked the
-    // working texture's first size, which the picture's own size replaces.
-    static std::optional<std::string> GetSprite(std::string bytes, int index);
     // The vibration request of a popped piece; the host has no vibration call.
     static void SendShakeEvent(const std::string&) {}
 };

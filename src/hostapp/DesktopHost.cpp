@@ -15,6 +15,7 @@
 #include "host/HostCallbacks.h"
 #include "hostapp/HostStage.h"
 #include "hostapp/LocaleCurrency.h"
+#include "hostapp/TimeServer.h"
 
 namespace {
 
@@ -99,6 +100,9 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
         hostStage.After(settings_.loginSeconds, [this] {
             Answer("SplashPanel", "GoogleLoginCallback", {MoneyUnit()});
         });
+    }
+    if (settings_.accountLoginSeconds >= 0.0) {
+        hostStage.After(settings_.accountLoginSeconds, [this] { SendAccountLogin(); });
     }
     hostStage.After(HostOverlayFeed::kFirstAnnouncement, [this] { Announce(); });
 }
@@ -211,10 +215,12 @@ void DesktopHost::AddMethods() {
         Answer(ArgText(args, 0), "onRecordCallBack", {withdrawals_.RecordData()});
     }));
     On("showDialog", none([this](const HostArgs& args) {
+        const bool appBox = ArgInt(args, 0) != 0;
         if (HostStage* stage = Stage()) {
-            stage->ShowPage(ArgInt(args, 0) == 0 ? "First withdrawal" : "App box",
-                            "The host app's own dialog would show here.");
+            stage->ShowPage(appBox ? "App box" : "First withdrawal",
+                            appBox ? "An app to try: its task waits in the game." : "The host app's own dialog would show here.");
         }
+        if (appBox) SendInstallIcon();
     }));
 
     // Ads.
@@ -242,6 +248,8 @@ void DesktopHost::AddMethods() {
     On("destroyNative", none([this](const HostArgs&) {
         if (HostStage* stage = Stage()) stage->HideNative();
     }));
+
+    AddAccountAndInstallMethods();
 
     // Analytics.
     for (HostMethodRef method : std::array<HostMethodRef, 4>{"report", "reportData", "reportBundle", "reportCrash"}) {
@@ -305,6 +313,6 @@ void DesktopHost::Withdraw(const std::string& request) {
 }
 
 const std::string& DesktopHost::ServerTimeUrl() {
-    if (!timeServer_) timeServer_ = std::make_unique<TimeServer>();
-    return timeServer_->Url();
+    if (serverTimeUrl_.empty()) serverTimeUrl_ = Server().Url(kServerTimePath);
+    return serverTimeUrl_;
 }

@@ -33,7 +33,7 @@
 #include "hostapp/HostOverlayFeed.h"
 #include "hostapp/HostReports.h"
 #include "hostapp/HostWithdrawals.h"
-#include "hostapp/TimeServer.h"
+#include "hostapp/LoopbackServer.h"
 
 namespace engine {
 class Scene;
@@ -51,6 +51,8 @@ public:
         std::string locale = "en_US";      // the answer to "getLanguage"
         std::string moneyUnit;             // empty: the unit of the locale
         double loginSeconds = 0.5;         // the login callback this long after start; negative: never
+        double accountLoginSeconds = 2.0;  // the account's login callback (avatar, name, gold) this long
+                                           // after start, or once the game scene is up; negative: never
         std::string numberOfDigits = "0.00";
         double rate = 1000.0;              // coins per unit of cash
         int videoSeconds = 5;
@@ -91,6 +93,12 @@ public:
     // The address of the host's own server-time service on the loopback
     // interface, started on first ask; empty when it cannot listen.
     const std::string& ServerTimeUrl();
+    // The address of the account's avatar picture on the same server.
+    const std::string& AvatarUrl();
+    // The account's login callback text: "avatar,name,gold".
+    std::string AccountLoginText();
+    static constexpr const char* kAvatarPath = "/avatar.png";
+    static constexpr const char* kAccountName = "Desktop player";
 
 private:
     using Method = std::function<HostResult(const HostArgs&)>;
@@ -109,6 +117,12 @@ private:
     // The overlay's balance texts: UpdateBalance, then FreshMoneyTxt.
     void SendBalance();
     void Announce();
+    // The login of the account, the install task and their requests (DesktopHostTasks.cpp).
+    void AddAccountAndInstallMethods();
+    void SendInstallIcon();
+    // The account's login callback, once the game's scene hears it.
+    void SendAccountLogin();
+    LoopbackServer& Server();
 
     std::string MoneyUnit() const;
 
@@ -126,5 +140,8 @@ private:
     engine::NodeRef stage_;
     bool doubleNext_ = false;
     int lastReward_ = 0;
-    std::unique_ptr<TimeServer> timeServer_;
+    std::unique_ptr<LoopbackServer> server_;
+    std::string serverTimeUrl_;
+    std::string avatarUrl_;
+    bool installTaskOpen_ = false;  // an icon was sent and its reward not yet claimed
 };

@@ -33,7 +33,7 @@ std::string HostOverlayFeed::BalanceText(double cash, const std::string& unit) c
 std::string HostOverlayFeed::TargetText(const std::string& unit) const { return Money(firstTier_, unit); }
 
 std::string HostOverlayFeed::LogoText() const {
-    return (assets_ / "HostApp/logo_small.png").string() + "," + (assets_ / "HostApp/logo_big.png").string() + "," +
+    return (assets_ / "HostApp/Pictures/logo_small.png").string() + "," + (assets_ / "HostApp/Pictures/logo_big.png").string() + "," +
            kLogoColour;
 }
 

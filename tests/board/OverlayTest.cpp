@@ -328,8 +328,8 @@ TEST(Overlay, TheWithdrawButtonOpensTheHostsWithdrawalPage) {
 
 TEST(Overlay, LogosComeFromLocalFilesAndAMissingOneHidesItsImage) {
     TempDir files;
-    const std::string small = (std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/logo_small.png").string();
-    const std::string big = (std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/logo_big.png").string();
+    const std::string small = (std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/Pictures/logo_small.png").string();
+    const std::string big = (std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/Pictures/logo_big.png").string();
     const std::string notPicture = (files.Path() / "logo.png").string();
     std::ofstream(notPicture) << "not a picture";
     const std::string missing = (files.Path() / "gone.png").string();
@@ -347,12 +347,13 @@ TEST(Overlay, LogosComeFromLocalFilesAndAMissingOneHidesItsImage) {
     for (const Case& c : cases) {
         OverlayRun run;
         run.Host("ChangeLogo", c.text);
+        ASSERT_TRUE(FramesUntilAnswered(run));
         EXPECT_EQ(run.Shown("TxPro/LittleLogo"), c.little) << c.text;
         EXPECT_EQ(run.Shown("FakePart/FakeBtn/MoenyIcon"), c.moneyIcon) << c.text;
         EXPECT_EQ(run.Shown("TxPro/BigLogo"), c.bigLogo) << c.text;
         for (const char* logo : {"TxPro/LittleLogo", "TxPro/BigLogo"}) {
             if (!run.Shown(logo)) continue;
-            EXPECT_TRUE(run.Part(logo)->GetComponent<engine::Image>()->sprite.starts_with("picture://")) << logo;
+            EXPECT_TRUE(run.Part(logo)->GetComponent<engine::Image>()->sprite.starts_with("Picture://")) << logo;
         }
         EXPECT_EQ(run.Part("TxPro/Bar/Fill")->GetComponent<engine::Image>()->color, (engine::Color{255, 128, 0, 255}));
     }

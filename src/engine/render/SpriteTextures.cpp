@@ -4,12 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <utility>
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/render/Pictures.h"
 
 namespace engine {
 
@@ -145,14 +145,19 @@ int SpriteTextures::SourceId(std::string_view path) {
 SpriteTextures::Source SpriteTextures::Load(std::string_view path) const {
     Source source;
     source.path = std::string(path);
-    if (Pictures::IsPicture(path)) {
-        const std::string* bytes = Pictures::Bytes(path);
-        SDL_RWops* data = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
-        source.png = ToArgb(data ? IMG_Load_RW(data, 1) : nullptr);
-        if (!source.png) {
-            Log::Error("picture not kept: " + source.path);
+    if (PictureStore::IsPicturePath(path)) {
+        const PictureStore::Pixels* pixels = assets_.Pictures().Find(path);
+        if (!pixels) {
+            Log::Error("picture not found: " + source.path);
             return source;
         }
+        SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, pixels->width, pixels->height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!copy) return source;
+        for (int y = 0; y < pixels->height; ++y) {
+            std::memcpy(static_cast<Uint8*>(copy->pixels) + y * copy->pitch, pixels->argb.data() + std::size_t(y) * pixels->width,
+                        std::size_t(pixels->width) * 4);
+        }
+        source.png = std::move(copy);
         source.kind = SourceKind::Png;
         return source;
     }

@@ -51,6 +51,11 @@ public class VantaRequest {
     public static void forceArChannel() { host.call("forceArChannel"); }
     public static void forceIdChannel() { host.call("forceIdChannel"); }
     public static void audioSwitch(boolean a0) { host.call("audioSwitch", a0); }
+    public static void onIconClicked() { host.call("onIconClicked"); }
+    public static void startTargetApk() { host.call("startTargetApk"); }
+    public static void getHB() { host.call("getHB"); }
+    public static void logoutWX() { host.call("logoutWX"); }
+    public static void openGame() { host.call("openGame"); }
     public static void report(String a0) { host.call("report", a0); }
     public static void reportData(String a0, String a1, String a2) { host.call("reportData", a0, a1, a2); }
     public static void reportBundle(String a0, String a1) { host.call("reportBundle", a0, a1); }
