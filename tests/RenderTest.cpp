@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlSystem.h"
+#include "engine/render/RasterSizer.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace {
@@ -38,6 +41,12 @@ constexpr const char* kQuadrantsSvg =
     "<rect x='50' y='0' width='50' height='50' fill='#00ff00'/>"
     "<rect x='0' y='50' width='50' height='50' fill='#0000ff'/>"
     "<rect x='50' y='50' width='50' height='50' fill='#ffffff'/></svg>";
+
+// A translucent disc with an opaque square in it: soft edges, and transparent corners.
+constexpr const char* kSoftSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' width='100' height='100'>"
+    "<circle cx='50' cy='50' r='45' fill='#ff8000' fill-opacity='0.75'/>"
+    "<rect x='30' y='30' width='40' height='40' fill='#2040ff'/></svg>";
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -85,6 +94,7 @@ protected:
         dir_ = temp_.Path();  // its own folder, so parallel runs never share a file
         std::filesystem::create_directories(dir_ / "Image/test");
         std::ofstream(dir_ / "Image/test/quads.svg") << kQuadrantsSvg;
+        std::ofstream(dir_ / "Image/test/soft.svg") << kSoftSvg;
         renderer_ = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
         ASSERT_TRUE(renderer_);
     }
@@ -210,6 +220,58 @@ TEST_F(RenderTest, SvgSpritesKeepTheirLayoutUnderFlipTintFillAndRotation) {
     }
 }
 
+// How SDL's own software renderer draws a picture stretched and faded: the
+// picture rasterised at `raster` px, stretched linearly to `drawn` px, then
+// blended over the background with its alpha times `fade`, centred on the canvas.
+Image SdlsOwnDrawing(const char* svg, int raster, int drawn, Uint8 fade) {
+    SDL_RWops* data = SDL_RWFromConstMem(svg, static_cast<int>(std::strlen(svg)));
+    SurfacePtr loaded(IMG_LoadSizedSVG_RW(data, raster, raster), &SDL_FreeSurface);
+    SDL_RWclose(data);
+    SurfacePtr picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, drawn, drawn, 32, SDL_PIXELFORMAT_ARGB8888),
+                         &SDL_FreeSurface);
+    SDL_SoftStretchLinear(picture.get(), nullptr, stretched.get(), nullptr);
+    SDL_SetSurfaceBlendMode(stretched.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(stretched.get(), fade);
+    Image canvas;
+    canvas.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGB888));
+    SDL_FillRect(canvas.surface.get(), nullptr,
+                 SDL_MapRGB(canvas.surface->format, kBackground.r, kBackground.g, kBackground.b));
+    SDL_Rect at{540 - drawn / 2, 960 - drawn / 2, drawn, drawn};
+    SDL_BlitSurface(stretched.get(), nullptr, canvas.surface.get(), &at);
+    return canvas;
+}
+
+// A picture growing and fading (a burst) is drawn from a larger ladder picture
+// scaled down; it looks as SDL's own software renderer would draw it, within 3
+// levels a channel, though drawn another, faster way.
+TEST_F(RenderTest, AGrowingFadingPictureLooksAsSdlWouldDrawIt) {
+    struct Case { const char* sprite; const char* svg; Uint8 fade; };
+    for (Case c : {Case{"Image/test/soft", kSoftSvg, 255}, {"Image/test/soft", kSoftSvg, 128},
+                   {"Image/test/quads", kQuadrantsSvg, 96}}) {
+        auto renderer = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
+        renderer->Render(ListOf({Box({540, 960}, {200, 200}, kWhite, c.sprite)}));
+        const int drawn = 240;  // one frame later, grown: drawn from the ladder's picture
+        const int raster = engine::RasterSizer::LadderStep({drawn, drawn}).w;
+        ASSERT_GT(raster, drawn);
+        renderer->Render(ListOf({Box({540, 960}, {240, 240}, Color{255, 255, 255, c.fade}, c.sprite)}));
+        const std::string png = (dir_ / "grown.png").string();
+        ASSERT_TRUE(renderer->SavePng(png));
+        Image drawnImage{LoadArgb(png)};
+        Image expected = SdlsOwnDrawing(c.svg, raster, drawn, c.fade);
+        ASSERT_TRUE(drawnImage.surface && expected.surface);
+        int worst = 0;
+        for (int y = 820; y < 1100; ++y) {
+            for (int x = 400; x < 680; ++x) {
+                Color got = drawnImage.At(x, y);
+                Color want = expected.At(x, y);
+                worst = std::max({worst, std::abs(got.r - want.r), std::abs(got.g - want.g), std::abs(got.b - want.b)});
+            }
+        }
+        EXPECT_LE(worst, 3) << c.sprite << " faded to " << int{c.fade};
+    }
+}
+
 // The bounding box of pixels that differ from the background.
 struct Ink {
     int left = 1080, top = 1920, right = -1, bottom = -1;
@@ -245,6 +307,8 @@ TEST_F(RenderTest, TextDrawsInsideItsBoxAligned) {
         EXPECT_EQ(everywhere.count, inside.count) << "ink outside the box";
         int width = inside.right - inside.left;
         EXPECT_GT(width, 300);
+        int area = (width + 1) * (inside.bottom - inside.top + 1);
+        EXPECT_LT(inside.count, area / 2) << "glyphs with the background between them, not a box";
         int leftRoom = inside.left - 140;
         int rightRoom = 940 - inside.right;
         int topRoom = inside.top - 810;

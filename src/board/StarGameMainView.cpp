@@ -80,6 +80,8 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.showtiBtn = String(f, "showtiBtn");
     s.dailiangBtn = String(f, "dailiangBtn");
     s.goTiXian = String(f, "goTiXian");
+    s.goCashScreen = String(f, "goCashScreen");
+    s.videoCount = engine::LayoutField::Int(f, "videoCount", s.videoCount);
     s.changeCoinImg = Strings(f, "changeCoinImg");
     s.changeBoxImg = Strings(f, "changeBoxImg");
     s.aedCoinSp = String(f, "aedCoinSp");

@@ -79,6 +79,10 @@ public:
         std::vector<std::string> IbuObject;
         std::string deleteStar;
         std::string showtiBtn, dailiangBtn, goTiXian;
+        // The cash display, which opens the cash withdrawal screen, and the
+        // videos that screen asks for before the first withdrawal.
+        std::string goCashScreen;
+        int videoCount = 3;
         // Currency art: the images that take the coin and the box pictures.
         std::vector<std::string> changeCoinImg, changeBoxImg;
         std::string aedCoinSp, aedBoxSp, rpCoinSp, rpBoxSp;
@@ -187,6 +191,8 @@ public:
     void ShowMoney(const std::string& coins, const std::string& cash);
     // The second money display (cash-mode object 1), hidden by the reward dialog while its coins fly.
     void ShowSecondMoney(bool shown);
+    // Videos the cash screen asks for before the first withdrawal.
+    int VideoCount() const { return setup_.videoCount; }
     // The first withdrawal is done: its button goes, the traffic-video button shows.
     void FirstWithdrawalDone();
     // The coin-pool button: reported, and the scene root's yesterday panel shown.

@@ -19,9 +19,12 @@
 #include "screens/BGYYManger.h"
 #include "screens/CoinAniControll.h"
 #include "screens/ContinueGameView.h"
+#include "screens/ExplainPanel.h"
+#include "screens/FailurePanel.h"
 #include "screens/FakePanel.h"
 #include "screens/FakeToastPanel.h"
 #include "screens/GameOverView.h"
+#include "screens/NewTxTogItme.h"
 #include "screens/InstallPanel.h"
 #include "screens/InstallRewardPanel.h"
 #include "screens/PropOfferView.h"
@@ -31,6 +34,10 @@
 #include "screens/SplashPanel.h"
 #include "screens/StarMainMenuView.h"
 #include "screens/StarSettingView.h"
+#include "screens/TXTipPanel.h"
+#include "screens/TiXianPanel.h"
+#include "screens/VideoCountPanel.h"
+#include "screens/WithdrawalRecordPanel.h"
 #include "screens/WeChatCallBack.h"
 
 namespace {
@@ -73,6 +80,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<CoinAniControll>(CoinAniControll::Art::FromLayout(fields));
     });
     registry.Register<RewardRoutes>("RewardRoutes");
+    registry.Register<TiXianPanel>("TiXianPanel");
+    registry.Register<NewTxTogItme>("NewTxTogItme");
+    registry.Register<FailurePanel>("FailurePanel");
+    registry.Register<VideoCountPanel>("VideoCountPanel");
+    registry.Register<TXTipPanel>("TXTipPanel");
+    registry.Register<WithdrawalRecordPanel>("WithdrawalRecordPanel");
+    registry.Register<ExplainPanel>("ExplainPanel");
     for (PropType type : kAllProps) {
         registry.Register(PropOfferView::NameFor(type),
                           [type](const nlohmann::json&) { return std::make_unique<PropOfferView>(type); });

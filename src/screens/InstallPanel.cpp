@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kIconPath = "Card/Icon";
 constexpr const char* kButtonPath = "Card/Button";
+constexpr const char* kClosePath = "Card/Close";
 
 }  // namespace
 
@@ -32,6 +33,8 @@ InstallPanel::~InstallPanel() {
 void InstallPanel::Awake() {
     instance = this;
     Bind(kButtonPath, &InstallPanel::OnClick);
+    // A player who does not want the task puts it away; the host sends it again with its next icon.
+    Bind(kClosePath, &InstallPanel::PutAway);
     Subscribe("GetIconSprite", [this](const HostCallbacks::Args& args) { GetIconSprite(args[0]); });
     // The host's app information and its return to the game change nothing here.
     Subscribe("GetApkInfo", [](const HostCallbacks::Args&) {}, 0);
@@ -48,6 +51,8 @@ void InstallPanel::GameActive(bool open) {
     GetNode().rect.anchoredPosition = {open ? 0.0f : kOffScreenX, 0.0f};
     isOpen = open;
 }
+
+void InstallPanel::PutAway() { GameActive(false); }
 
 void InstallPanel::GetIconSprite(const std::string& base64) {
     std::optional<std::string> bytes = engine::DecodeBase64(base64);

@@ -3,7 +3,7 @@
 // value): "-1" asks the host to show the app ("onIconClicked"), "1" to start
 // it ("startTargetApk"), "2" claims the task's reward ("getHB") and closes the
 // panel. It waits off screen and comes in when the host sends an icon; any coin
-// result of the host closes it. A broken icon is logged and the old one stays.
+// result of the host, or its close control, puts it away. A broken icon is logged and the old one stays.
 #pragma once
 
 #include <string>
@@ -38,4 +38,5 @@ protected:
 
 private:
     void ShowButtonLabel();
+    void PutAway();
 };

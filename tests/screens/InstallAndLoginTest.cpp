@@ -195,6 +195,12 @@ TEST(InstallPanel, EachStateOfTheButtonSendsItsRequestAndTheClaimClosesThePanel)
         EXPECT_EQ(sent, c.sent);
         EXPECT_EQ(panel.isOpen, c.staysOpen);
         EXPECT_EQ(panel.GetNode().rect.anchoredPosition.x, c.staysOpen ? 0.0f : InstallPanel::kOffScreenX);
+        if (!c.staysOpen) continue;
+        run.Run("click GameRoot/InstallPanel/Card/Close\nframes 1\n");
+        EXPECT_FALSE(panel.isOpen) << "the close control puts the task away";
+        sent = CalledMethods(run);
+        std::erase(sent, "showNative");
+        EXPECT_TRUE(sent.empty()) << "and asks the host for nothing";
     }
 }
 

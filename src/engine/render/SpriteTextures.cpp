@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareCanvas.h"
 
 namespace engine {
 
@@ -106,12 +107,12 @@ UvRect OpaqueCore(const SDL_Surface& surface) {
 
 }  // namespace
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool bakeTints, AssetStore assets, std::size_t maxTextures,
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool software, AssetStore assets, std::size_t maxTextures,
                                std::size_t maxBytes)
-    : renderer_(renderer), bakeTints_(bakeTints), assets_(std::move(assets)), textures_(maxTextures, maxBytes) {}
+    : renderer_(renderer), software_(software), assets_(std::move(assets)), textures_(maxTextures, maxBytes) {}
 
 std::uint32_t SpriteTextures::BakedTint(Color tint) const {
-    return bakeTints_ ? (std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b) : kWhite;
+    return software_ ? (std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b) : kWhite;
 }
 
 const SpriteTexture* SpriteTextures::Get(std::string_view path, PixelSize drawn, Color tint) {
@@ -224,15 +225,19 @@ const SpriteTexture* SpriteTextures::Make(const Key& key) {
     bool opaque = IsOpaque(*surface);
     UvRect core = opaque ? UvRect{} : OpaqueCore(*surface);
     if (opaque) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0));
-    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+    TexturePtr texture(!surface      ? nullptr
+                       : software_ ? SoftwareCanvas::ReadableTexture(renderer_, *surface)
+                                   : SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {
         Log::Error("sprite texture failed: " + source.path + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SpriteTexture info{texture.get(), {surface->w, surface->h}, opaque, bakeTints_, core};
-    std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    return &textures_.Insert(key, Entry{std::move(texture), info}, bytes).info;
+    SpriteTexture info{texture.get(), {surface->w, surface->h}, opaque, software_, core, {}};
+    // With room for its rows' visible runs, should it be blended.
+    std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4 +
+                        (software_ ? static_cast<std::size_t>(surface->h) * sizeof(RowExtent) : 0);
+    return &textures_.Insert(key, Entry{std::move(texture), std::move(info)}, bytes).info;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // once and resampled to it. Kept in an LRU cache keyed by (sprite, pixel size,
 // tint). A software renderer modulates colours several times slower than it
 // blends, so there the tint is baked into the picture; a GPU tints for free.
+// In software the textures are readable ones (see SoftwareCanvas).
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/FillShape.h"
 #include "engine/render/LruCache.h"
+#include "engine/render/PictureBlend.h"
 #include "engine/render/RasterSizer.h"
 #include "engine/render/SdlHandles.h"
 
@@ -27,11 +29,12 @@ struct SpriteTexture {
     bool opaque = false;     // no transparent pixel: may be copied without blending
     bool tintBaked = false;  // the tint's colour is in the pixels; only its alpha is left to apply
     UvRect opaqueCore{0, 0, 0, 0};  // a part with no transparent pixel (empty when none is found)
+    mutable std::vector<RowExtent> visibleRows;  // software: found when first blended (see SoftwareCanvas)
 };
 
 class SpriteTextures {
 public:
-    SpriteTextures(SDL_Renderer* renderer, bool bakeTints, AssetStore assets, std::size_t maxTextures,
+    SpriteTextures(SDL_Renderer* renderer, bool software, AssetStore assets, std::size_t maxTextures,
                    std::size_t maxBytes);
 
     void BeginFrame(bool still = false) { sizer_.BeginFrame(still); }
@@ -83,7 +86,7 @@ private:
     const SpriteTexture* Make(const Key& key);
 
     SDL_Renderer* renderer_;
-    bool bakeTints_;
+    bool software_;
     AssetStore assets_;
     std::unordered_map<std::string, int, StringHash, std::equal_to<>> ids_;
     std::vector<Source> sources_;

@@ -20,7 +20,7 @@ TextWidths::~TextWidths() = default;
 float TextWidths::Width(const Text& text) {
     if (!painter_) {
         sdl_ = std::make_unique<SdlSystem>();
-        painter_ = std::make_unique<TextPainter>(nullptr, false, kMeasuredTexts, std::numeric_limits<std::size_t>::max());
+        painter_ = std::make_unique<TextPainter>(nullptr, nullptr, kMeasuredTexts, std::numeric_limits<std::size_t>::max());
     }
     TextDraw draw;
     draw.runs = text.Runs();
