@@ -63,7 +63,6 @@ void StarGameMainView::FindHud() {
     showtiBtn = node(setup_.showtiBtn);
     dailiangBtn = node(setup_.dailiangBtn);
     footballFlyTarget = node(setup_.footballFlyTarget);
-    footballCountTxt = text(setup_.footballCountTxt);
 }
 
 void StarGameMainView::WireHud() {
@@ -193,8 +192,4 @@ void StarGameMainView::SetBarReward(bool on) {
         hbAni->GetNode().scale = {1.0f, 1.0f};
         hbAni->GetNode().rotation = 0.0f;
     }
-}
-
-void StarGameMainView::ShowFootballCount() {
-    if (GameRoot* root = GameRoot::Instance) SetText(footballCountTxt, std::to_string(root->FootBall()));
 }

@@ -96,7 +96,8 @@ struct HudGame : TimedGame {
     }
 };
 
-const std::vector<std::string> kCashOnly = {"Coins", "Cash", "LevelBadge", "FakePart", "TiXianBtn", "Offer", "CashBar"};
+const std::vector<std::string> kCashOnly = {"Coins", "Cash", "LevelBadge", "FakePart", "TiXianBtn", "Offer", "CashBar",
+                                            "TxPro", "Coin"};
 const std::vector<std::string> kKeptOutsideCash = {"Progress", "SettingBtn", "Props"};
 
 }  // namespace
