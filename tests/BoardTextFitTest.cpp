@@ -248,6 +248,16 @@ TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
         Check(name, *board, "Bonus/Jiangli", BonusTexts::Counting(strings_, 1900));
         Check(name, *board, "Bonus/Dixiao", BonusTexts::PiecesLeft(strings_, 19));
         Check(name, *board, "Bonus/JiangliEnd", "2000");
+        Check(name, *board, "FakePart/FakeBtn/FootballCountTxt", "9999");
+        for (const char* target : {"$100", "EGP0.3", "Rp5.000"}) Check(name, *board, "FakePart/FakeBtn/MoneyBg/TargetMoneyTxt", target);
+        Check(name, *board, "FakePart/FakePanel/Bg/MoneyTxt", "Rp100.000");
+        Check(name, *board, "FakePart/FakePanel/Bg/FootballUI/ProgressTxt", "<color=red>4999</color>/5000");
+        for (const char* cashOutTip : {"fake.tipFootball", "fake.tipCup"}) {
+            Check(name, *board, "FakePart/FakePanel/TipUI/TipTxt", engine::WithValues(strings_.Get(cashOutTip), {"Rp100.000", "4999"}));
+        }
+        for (const char* amount : {"TxPro/Dis/Num", "TxPro/Can/Num", "TxPro/GoalNum", "TxPro/Money"}) {
+            Check(name, *board, amount, "Rp9.500");
+        }
         Check(name, *board, "Guidance/Tip1", strings_.Get(NoviceGuidance::kTipKeys[0]));
         Check(name, *board, "Guidance/Tip2", strings_.Get(NoviceGuidance::kTipKeys[1]));
         for (const std::string& key : boardSetup.praiseWords) Check(name + " praise", *banner, "Word", strings_.Get(key));

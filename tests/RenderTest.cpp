@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "TestAssets.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlSystem.h"
 #include "engine/render/RasterSizer.h"
@@ -348,6 +349,24 @@ TEST_F(RenderTest, TextWrapsRunsKeepTheirColoursAndOutlineIsDrawnUnderneath) {
     EXPECT_GT(red, 500);
     EXPECT_GT(green, 500);
     EXPECT_GT(blue, 500);
+}
+
+TEST_F(RenderTest, APictureMadeWhileRunningDrawsLikeASprite) {
+    engine::AssetStore assets(dir_);
+    auto renderer = engine::SdlRenderer::CreateOffscreen(assets);
+    ASSERT_TRUE(renderer);
+    auto picture = assets.Pictures().Add(
+        "logo", FileText(std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/Pictures/logo_small.png"));
+    ASSERT_TRUE(picture);
+    renderer->Render(ListOf({Box({540, 960}, {128, 128}, kWhite, picture->sprite)}));
+    const std::string png = (dir_ / "picture.png").string();
+    ASSERT_TRUE(renderer->SavePng(png));
+    Image image;
+    image.surface = LoadArgb(png);
+    ASSERT_TRUE(image.surface);
+    EXPECT_TRUE(Near(image.At(540, 960), Color{255, 250, 230, 255})) << "the star in the middle";
+    EXPECT_TRUE(Near(image.At(585, 960), Color{255, 200, 50, 255})) << "the coin around it";
+    EXPECT_TRUE(Near(image.At(540 + 70, 960 + 70), kBackground)) << "transparent outside the coin";
 }
 
 TEST_F(RenderTest, SameListGivesByteIdenticalPngs) {

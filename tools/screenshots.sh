@@ -3,9 +3,11 @@
 # splash, the board in cash and in plain mode, the settings dialog, a prop's
 # explanation, the hammer mode, the colour chooser, a prop offer, the reward
 # dialog and its coin flight, the game-over dialog, both envelope dialogs and the
-# yuan withdrawal screen, the app-install task with its reward offer, the settings
-# with the account, the prize address form, and the cash withdrawal screen with its
-# shortfall dialog, first-withdrawal gate, success dialog and records:
+# yuan withdrawal screen, cash mode's overlay with
+# its announcement, the football target's panel with its tip and the cup toast,
+# the app-install task with its reward offer, the settings with the account, the
+# prize address form, and the cash withdrawal screen with its shortfall dialog,
+# first-withdrawal gate, success dialog and records:
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -83,6 +85,30 @@ SCRIPT
     printf 'click %s/Panel/RecordBtn\nwait 0.8\nscreenshot %s\n' "$S" "$out/$locale-cash-records.png"
   } | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
     --locale "$locale" --script - >/dev/null
+  rm -rf "$data"
+  data=$(mktemp -d)
+  board="GameRoot/Canvas/${boards[$locale]}"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+setpref Level int 5
+setpref Score int 50000
+setpref IsOneShowContineue string true
+setpref UserFootBallCount int 3120
+setpref Cup int 4
+wait 33
+screenshot $out/$locale-overlay.png
+click $board/FakePart/FakeBtn
+wait 0.6
+click $board/FakePart/FakePanel/Bg/CashOutBtn
+wait 0.3
+screenshot $out/$locale-football-target.png
+click $board/FakePart/FakePanel/Bg/CloseBtn
+wait 0.6
+board .......... .......... .......... .......... .......... .......... .......... .......... .......... 0012......
+tap 0 9
+wait 4.4
+screenshot $out/$locale-cup-toast.png
+SCRIPT
   rm -rf "$data"
   data=$(mktemp -d)
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" --locale "$locale" \

@@ -65,7 +65,6 @@ void StarGameMainView::FindHud() {
     showtiBtn = node(setup_.showtiBtn);
     dailiangBtn = node(setup_.dailiangBtn);
     footballFlyTarget = node(setup_.footballFlyTarget);
-    footballCountTxt = text(setup_.footballCountTxt);
     yuETxt = text(setup_.yuETxt);
 }
 
@@ -206,8 +205,4 @@ void StarGameMainView::SetBarReward(bool on) {
         hbAni->GetNode().scale = {1.0f, 1.0f};
         hbAni->GetNode().rotation = 0.0f;
     }
-}
-
-void StarGameMainView::ShowFootballCount() {
-    if (GameRoot* root = GameRoot::Instance) SetText(footballCountTxt, std::to_string(root->FootBall()));
 }

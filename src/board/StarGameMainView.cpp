@@ -91,7 +91,6 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.rpCoinSp = String(f, "rpCoinSp");
     s.rpBoxSp = String(f, "rpBoxSp");
     s.footballFlyTarget = String(f, "footballFlyTarget", s.footballFlyTarget);
-    s.footballCountTxt = String(f, "footballCountTxt", s.footballCountTxt);
     s.football_Effect = String(f, "football_Effect", s.football_Effect);
     s.SpecelLevelView = String(f, "SpecelLevelView");
     return s;
@@ -175,7 +174,6 @@ void StarGameMainView::Start() {
     ApplyCurrencyArt();
     ChangeIbu();
     ShowFirstWithdrawal(Svc().Prefs().GetInt(PrefKey::shoutiHaveTxCompleted, 0) == 1);
-    ShowFootballCount();
     if (AndroidCallBack::Instance) AndroidCallBack::Instance->SetCoins();
     // First frame after the first entry: remember that the board was shown once;
     // on later runs a saved game resumes.

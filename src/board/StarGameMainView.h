@@ -89,9 +89,8 @@ public:
         // Currency art: the images that take the coin and the box pictures.
         std::vector<std::string> changeCoinImg, changeBoxImg;
         std::string aedCoinSp, aedBoxSp, rpCoinSp, rpBoxSp;
-        // The football flight: its target, the target's count and the football template.
+        // The football flight: its target and the football template.
         std::string footballFlyTarget = "FakePart/FakeBtn/FootballIcon";
-        std::string footballCountTxt = "FakePart/FakeBtn/FootballCountTxt";
         std::string football_Effect = "FootBallImg";
         // The special-level panel and its button.
         std::string SpecelLevelView;
@@ -430,7 +429,6 @@ private:
     engine::Node* showtiBtn = nullptr;
     engine::Node* dailiangBtn = nullptr;
     engine::Node* footballFlyTarget = nullptr;
-    engine::Text* footballCountTxt = nullptr;
     engine::Text* yuETxt = nullptr;
     // The HUD's start-up: parts found, buttons wired, routes and host callbacks taken.
     void FindHud();
@@ -438,7 +436,6 @@ private:
     void LeaveHud();
     void ApplyCurrencyArt();
     void ShowFirstWithdrawal(bool done);
-    void ShowFootballCount();
     // A popped piece's football, waiting for the move's flight.
     void MakeFootball(const Star& piece);
     engine::Task FootballFlight(std::vector<engine::NodeRef> footballs);

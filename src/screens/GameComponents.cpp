@@ -3,6 +3,7 @@
 #include "board/AcceptDaoJuReward.h"
 #include "board/GetPropsPanel.h"
 #include "board/Star.h"
+#include "board/StarGameMainNewView.h"
 #include "board/StarGameMainView.h"
 #include "board/DaoJuTipView.h"
 #include "board/DeleteStarGuildView.h"
@@ -20,6 +21,7 @@
 #include "screens/ContinueGameView.h"
 #include "screens/ExplainPanel.h"
 #include "screens/FailurePanel.h"
+#include "screens/FakePanel.h"
 #include "screens/FakeToastPanel.h"
 #include "screens/GameOverView.h"
 #include "screens/GiveHBDoubleView.h"
@@ -65,7 +67,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
                 if (level.is_number_integer()) cupLevels.push_back(level.get<int>());
             }
         }
-        return std::make_unique<GameRoot>(std::move(cupLevels));
+        return std::make_unique<GameRoot>(std::move(cupLevels), engine::LayoutField::Int(fields, "footBallTarget", 1),
+                                          engine::LayoutField::Int(fields, "cupTarget", 1));
     });
     registry.Register<StarMainMenuView>("StarMainMenuView");
     registry.Register("SplashPanel", [](const nlohmann::json& fields) {
@@ -109,9 +112,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<BGYYManger>("BGYYManger");
     registry.Register<ContinueGameView>("ContinueGameView");
     registry.Register<FakeToastPanel>("FakeToastPanel");
+    registry.Register<FakePanel>("FakePanel");
     registry.Register<BurstEffect>("BurstEffect");
     registry.Register<NoviceGuidance>("NoviceGuidance");
     registry.Register<DeleteStarGuildView>("DeleteStarGuildView");
+    registry.Register("StarGameMainNewView", [](const nlohmann::json& fields) {
+        return std::make_unique<StarGameMainNewView>(StarGameMainNewView::Setup::FromLayout(fields));
+    });
     registry.Register("StarGameMainView", [](const nlohmann::json& fields) {
         return std::make_unique<StarGameMainView>(StarGameMainView::Setup::FromLayout(fields));
     });

@@ -96,7 +96,8 @@ struct HudGame : TimedGame {
     }
 };
 
-const std::vector<std::string> kCashOnly = {"Coins", "Cash", "LevelBadge", "FakePart", "TiXianBtn", "Offer", "CashBar", "YuE"};
+const std::vector<std::string> kCashOnly = {"Coins", "Cash", "LevelBadge", "FakePart", "TiXianBtn", "Offer", "CashBar",
+                                            "TxPro", "Coin", "YuE"};
 const std::vector<std::string> kKeptOutsideCash = {"Progress", "SettingBtn", "Props"};
 
 }  // namespace

@@ -143,9 +143,10 @@ bool TextPainter::Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& o
         FontKey key{FaceId(text.font, script), pixels, 0, script};
         return {key, key.face < 0 ? nullptr : Font(key)};
     };
+    for (const TextRun& run : text.runs) plain += run.text;
+    const bool rightToLeft = StartsRightToLeft(plain);
     for (const TextRun& run : text.runs) {
-        plain += run.text;
-        for (const ScriptRun& stretch : SplitScripts(run.text)) {
+        for (const ScriptRun& stretch : SplitScripts(run.text, rightToLeft)) {
             TTF_Font* scriptFont = fontFor(stretch.script, run.size).second;
             if (!scriptFont) return false;
             auto provided = [&](char32_t c) { return TTF_GlyphIsProvided32(scriptFont, c) != 0; };
@@ -162,7 +163,7 @@ bool TextPainter::Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& o
     if (out.runs.empty()) return false;
     DrawnText drawn = [&](std::size_t run, const std::string& piece) -> const std::string& { return Drawn(out, run, piece); };
     TtfMeasurer measurer(fonts, drawn);
-    out.layout = LayOutText(out.runs, {size, text.wrap, text.hAlign, text.vAlign, text.lineSpacing, StartsRightToLeft(plain)},
+    out.layout = LayOutText(out.runs, {size, text.wrap, text.hAlign, text.vAlign, text.lineSpacing, rightToLeft},
                             measurer);
     return true;
 }
