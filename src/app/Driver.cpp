@@ -10,6 +10,7 @@
 
 #include "app/StarfoldGame.h"
 #include "engine/Services.h"
+#include "engine/ui/SortingLayer.h"
 #include "engine/ui/InputField.h"
 #include "screens/InstallPanel.h"
 #include "board/Star.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Text.h"
 #include "views/ContextManager.h"
+#include "views/Dialog.h"
 #include "views/Singleton.h"
 #include "views/UIManager.h"
 #include "app/HostChoice.h"
@@ -352,6 +354,20 @@ Driver::Answer Driver::State(const Args&) {
 
 Driver::Answer Driver::Sounds(const Args&) { return json{{"sounds", game_->Sound().TakePlayed()}}; }
 
+namespace {
+// The shown panels inside a screen that draw over it on a layer of their own (the overlay's
+// target panel, not the guidance that only holds the first-play hand), in drawing order.
+void AddShownPanels(const engine::Node& node, std::vector<std::pair<int, std::string>>& panels) {
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        const engine::Node* child = node.Child(i);
+        if (!child->ActiveSelf() || child->IsDestroying()) continue;
+        const auto* layer = child->GetComponent<engine::SortingLayer>();
+        if (layer && child->GetComponent<Dialog>()) panels.emplace_back(layer->sortingOrder, child->Name());
+        AddShownPanels(*child, panels);
+    }
+}
+}  // namespace
+
 std::vector<std::string> Driver::ShownDialogs() const {
     std::vector<std::string> names;
     // The install task's panel sits over the board, under the dialogs.
@@ -362,8 +378,16 @@ std::vector<std::string> Driver::ShownDialogs() const {
     if (engine::Node* canvas = game_->GetScene().Root().Find("GameRoot/Canvas")) {
         for (std::size_t i = 0; i < canvas->ChildCount(); ++i) {
             engine::Node* child = canvas->Child(i);
-            // The stack's views are screens; every other shown child is a dialog or panel.
-            if (child->ActiveInHierarchy() && !child->IsDestroying() && !(views && views->IsCachedView(*child))) {
+            if (!child->ActiveInHierarchy() || child->IsDestroying()) continue;
+            // The stack's views are screens, with panels of their own (the overlay's target panel);
+            // every other shown child is a dialog or panel.
+            if (views && views->IsCachedView(*child)) {
+                std::vector<std::pair<int, std::string>> panels;
+                AddShownPanels(*child, panels);
+                std::stable_sort(panels.begin(), panels.end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                for (auto& panel : panels) names.push_back(std::move(panel.second));
+            } else {
                 names.push_back(child->Name());
             }
         }

@@ -172,6 +172,14 @@ TEST(Driver, OpenShowsABoardDialogByItsIndexAndStateNamesTheTopmost) {
     EXPECT_TRUE(answers.back().contains("error"));
 }
 
+TEST(Driver, APanelInsideTheBoardCountsAsShownAndOnTop) {
+    DriverRun run;
+    auto answers = run.Run("wait 3\nclick GameRoot/Canvas/StarGameMainView_English/FakePart/FakeBtn\nwait 0.5\nstate\nvisible\n");
+    ASSERT_EQ(answers.size(), 2u) << answers.front().dump();
+    EXPECT_EQ(answers[0]["dialog"], "FakePanel");
+    EXPECT_EQ(answers[1]["visible"], nlohmann::json::array({"FakePanel"}));
+}
+
 TEST(Driver, MusicSwitchedOffStaysSilent) {
     DriverRun run;
     EXPECT_EQ(run.One("setpref musicOn string False\nwait 1\nsounds\n")["sounds"], nlohmann::json::array());
