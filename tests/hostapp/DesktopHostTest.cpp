@@ -189,10 +189,13 @@ TEST(DesktopHost, AVideoWithCoinRewardCreditsTheAccountOnlyWhenWatched) {
         auto answers = run.Run("calls\nhost AndroidCallBack ShowProgress\n" + watch +
                                "click HostApp/VideoAd/Close\nwait 0.1\ncalls\n");
         ASSERT_EQ(answers.size(), 2u);
-        const auto& calls = answers[1]["calls"];
-        ASSERT_FALSE(calls.empty());
+        // The last report; the login's "openGame" may come in between, when its avatar has arrived.
+        nlohmann::json lastReport;
+        for (const auto& call : answers[1]["calls"]) {
+            if (call["method"] == "reportData") lastReport = call;
+        }
         const char* result = watched ? "ad_result_type" : "click_adError";
-        EXPECT_EQ(calls.back(), (nlohmann::json{{"method", "reportData"}, {"args", {result, "type", "dailiang"}}}));
+        EXPECT_EQ(lastReport, (nlohmann::json{{"method", "reportData"}, {"args", {result, "type", "dailiang"}}}));
         int coins = Desktop(run).Account().Coins();
         if (watched) {
             EXPECT_GE(coins, 80);
