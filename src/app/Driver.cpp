@@ -24,7 +24,6 @@
 #include "engine/ui/Text.h"
 #include "views/ContextManager.h"
 #include "views/Singleton.h"
-#include "views/UIManager.h"
 #include "app/HostChoice.h"
 #include "host/AndroidCallBack.h"
 #include "host/GetLanguage.h"
@@ -327,7 +326,7 @@ Driver::Answer Driver::State(const Args&) {
     state["cash"] = AndroidCallBack::isIbu;
     state["balance"] = T::playerYuE;
     // Dialogs draw in the order of the interface root's children: the last shown is on top.
-    const std::vector<std::string> dialogs = ShownDialogs();
+    const std::vector<std::string> dialogs = game_->ShownDialogs();
     state["dialog"] = dialogs.empty() ? json(nullptr) : json(dialogs.back());
     state["language"] = GetLanguage::language;
     state["scene"] = game_->SceneName().empty() ? json(nullptr) : json(game_->SceneName());
@@ -336,22 +335,7 @@ Driver::Answer Driver::State(const Args&) {
 
 Driver::Answer Driver::Sounds(const Args&) { return json{{"sounds", game_->Sound().TakePlayed()}}; }
 
-std::vector<std::string> Driver::ShownDialogs() const {
-    std::vector<std::string> names;
-    const UIManager* views = Singleton<UIManager>::Instance();
-    if (engine::Node* canvas = game_->GetScene().Root().Find("GameRoot/Canvas")) {
-        for (std::size_t i = 0; i < canvas->ChildCount(); ++i) {
-            engine::Node* child = canvas->Child(i);
-            // The stack's views are screens; every other shown child is a dialog or panel.
-            if (child->ActiveInHierarchy() && !child->IsDestroying() && !(views && views->IsCachedView(*child))) {
-                names.push_back(child->Name());
-            }
-        }
-    }
-    return names;
-}
-
-Driver::Answer Driver::Visible(const Args&) { return json{{"visible", ShownDialogs()}}; }
+Driver::Answer Driver::Visible(const Args&) { return json{{"visible", game_->ShownDialogs()}}; }
 
 Driver::Answer Driver::Open(const Args& args) {
     auto index = args.size() == 1 ? ParseInteger(args[0]) : std::nullopt;

@@ -37,6 +37,8 @@
 #include "screens/GameComponents.h"
 #include "screens/GameScenes.h"
 #include "screens/StarSettingView.h"
+#include "views/Singleton.h"
+#include "views/UIManager.h"
 
 namespace {
 // A configured address, or the page shipped with the game.
@@ -136,6 +138,21 @@ std::string StarfoldGame::SceneName() const {
 }
 
 std::size_t StarfoldGame::SceneLoads() const { return scenes_->LoadCount(); }
+
+std::vector<std::string> StarfoldGame::ShownDialogs() const {
+    std::vector<std::string> names;
+    const UIManager* views = Singleton<UIManager>::Instance();
+    if (engine::Node* canvas = scene_->Root().Find("GameRoot/Canvas")) {
+        for (std::size_t i = 0; i < canvas->ChildCount(); ++i) {
+            engine::Node* child = canvas->Child(i);
+            // The stack's views are screens; every other shown child is a dialog or panel.
+            if (child->ActiveInHierarchy() && !child->IsDestroying() && !(views && views->IsCachedView(*child))) {
+                names.push_back(child->Name());
+            }
+        }
+    }
+    return names;
+}
 
 void StarfoldGame::Frame(engine::Micros delta) {
     if (!begun_) Begin();

@@ -98,10 +98,16 @@ int RunWindowApp(const Options& options) {
         game.Frame(std::min(delta, kLongestFrame));
         if (game.SceneLoads() != scenesBefore) renderer->KeepShowingUntilCovered();
         if (game.QuitRequested()) running = false;
+        auto updated = std::chrono::steady_clock::now();
         game.Draw(list);
+        auto drawn = std::chrono::steady_clock::now();
         renderer->Render(list);
         startup.AfterFrame(game);
-        if (frames) frames->AfterFrame(renderer->Stats());
+        if (frames) {
+            frames->AfterFrame(renderer->Stats(), {updated - now, drawn - updated, std::chrono::steady_clock::now() - drawn});
+            std::vector<std::string> dialogs = game.ShownDialogs();
+            frames->TopDialog(dialogs.empty() ? std::string() : dialogs.back());
+        }
         std::size_t still = renderer->Stats().stillFrames;
         // What the caches let go of while the screen moved goes back to the system once it is still.
         if (still == kStillFramesBeforeSlowing) malloc_trim(0);
