@@ -233,7 +233,10 @@ void SdlRenderer::Impl::DrawSprite(const SpriteDraw& sprite) {
         SDL_BlendMode blend = texture->opaque && sprite.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         SDL_SetTextureBlendMode(texture->texture, blend);
     }
-    if (shape.radial || (!texture && sprite.box.angle != 0.0f)) {
+    // SDL's software renderer turns a picture by making a turned copy of it first, every draw; drawn as two
+    // textured triangles it is sampled in place (nearest), at a fraction of the cost.
+    bool turned = sprite.box.angle != 0.0f && (!texture || software);
+    if (shape.radial || turned) {
         DrawGeometry(sprite, shape, texture, centre, size);
     } else {
         DrawRect(sprite, shape.rect, texture, centre, size);
