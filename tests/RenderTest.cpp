@@ -343,6 +343,40 @@ TEST_F(RenderTest, CachesStayBoundedUnderChangingTextsAndScaleTweens) {
     EXPECT_LE(renderer->Stats().rasterisations, tweened.rasterisations + 2);
 }
 
+TEST_F(RenderTest, AResizedPictureIsStretchedFromARasterNearItsSize) {
+    auto quads = [](float side) { return ListOf({Box({540, 960}, {side, side}, kWhite, "Image/test/quads")}); };
+    Draw(quads(200));
+    Draw(quads(200));
+    ASSERT_EQ(renderer_->Stats().rasterisations, 1u);
+    // A scale tween: up to 1.25 times the raster's size it is stretched, beyond that a larger one is made.
+    struct Step { float side; std::size_t rasterisations; };
+    for (Step step : {Step{210, 1}, {225, 1}, {240, 1}, {300, 2}, {330, 2}, {250, 2}}) {
+        renderer_->Render(quads(step.side));
+        EXPECT_EQ(renderer_->Stats().rasterisations, step.rasterisations) << step.side << " px";
+    }
+    // Stretched, it matches a picture rasterised at its size but within two pixels of an edge.
+    Image stretched = Draw(quads(240), "stretched.png");
+    auto exactRenderer = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
+    exactRenderer->Render(quads(240));
+    const std::string exactPng = (dir_ / "exact.png").string();
+    ASSERT_TRUE(exactRenderer->SavePng(exactPng));
+    Image exact{LoadArgb(exactPng)};
+    ASSERT_TRUE(exact.surface);
+    int compared = 0;
+    for (int y = 842; y < 1078; ++y) {
+        for (int x = 422; x < 658; ++x) {
+            bool nearEdge = std::abs(x - 540) < 2 || std::abs(y - 960) < 2 || x < 422 + 2 || x >= 658 - 2 ||
+                            y < 842 + 2 || y >= 1078 - 2;
+            if (nearEdge) continue;
+            ++compared;
+            ASSERT_TRUE(Near(stretched.At(x, y), exact.At(x, y), 2)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(compared, 50000);
+    renderer_->Render(quads(240));
+    EXPECT_EQ(renderer_->Stats().rasterisations, 3u) << "held still, it gets its own exact raster";
+}
+
 TEST_F(RenderTest, APoppingTextOpensAFewFontSizesAndStaysInItsScaledBox) {
     auto renderer = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
     for (int frame = 1; frame <= 60; ++frame) {

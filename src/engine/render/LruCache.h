@@ -37,6 +37,9 @@ public:
         return entries_.front().value;
     }
 
+    // Whether `key` is held, without marking it used.
+    bool Contains(const Key& key) const { return index_.contains(key); }
+
     void Clear() {
         index_.clear();
         entries_.clear();

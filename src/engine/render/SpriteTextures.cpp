@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <utility>
 #include <sstream>
@@ -121,9 +122,35 @@ const SpriteTexture* SpriteTextures::Get(std::string_view path, PixelSize drawn,
     PixelSize raster = sizer_.Request(id, size);
     if (Entry* exact = textures_.Find({id, size, baked})) return &exact->info;
     if (raster != size) {
+        if (Entry* near = Nearest(id, baked, size)) return &near->info;
         if (Entry* step = textures_.Find({id, raster, baked})) return &step->info;
     }
     return Make({id, raster, baked});
+}
+
+namespace {
+std::uint64_t SourceAndTint(int source, std::uint32_t tint) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(source)) << 32 | tint;
+}
+}  // namespace
+
+SpriteTextures::Entry* SpriteTextures::Nearest(int source, std::uint32_t tint, PixelSize drawn) {
+    auto known = sizes_.find(SourceAndTint(source, tint));
+    if (known == sizes_.end()) return nullptr;
+    const double side = std::max(drawn.w, drawn.h);
+    const PixelSize* best = nullptr;
+    double bestDistance = 0.0;
+    for (const PixelSize& size : known->second) {
+        double ratio = std::max(size.w, size.h) / side;
+        if (ratio < kNearestBelow || ratio > kNearestAbove || !textures_.Contains({source, size, tint})) continue;
+        // Shrinking keeps detail that stretching blurs: a larger raster counts as nearer.
+        double distance = ratio < 1.0 ? 1.0 / ratio : std::sqrt(ratio);
+        if (!best || distance < bestDistance) {
+            best = &size;
+            bestDistance = distance;
+        }
+    }
+    return best ? textures_.Find({source, *best, tint}) : nullptr;
 }
 
 const SpriteTexture* SpriteTextures::Existing(std::string_view path, PixelSize drawn, Color tint) {
@@ -215,7 +242,11 @@ const SpriteTexture* SpriteTextures::Make(const Key& key) {
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     SpriteTexture info{texture.get(), {surface->w, surface->h}, opaque, bakeTints_, core};
     std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    return &textures_.Insert(key, Entry{std::move(texture), info}, bytes).info;
+    Entry& made = textures_.Insert(key, Entry{std::move(texture), info}, bytes);
+    std::vector<PixelSize>& sizes = sizes_[SourceAndTint(key.source, key.tint)];
+    std::erase_if(sizes, [&](PixelSize size) { return !textures_.Contains({key.source, size, key.tint}); });
+    sizes.push_back(key.size);
+    return &made.info;
 }
 
 }  // namespace engine

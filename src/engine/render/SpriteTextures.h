@@ -1,8 +1,11 @@
 // The textures sprites are drawn with, made from the game's SVG and PNG files:
 // SVGs rasterised at the size they are drawn (see RasterSizer), PNGs decoded
 // once and resampled to it. Kept in an LRU cache keyed by (sprite, pixel size,
-// tint). A software renderer modulates colours several times slower than it
-// blends, so there the tint is baked into the picture; a GPU tints for free.
+// tint). A picture being resized (a scale tween) is drawn stretched from a
+// raster it already has when one is near its size (from 0.8 to 2 times it), so
+// an animation rasterises next to nothing. A software renderer modulates
+// colours several times slower than it blends, so there the tint is baked into
+// the picture; a GPU tints for free.
 #pragma once
 
 #include <cstddef>
@@ -46,6 +49,11 @@ public:
     std::size_t Bytes() const { return textures_.Bytes(); }
     std::size_t Rasterisations() const { return rasterisations_; }
 
+    // How far a raster is stretched for a picture being resized: a raster from
+    // kNearestBelow to kNearestAbove times the drawn size (on its longer side).
+    static constexpr double kNearestBelow = 0.8;
+    static constexpr double kNearestAbove = 2.0;
+
 private:
     enum class SourceKind { Unusable, Svg, Png };
     struct Source {
@@ -81,6 +89,8 @@ private:
     Source Load(std::string_view path) const;
     SurfacePtr Rasterise(const Source& source, PixelSize size) const;
     const SpriteTexture* Make(const Key& key);
+    // The raster of `source` in `tint` nearest to `drawn` within the stretch limits; nullptr when none.
+    Entry* Nearest(int source, std::uint32_t tint, PixelSize drawn);
 
     SDL_Renderer* renderer_;
     bool bakeTints_;
@@ -89,6 +99,8 @@ private:
     std::vector<Source> sources_;
     RasterSizer sizer_;
     LruCache<Key, Entry, KeyHash> textures_;
+    // The sizes made of each (source, tint), some perhaps forgotten by the cache since.
+    std::unordered_map<std::uint64_t, std::vector<PixelSize>> sizes_;
     std::size_t rasterisations_ = 0;
 };
 
