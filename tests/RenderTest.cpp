@@ -103,6 +103,15 @@ protected:
         return image;
     }
 
+    // The list drawn by a renderer of its own, with empty caches.
+    Image DrawFresh(const DrawList& list, const std::string& name) {
+        auto fresh = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
+        std::swap(fresh, renderer_);
+        Image image = Draw(list, name);
+        std::swap(fresh, renderer_);
+        return image;
+    }
+
     static DrawList ListOf(std::vector<engine::DrawCommand> commands) {
         DrawList list;
         list.clear = kBackground;
@@ -295,12 +304,7 @@ TEST_F(RenderTest, AnOutlineIsRenderedWithItsFillsFontAndLeavesNoOutlineOnIt) {
     // The font's next text, drawn without an outline, is drawn as it is on its own.
     const DrawList plain = ListOf({Text("Level 13", {540, 600}, {800, 120})});
     Image after = Draw(plain, "after.png");
-    auto alone = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
-    alone->Render(plain);
-    const std::string png = (dir_ / "alone.png").string();
-    ASSERT_TRUE(alone->SavePng(png));
-    Image own{LoadArgb(png)};
-    ASSERT_TRUE(own.surface);
+    Image own = DrawFresh(plain, "alone.png");
     int ink = 0;
     for (int y = 520; y < 680; ++y) {
         for (int x = 140; x < 940; ++x) {
@@ -382,12 +386,7 @@ TEST_F(RenderTest, AResizedPictureIsStretchedFromARasterNearItsSize) {
     }
     // Stretched, it matches a picture rasterised at its size but within two pixels of an edge.
     Image stretched = Draw(quads(240), "stretched.png");
-    auto exactRenderer = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
-    exactRenderer->Render(quads(240));
-    const std::string exactPng = (dir_ / "exact.png").string();
-    ASSERT_TRUE(exactRenderer->SavePng(exactPng));
-    Image exact{LoadArgb(exactPng)};
-    ASSERT_TRUE(exact.surface);
+    Image exact = DrawFresh(quads(240), "exact.png");
     int compared = 0;
     for (int y = 842; y < 1078; ++y) {
         for (int x = 422; x < 658; ++x) {
