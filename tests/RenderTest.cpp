@@ -402,6 +402,26 @@ TEST_F(RenderTest, AResizedPictureIsStretchedFromARasterNearItsSize) {
     EXPECT_EQ(renderer_->Stats().rasterisations, 3u) << "held still, it gets its own exact raster";
 }
 
+TEST_F(RenderTest, BurstsHeldAtSizesOfTheirOwnAmongOthersMakeAFewRasters) {
+    // A burst every 6 frames grows for 27 frames to a size of its own (150 to 195 px), where it holds while it
+    // fades, among the younger ones still growing.
+    auto side = [](int burst, int age) {
+        float t = std::min(1.0f, static_cast<float>(age) / 27.0f);
+        return std::round(0.4f * (150.0f + 5.0f * static_cast<float>(burst)) * (1.0f + 1.5f * t));
+    };
+    for (int frame = 0; frame < 100; ++frame) {
+        std::vector<engine::DrawCommand> bursts;
+        for (int burst = 0; burst < 10; ++burst) {
+            int age = frame - 6 * burst;
+            if (age < 0 || age > 45) continue;
+            float s = side(burst, age);
+            bursts.push_back(Box({100.0f + 80.0f * static_cast<float>(burst), 960}, {s, s}, kWhite, "Image/test/quads"));
+        }
+        renderer_->Render(ListOf(std::move(bursts)));
+    }
+    EXPECT_LE(renderer_->Stats().rasterisations, 6u) << "not one for each size a burst holds";
+}
+
 TEST_F(RenderTest, APoppingTextOpensAFewFontSizesAndStaysInItsScaledBox) {
     auto renderer = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
     for (int frame = 1; frame <= 60; ++frame) {

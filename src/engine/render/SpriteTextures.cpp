@@ -121,8 +121,12 @@ const SpriteTexture* SpriteTextures::Get(std::string_view path, PixelSize drawn,
     PixelSize size = RasterSizer::Clamp(drawn);
     PixelSize raster = sizer_.Request(id, size);
     if (Entry* exact = textures_.Find({id, size, baked})) return &exact->info;
-    if (raster != size) {
+    // The end of an eased tween lingers at a size for a frame or two, among other sizes of the picture
+    // (a burst among older ones): that too is a picture in motion.
+    if (raster != size || sizer_.InMotion(id, size)) {
         if (Entry* near = Nearest(id, baked, size)) return &near->info;
+    }
+    if (raster != size) {
         if (Entry* step = textures_.Find({id, raster, baked})) return &step->info;
     }
     return Make({id, raster, baked});
