@@ -132,4 +132,24 @@ TEST_F(WindowFrames, TheGameOverLightTurnsAtTheFewFramesASlowTurnNeeds) {
     EXPECT_LE(Presented() - presented, 30u) << "at about 12 frames a second";
 }
 
+TEST_F(WindowFrames, AtRestTheCachesGiveBackWhatAClosedDialogHeld) {
+    run_.Run("wait 4\n");
+    for (int i = 0; i < 5; ++i) Frame();
+    renderer_->ReleaseUnused();
+    const engine::RenderStats board = renderer_->Stats();
+    run_.Run("click " + Gear() + "\n");
+    for (int i = 0; i < 40; ++i) Frame();
+    const engine::RenderStats open = renderer_->Stats();
+    EXPECT_GT(open.spriteBytes, board.spriteBytes + (1u << 20)) << "the settings panel's pictures";
+    run_.Run("click GameRoot/Canvas/StarSettingView/Main/Close\n");
+    for (int i = 0; i < 40; ++i) Frame();
+    renderer_->ReleaseUnused();
+    const engine::RenderStats closed = renderer_->Stats();
+    // The board may have a hint's picture more by now.
+    EXPECT_LE(closed.spriteBytes, board.spriteBytes + (256u << 10));
+    EXPECT_LE(closed.textBytes, board.textBytes + (64u << 10));
+    EXPECT_LE(closed.fonts, board.fonts);
+    EXPECT_LT(closed.spriteTextures + closed.textTextures, open.spriteTextures + open.textTextures);
+}
+
 }  // namespace

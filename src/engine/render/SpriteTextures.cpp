@@ -225,6 +225,19 @@ SurfacePtr SpriteTextures::Rasterise(const Source& source, PixelSize size) const
     return Stretched(*fitted, size);
 }
 
+SDL_Texture* SpriteTextures::MakeTexture(SDL_Surface& surface, bool opaque) const {
+    // In software a picture with transparency is kept streaming, which costs nothing there, so that its
+    // pixels can be read to draw it turned (see TurnedPicture.h); opaque ones stay static, run-length coded.
+    if (!bakeTints_ || opaque) return SDL_CreateTextureFromSurface(renderer_, &surface);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, surface.format->format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
 const SpriteTexture* SpriteTextures::Make(const Key& key) {
     Source& source = sources_[key.source];
     SurfacePtr surface = Rasterise(source, key.size);
@@ -238,7 +251,7 @@ const SpriteTexture* SpriteTextures::Make(const Key& key) {
     bool opaque = IsOpaque(*surface);
     UvRect core = opaque ? UvRect{} : OpaqueCore(*surface);
     if (opaque) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0));
-    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+    TexturePtr texture(surface ? MakeTexture(*surface, opaque) : nullptr);
     if (!texture) {
         Log::Error("sprite texture failed: " + source.path + ": " + SDL_GetError());
         return nullptr;

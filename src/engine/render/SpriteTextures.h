@@ -49,6 +49,10 @@ public:
     std::size_t Bytes() const { return textures_.Bytes(); }
     std::size_t Rasterisations() const { return rasterisations_; }
 
+    // A moment to forget from, and the forgetting of every texture not used since.
+    std::size_t Uses() const { return textures_.Uses(); }
+    void ForgetUnusedSince(std::size_t moment) { textures_.ForgetUsedBefore(moment); }
+
     // How far a raster is stretched for a picture being resized: a raster from
     // kNearestBelow to kNearestAbove times the drawn size (on its longer side).
     static constexpr double kNearestBelow = 0.8;
@@ -89,6 +93,7 @@ private:
     Source Load(std::string_view path) const;
     SurfacePtr Rasterise(const Source& source, PixelSize size) const;
     const SpriteTexture* Make(const Key& key);
+    SDL_Texture* MakeTexture(SDL_Surface& surface, bool opaque) const;
     // The raster of `source` in `tint` nearest to `drawn` within the stretch limits; nullptr when none.
     Entry* Nearest(int source, std::uint32_t tint, PixelSize drawn);
 
