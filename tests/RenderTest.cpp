@@ -295,27 +295,6 @@ TEST_F(RenderTest, TextWrapsRunsKeepTheirColoursAndOutlineIsDrawnUnderneath) {
     EXPECT_GT(blue, 500);
 }
 
-TEST_F(RenderTest, AnOutlineIsRenderedWithItsFillsFontAndLeavesNoOutlineOnIt) {
-    TextDraw outlined = Text("Level 12", {540, 600}, {800, 120});
-    outlined.outline = kBlue;
-    outlined.outlineWidth = 3.0f;
-    Draw(ListOf({outlined}));
-    EXPECT_EQ(renderer_->Stats().fonts, 1u) << "a font for the fill and its outline";
-    // The font's next text, drawn without an outline, is drawn as it is on its own.
-    const DrawList plain = ListOf({Text("Level 13", {540, 600}, {800, 120})});
-    Image after = Draw(plain, "after.png");
-    Image own = DrawFresh(plain, "alone.png");
-    int ink = 0;
-    for (int y = 520; y < 680; ++y) {
-        for (int x = 140; x < 940; ++x) {
-            ASSERT_TRUE(Near(after.At(x, y), own.At(x, y), 0)) << x << "," << y;
-            ink += Near(own.At(x, y), kWhite, 8);
-        }
-    }
-    EXPECT_GT(ink, 500);
-    EXPECT_EQ(renderer_->Stats().fonts, 1u);
-}
-
 TEST_F(RenderTest, SameListGivesByteIdenticalPngs) {
     SpriteDraw sprite = Box({540, 400}, {300, 300}, Color{200, 255, 255, 200}, "Image/test/quads");
     sprite.box.angle = 30.0f;

@@ -15,10 +15,10 @@ namespace engine {
 
 namespace {
 
-// Enough that one text's fonts (one per run and script) never push each other
-// out while it is drawn, and a screen's fonts stay open; few enough that a
-// session's sizes do not pile up (a CJK face at one size holds about 3 MB of
-// tables that FreeType copies from the file).
+// Enough that one text's fonts (a fill and an outline font per run and script)
+// never push each other out while it is drawn, and a screen's fonts stay open;
+// few enough that a session's sizes do not pile up (a CJK face at one size holds
+// about 4.5 MB of tables).
 constexpr std::size_t kMaxFonts = 24;
 constexpr int kMaxPixels = 2048;
 constexpr std::size_t kMaxShapedTexts = 256;
@@ -96,6 +96,7 @@ TTF_Font* TextPainter::Font(const FontKey& key) {
         return nullptr;
     }
     if (face.face.embolden) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    TTF_SetFontOutline(font.get(), key.outline);
     // Without the script HarfBuzz places Devanagari vowel signs and conjuncts
     // wrongly. Arabic arrives shaped already and is drawn as it comes.
     if (key.script == Script::Devanagari || key.script == Script::Thai) {
@@ -115,10 +116,7 @@ const TextPainter::TextTexture* TextPainter::Render(const TextKey& key) {
     if (TTF_Font* font = Font(key.font)) {
         SDL_Color colour{static_cast<Uint8>(key.colour >> 16), static_cast<Uint8>(key.colour >> 8),
                          static_cast<Uint8>(key.colour), 255};
-        // Setting an outline empties the font's glyph cache; rendered texts are cached, so it is rare.
-        if (key.outline > 0) TTF_SetFontOutline(font, key.outline);
         SurfacePtr surface(TTF_RenderUTF8_Blended(font, key.text.c_str(), colour));
-        if (key.outline > 0) TTF_SetFontOutline(font, 0);
         if (surface) {
             made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
             made.w = surface->w;
@@ -142,7 +140,7 @@ bool TextPainter::Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& o
     std::string plain;
     auto fontFor = [&](Script script, float runSize) -> std::pair<FontKey, TTF_Font*> {
         int pixels = std::clamp(static_cast<int>(std::lround(runSize * pixelScale)), 1, kMaxPixels);
-        FontKey key{FaceId(text.font, script), pixels, script};
+        FontKey key{FaceId(text.font, script), pixels, 0, script};
         return {key, key.face < 0 ? nullptr : Font(key)};
     };
     for (const TextRun& run : text.runs) {
@@ -199,14 +197,16 @@ void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
         if (IsBlank(piece.text)) continue;
         const TextRun& run = laid.runs[piece.run];
         Vec2 at = topLeft + piece.topLeft;
-        TextKey key{laid.keys[piece.run], outline, rendered(text.outline), Drawn(laid, piece.run, piece.text)};
+        FontKey fill = laid.keys[piece.run];
+        TextKey key{{fill.face, fill.pixels, outline, fill.script}, rendered(text.outline),
+                    Drawn(laid, piece.run, piece.text)};
         if (outline > 0) {
             Color color = text.outline;
             color.a = static_cast<std::uint8_t>((color.a * run.color.a + 127) / 255);
             Paint(*Render(key), place(at - Vec2{static_cast<float>(outline), static_cast<float>(outline)}), stretch,
                   color, text, centre);
         }
-        key.outline = 0;
+        key.font.outline = 0;
         key.colour = rendered(run.color);
         Paint(*Render(key), place(at), stretch, run.color, text, centre);
     }

@@ -2,10 +2,9 @@
 // script, each drawn in its script's face (found through the FontLocator) with
 // HarfBuzz told the script; right-to-left stretches go through the Arabic
 // shaper, and the stretches of a right-to-left paragraph are placed from the
-// right. Fonts are opened once per (face, pixel size, script) from font data
-// read once per file, when a text first needs them (the CJK collection is
-// 19 MB); an outline is rendered with the fill's font, its outline set for the
-// render (a CJK font at a size holds megabytes), and
+// right. Fonts are opened once per (face, pixel size, outline, script) from font
+// data read once per file, when a text first needs them (the CJK collection is
+// 19 MB), and
 // rendered texts kept in an LRU cache, so a score that changes every frame
 // costs one small texture per frame and no growth. As with sprites, a software
 // renderer gets the colour rendered into the text (modulating is slow there);
@@ -56,24 +55,24 @@ private:
     struct FontKey {
         int face;
         int pixels;
+        int outline;
         Script script;  // what HarfBuzz shapes the text as
         bool operator==(const FontKey&) const = default;
     };
     struct TextKey {
         FontKey font;
-        int outline;  // the outline's width in pixels, 0 for the fill
         std::uint32_t colour;  // 0xRRGGBB rendered in; white when tinted at drawing
         std::string text;
         bool operator==(const TextKey&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const FontKey& k) const {
-            return (static_cast<std::size_t>(k.face) * 1000003u ^ static_cast<std::size_t>(k.pixels)) * 31u ^
+            return ((static_cast<std::size_t>(k.face) * 1000003u ^ static_cast<std::size_t>(k.pixels)) * 8191u ^
+                    static_cast<std::size_t>(k.outline)) * 31u ^
                    static_cast<std::size_t>(k.script);
         }
         std::size_t operator()(const TextKey& k) const {
-            return (((*this)(k.font) * 8191u ^ static_cast<std::size_t>(k.outline)) * 31u ^ k.colour) ^
-                   std::hash<std::string>{}(k.text);
+            return ((*this)(k.font) * 31u ^ k.colour) ^ std::hash<std::string>{}(k.text);
         }
     };
     struct TextTexture {
