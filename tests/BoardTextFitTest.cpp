@@ -371,3 +371,16 @@ TEST_F(BoardTextFit, EveryKeyTheCodeOrALayoutNamesIsInTheTable) {
     EXPECT_GT(named.size(), 30u) << "the scan finds the keys";
     for (const std::string& key : named) EXPECT_TRUE(known.count(key)) << "'" << key << "' is named but in no table";
 }
+
+TEST_F(BoardTextFit, TheInstallButtonsLabelsFitInEveryLanguage) {
+    for (Language language : kLanguages) {
+        const std::string name(LanguageName(language));
+        strings_.SetLanguage(std::string(StringTableTag(language)));
+        auto panel = Build("View/Panel/InstallPanel");
+        ASSERT_TRUE(panel) << name;
+        for (const char* key : {"install.show", "install.start", "install.claim"}) {
+            Check(name + " " + key, *panel, "Card/Button/Label", strings_.Get(key));
+        }
+    }
+    ExpectNoProblems();
+}

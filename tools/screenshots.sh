@@ -2,7 +2,8 @@
 # Renders, in every language, to PNG files (1080 x 1920) for looking at: the
 # splash, the board in cash and in plain mode, the settings dialog, a prop's
 # explanation, the hammer mode, the colour chooser, a prop offer, the reward
-# dialog and its coin flight, and the game-over dialog:
+# dialog and its coin flight, the game-over dialog, the app-install task with
+# its reward offer, the settings with the account, and the prize address form:
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,6 +62,32 @@ board .......... .......... .......... .......... .......... .......... ........
 tap 0 9
 wait 6
 screenshot $out/$locale-gameover.png
+SCRIPT
+  rm -rf "$data"
+  data=$(mktemp -d)
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" --locale "$locale" \
+    --script - >/dev/null <<SCRIPT
+wait 2.5
+click GameRoot/Canvas/${boards[$locale]}/Offer/ShowTi
+wait 0.5
+click HostApp/Page/Close
+wait 0.5
+screenshot $out/$locale-install.png
+click GameRoot/InstallPanel/Card/Button
+wait 1.5
+click GameRoot/Canvas/RewardPanel/Panel/OK
+wait 2.5
+screenshot $out/$locale-install-reward.png
+click GameRoot/Canvas/InstallRewardPanel/Body/OK
+wait 0.6
+click GameRoot/Canvas/${boards[$locale]}/SettingBtn
+wait 0.6
+screenshot $out/$locale-settings-account.png
+click GameRoot/Canvas/StarSettingView/Main/Address
+wait 0.6
+type GameRoot/Canvas/AddressUI/Panel/People Ana Lima
+type GameRoot/Canvas/AddressUI/Panel/Phone +62 812 5550 1010
+screenshot $out/$locale-address.png
 SCRIPT
   rm -rf "$data"
   data=$(mktemp -d)

@@ -10,6 +10,7 @@
 
 #include "app/StarfoldGame.h"
 #include "engine/Services.h"
+#include "engine/ui/InputField.h"
 #include "board/Star.h"
 #include "board/StarGameMainView.h"
 #include "engine/audio/SoundPlayer.h"
@@ -148,6 +149,7 @@ bool Driver::Execute(const std::string& rawLine) {
         {"visible", &Driver::Visible}, {"text", &Driver::TextAt},      {"screenshot", &Driver::Screenshot},
         {"answer", &Driver::AnswerCommand}, {"calls", &Driver::Calls},   {"urls", &Driver::Urls},
         {"prop", &Driver::Prop},       {"choose", &Driver::Choose},   {"open", &Driver::Open},
+        {"type", &Driver::Type},
     };
     Answer answer = Error("unknown command '" + command + "'");
     for (const auto& [name, handler] : table) {
@@ -245,6 +247,19 @@ Driver::Answer Driver::Click(const Args& args) {
         case engine::ClickResult::NotInteractable:
             return Error("'" + args[0] + "' cannot be clicked now (" + std::string(engine::ClickResultName(result)) + ")");
     }
+    return std::nullopt;
+}
+
+Driver::Answer Driver::Type(const Args& args) {
+    if (args.empty()) return Error("usage: type PATH TEXT");
+    engine::Node* node = game_->GetScene().Root().Find(args[0]);
+    auto* field = node ? node->GetComponent<engine::InputField>() : nullptr;
+    if (!field) return Error("no input field at '" + args[0] + "'");
+    // As a player does: a press on the field, then the keyboard.
+    if (Answer refused = Click({args[0]})) return refused;
+    std::string text;
+    for (std::size_t i = 1; i < args.size(); ++i) text += (i > 1 ? " " : "") + args[i];
+    field->SetValue(std::move(text));
     return std::nullopt;
 }
 

@@ -69,6 +69,7 @@ private:
     Answer Urls(const Args& args);
     Answer Prop(const Args& args);
     Answer Choose(const Args& args);
+    Answer Type(const Args& args);
     Answer Open(const Args& args);
     // Presses and releases the pointer over a node's centre, as a player would.
     void PressNode(const engine::Node& node);

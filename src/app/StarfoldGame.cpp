@@ -36,6 +36,7 @@
 #include "hostapp/ScriptedHost.h"
 #include "screens/GameComponents.h"
 #include "screens/GameScenes.h"
+#include "screens/InstallPanel.h"
 #include "screens/StarSettingView.h"
 #include "views/Singleton.h"
 #include "views/UIManager.h"
@@ -98,6 +99,7 @@ StarfoldGame::StarfoldGame(Config config) {
     desktop_ = config.desktop ? config.desktop : dynamic_cast<DesktopHost*>(&host_->Host());
     if (desktop_) desktop_->Attach(*scene_, *callbacks_);
     http_ = std::make_unique<engine::HttpClient>();
+    services_->SetHttp(http_.get());
     std::string serverTimeUrl = config.serverTimeUrl;
     if (serverTimeUrl.empty() && desktop_) serverTimeUrl = desktop_->ServerTimeUrl();
     ServerTime::Configure(http_.get(), serverTimeUrl);
@@ -119,6 +121,7 @@ StarfoldGame::~StarfoldGame() {
         Connet::Configure(nullptr, "", {});
     }
     // Its open connections would keep the desktop host's server waiting.
+    services_->SetHttp(nullptr);
     http_.reset();
 }
 
@@ -141,6 +144,10 @@ std::size_t StarfoldGame::SceneLoads() const { return scenes_->LoadCount(); }
 
 std::vector<std::string> StarfoldGame::ShownDialogs() const {
     std::vector<std::string> names;
+    // The install task's panel sits over the board, under the dialogs.
+    if (const InstallPanel* install = InstallPanel::instance; install && install->isOpen) {
+        names.push_back(install->GetNode().Name());
+    }
     const UIManager* views = Singleton<UIManager>::Instance();
     if (engine::Node* canvas = scene_->Root().Find("GameRoot/Canvas")) {
         for (std::size_t i = 0; i < canvas->ChildCount(); ++i) {

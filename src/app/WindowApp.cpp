@@ -12,6 +12,7 @@
 #include "app/StarfoldGame.h"
 #include "app/StartupTimer.h"
 #include "engine/Services.h"
+#include "engine/ui/InputField.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -95,6 +96,12 @@ int RunWindowApp(const Options& options) {
                 case engine::InputEvent::PointerUp: game.PointerUp(e.canvasPos); break;
                 case engine::InputEvent::Paused: game.Pause(true); break;
                 case engine::InputEvent::Resumed: game.Pause(false); break;
+                case engine::InputEvent::TextTyped:
+                    if (engine::InputField* field = engine::InputField::Focused()) field->Type(e.text);
+                    break;
+                case engine::InputEvent::Backspace:
+                    if (engine::InputField* field = engine::InputField::Focused()) field->Backspace();
+                    break;
                 case engine::InputEvent::PointerMove:
                 case engine::InputEvent::Resized: break;
             }

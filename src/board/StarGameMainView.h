@@ -120,6 +120,8 @@ public:
     int emptyLine = 0;
     int judgeDeleteStar = 0;
     int currentLevelNumber = 0;
+    // The account's gold as the host's login gave it.
+    int player_Gold = 0;
     int hbCount = 0;
     float ischeck = 0.0f;
     std::vector<Star*> checkList;

@@ -1,12 +1,13 @@
 // The services a running game reaches through its scene: assets, layouts,
 // preferences, sound, the seeded random source, the string tables and, in a
 // running game, the
-// scene loader and (when the app gives one) the browser. One set per run.
+// scene loader, the web requests and (when the app gives one) the browser. One set per run.
 #pragma once
 
 namespace engine {
 
 class AssetStore;
+class HttpClient;
 class LayoutLoader;
 class PrefStore;
 class Random;
@@ -33,6 +34,9 @@ public:
     // Null when the run has no way to show web pages.
     UrlOpener* Urls() const { return urls_; }
     void SetUrlOpener(UrlOpener* urls) { urls_ = urls; }
+    // Null when the run makes no web requests (tests of single screens).
+    HttpClient* Http() const { return http_; }
+    void SetHttp(HttpClient* http) { http_ = http; }
 
 private:
     const AssetStore& assets_;
@@ -43,6 +47,7 @@ private:
     StringTable& strings_;
     SceneLoader* scenes_ = nullptr;
     UrlOpener* urls_ = nullptr;
+    HttpClient* http_ = nullptr;
 };
 
 }  // namespace engine

@@ -122,3 +122,14 @@ void AdUtility::ShowDialog(int index) {
     AndriodMessage("showDialog", HostArgs{index});
     Report(index == 0 ? "firstcash_click" : "appbox_click");
 }
+
+std::optional<engine::PictureStore::Picture> AdUtility::GetSprite(engine::PictureStore& pictures, std::string_view name,
+                                                                  std::string_view bytes) {
+    std::string why;
+    auto picture = pictures.Add(name, bytes, &why);
+    if (!picture) {
+        engine::Log::Warning("picture '" + std::string(name) + "' (" + std::to_string(bytes.size()) +
+                             " bytes) cannot be decoded: " + why);
+    }
+    return picture;
+}

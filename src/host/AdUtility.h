@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/PictureStore.h"
 #include "host/HostCall.h"
 
 class AdUtility : public HostCall {
@@ -46,6 +47,10 @@ public:
     static void SetAudioSwitch(bool open);
     static void OpenTXPanel(int index);
     static void ShowDialog(int index);
+    // PNG or JPEG bytes as the newest picture `name` of the run, at the
+    // picture's own size; nullopt, logged, when they are not such a picture.
+    static std::optional<engine::PictureStore::Picture> GetSprite(engine::PictureStore& pictures, std::string_view name,
+                                                                  std::string_view bytes);
 };
 
 // Money text rules, shared by the operations above: trims trailing zeros of a

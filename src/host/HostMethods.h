@@ -73,6 +73,10 @@ inline constexpr auto kHostMethods = [] {
         HostMethod{"callUpdateBalance", {}},
         HostMethod{"launchCash", {}},
         HostMethod{"showDialog", {A::Int}},  // the dialog's index
+        // Withdrawal: each takes the asking screen's object name; "wxtx" "<object>,<money in hundredths>,6".
+        HostMethod{"wxtx", {A::String}},
+        HostMethod{"getTaskState", {A::String}},
+        HostMethod{"getTxRecord", {A::String}},
         // Mode, locale and channel.
         HostMethod{"isIBU", {}, R::Bool},
         HostMethod{"getLanguage", {}, R::String},
@@ -80,6 +84,12 @@ inline constexpr auto kHostMethods = [] {
         HostMethod{"forceArChannel", {}},
         HostMethod{"forceIdChannel", {}},
         HostMethod{"audioSwitch", {A::Bool}},  // open
+        // The app-install task and the login.
+        HostMethod{"onIconClicked", {}},
+        HostMethod{"startTargetApk", {}},
+        HostMethod{"getHB", {}},
+        HostMethod{"logoutWX", {}},
+        HostMethod{"openGame", {}},
         // Analytics.
         HostMethod{"report", {A::String}},                                    // event
         HostMethod{"reportData", {A::String, A::String, A::String}},          // name, key, value

@@ -86,4 +86,11 @@ inline constexpr const char* CpmReport_5 = "CpmReport_5";
 // Server time: the last server day of a daily feature, under this prefix + the feature's name.
 inline constexpr const char* ServerTime = "ServerTime";
 
+// The account of the login (text, empty after logout) and the prize address form (text).
+inline constexpr const char* UserWeChat = "UserWeChat";
+inline constexpr const char* UserName = "UserName";
+inline constexpr const char* peopleInput = "peopleInput";
+inline constexpr const char* phoneInput = "phoneInput";
+inline constexpr const char* addressInput = "addressInput";
+
 }  // namespace PrefKey

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/Services.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "host/HostCallbacks.h"
 #include "hostapp/HostStage.h"
 #include "hostapp/LocaleCurrency.h"
+#include "hostapp/TimeServer.h"
 
 namespace {
 
@@ -59,10 +61,13 @@ DesktopHost::DesktopHost(Settings settings)
     : settings_(std::move(settings)),
       rng_(settings_.seed),
       account_(InData(settings_.dataDir, kAccountFile), settings_.rate, settings_.numberOfDigits, rng_),
+      withdrawals_(account_.Store(), settings_.now ? settings_.now : std::function<std::string()>(LocalTimeNow)),
       reports_(InData(settings_.dataDir, kReportsFile)),
       videos_(settings_.fillRate, rng_),
       interstitials_(settings_.fillRate, rng_) {
     AddMethods();
+    withdrawals_.AddPayer(kCashScreen, {"coins", [this](int hundredths) { return account_.PayCash(hundredths); },
+                                        {kCashTiers.begin(), kCashTiers.end()}});
 }
 
 DesktopHost::~DesktopHost() = default;
@@ -93,6 +98,9 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
         hostStage.After(settings_.loginSeconds, [this] {
             Answer("SplashPanel", "GoogleLoginCallback", {MoneyUnit()});
         });
+    }
+    if (settings_.accountLoginSeconds >= 0.0) {
+        hostStage.After(settings_.accountLoginSeconds, [this] { SendAccountLogin(); });
     }
 }
 
@@ -179,15 +187,25 @@ void DesktopHost::AddMethods() {
         if (HostStage* stage = Stage()) {
             stage->ShowPage("Withdraw", "Balance: " + MoneyUnit() + account_.CashText() + " (" +
                                             std::to_string(account_.Coins()) +
-                                            " coins)\nThe desktop host app pays nothing out: this page only shows "
-                                            "your balance.");
+                                            " coins)\nThe game's cash withdrawal screen withdraws from this "
+                                            "balance.");
         }
     }));
+    On("wxtx", none([this](const HostArgs& args) { Withdraw(ArgText(args, 0)); }));
+    On("getTaskState", none([this](const HostArgs& args) {
+        // The tiers reach the screen through the receiver.
+        Answer(ReceiverState::kObjectName, "onTaskCallBack", {withdrawals_.TaskData(ArgText(args, 0))});
+    }));
+    On("getTxRecord", none([this](const HostArgs& args) {
+        Answer(ArgText(args, 0), "onRecordCallBack", {withdrawals_.RecordData()});
+    }));
     On("showDialog", none([this](const HostArgs& args) {
+        const bool appBox = ArgInt(args, 0) != 0;
         if (HostStage* stage = Stage()) {
-            stage->ShowPage(ArgInt(args, 0) == 0 ? "First withdrawal" : "App box",
-                            "The host app's own dialog would show here.");
+            stage->ShowPage(appBox ? "App box" : "First withdrawal",
+                            appBox ? "An app to try: its task waits in the game." : "The host app's own dialog would show here.");
         }
+        if (appBox) SendInstallIcon();
     }));
 
     // Ads.
@@ -215,6 +233,8 @@ void DesktopHost::AddMethods() {
     On("destroyNative", none([this](const HostArgs&) {
         if (HostStage* stage = Stage()) stage->HideNative();
     }));
+
+    AddAccountAndInstallMethods();
 
     // Analytics.
     for (HostMethodRef method : std::array<HostMethodRef, 4>{"report", "reportData", "reportBundle", "reportCrash"}) {
@@ -266,7 +286,17 @@ HostResult DesktopHost::ShowRewardDialog(const HostArgs& args) {
     return {};
 }
 
+void DesktopHost::Withdraw(const std::string& request) {
+    std::optional<HostWithdrawals::Answer> answer = withdrawals_.Request(request);
+    if (!answer) return;
+    if (HostStage* stage = Stage()) {
+        stage->Toast(answer->text == "suss" ? "Withdrawal paid   balance " + MoneyUnit() + account_.CashText()
+                                            : answer->text);
+    }
+    Answer(answer->object, "onTXCallBack", {answer->text});
+}
+
 const std::string& DesktopHost::ServerTimeUrl() {
-    if (!timeServer_) timeServer_ = std::make_unique<TimeServer>();
-    return timeServer_->Url();
+    if (serverTimeUrl_.empty()) serverTimeUrl_ = Server().Url(kServerTimePath);
+    return serverTimeUrl_;
 }

@@ -17,6 +17,7 @@
 // that reward added, the savings for tomorrow included.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -30,7 +31,8 @@
 #include "hostapp/AdInventory.h"
 #include "hostapp/HostAccount.h"
 #include "hostapp/HostReports.h"
-#include "hostapp/TimeServer.h"
+#include "hostapp/HostWithdrawals.h"
+#include "hostapp/LoopbackServer.h"
 
 namespace engine {
 class Scene;
@@ -48,15 +50,24 @@ public:
         std::string locale = "en_US";      // the answer to "getLanguage"
         std::string moneyUnit;             // empty: the unit of the locale
         double loginSeconds = 0.5;         // the login callback this long after start; negative: never
+        double accountLoginSeconds = 2.0;  // the account's login callback (avatar, name, gold) this long
+                                           // after start, or once the game scene is up; negative: never
         std::string numberOfDigits = "0.00";
         double rate = 1000.0;              // coins per unit of cash
         int videoSeconds = 5;
         int interstitialSeconds = 3;
+        // The local time as "yyyy-MM-dd HH:mm:ss"; empty: the clock's. Daily withdrawal counts follow its day.
+        std::function<std::string()> now;
     };
 
     static constexpr const char* kAccountFile = "host-account.db";
     static constexpr const char* kReportsFile = "host-reports.jsonl";
     static constexpr const char* kStageNode = "HostApp";
+    // The game's cash withdrawal screen, paid from the coin account.
+    static constexpr const char* kCashScreen = "TiXianPanel";
+    // Its tiers (hundredths) and how many of each a day.
+    static constexpr std::array<HostWithdrawals::Tier, 5> kCashTiers{
+        {{30, 1}, {100, 1}, {500, 1}, {1000, 1}, {5000, 1}}};
 
     explicit DesktopHost(Settings settings);
     ~DesktopHost() override;
@@ -74,11 +85,19 @@ public:
     void SendCallbacksThrough(Sender sender) { sender_ = std::move(sender); }
 
     HostAccount& Account() { return account_; }
+    // Other screens' payers are added here.
+    HostWithdrawals& Withdrawals() { return withdrawals_; }
     const Settings& GetSettings() const { return settings_; }
     const std::filesystem::path& ReportsFile() const { return reports_.File(); }
     // The address of the host's own server-time service on the loopback
     // interface, started on first ask; empty when it cannot listen.
     const std::string& ServerTimeUrl();
+    // The address of the account's avatar picture on the same server.
+    const std::string& AvatarUrl();
+    // The account's login callback text: "avatar,name,gold".
+    std::string AccountLoginText();
+    static constexpr const char* kAvatarPath = "/avatar.png";
+    static constexpr const char* kAccountName = "Desktop player";
 
 private:
     using Method = std::function<HostResult(const HostArgs&)>;
@@ -87,17 +106,26 @@ private:
     void Answer(const std::string& object, const std::string& method, std::vector<std::string> args) const;
     HostResult PlayRewardedVideo(const HostArgs& args);
     HostResult ShowRewardDialog(const HostArgs& args);
+    // Answers a "wxtx" request to the object it names.
+    void Withdraw(const std::string& request);
     // Coins for a reward; after "setRewardAmount" the last reward's coins once more (the claim doubled).
     int RewardCoins(int low, int high);
     // Credits a reward's coins (half as much again saved for tomorrow) and gives its coin result.
     std::string CreditReward(int coins, double price);
     HostStage* Stage() const;
+    // The login of the account, the install task and their requests (DesktopHostTasks.cpp).
+    void AddAccountAndInstallMethods();
+    void SendInstallIcon();
+    // The account's login callback, once the game's scene hears it.
+    void SendAccountLogin();
+    LoopbackServer& Server();
 
     std::string MoneyUnit() const;
 
     Settings settings_;
     engine::Random rng_;
     HostAccount account_;
+    HostWithdrawals withdrawals_;
     HostReports reports_;
     AdInventory videos_;
     AdInventory interstitials_;
@@ -107,5 +135,8 @@ private:
     engine::NodeRef stage_;
     bool doubleNext_ = false;
     int lastReward_ = 0;
-    std::unique_ptr<TimeServer> timeServer_;
+    std::unique_ptr<LoopbackServer> server_;
+    std::string serverTimeUrl_;
+    std::string avatarUrl_;
+    bool installTaskOpen_ = false;  // an icon was sent and its reward not yet claimed
 };

@@ -1,6 +1,7 @@
 #include "hostapp/HostAccount.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -42,4 +43,16 @@ double HostAccount::Cash() const { return Coins() / rate_; }
 std::string HostAccount::CashText() const {
     if (Coins() == 0) return "0";
     return FormatWithPattern(Cash(), numberPattern_);
+}
+
+std::string HostAccount::PayCash(int hundredths) {
+    // Whole coins, rounded up: the account never pays out more than it had.
+    const int needed = static_cast<int>(std::ceil(hundredths * rate_ / 100.0 - 1e-9));
+    const int coins = Coins();
+    if (coins < needed) {
+        return "Not enough coins: " + FormatWithPattern(hundredths / 100.0, "0.00") + " needs " +
+               std::to_string(needed) + " coins, the account has " + std::to_string(coins) + " (" + CashText() + ")";
+    }
+    Credit(-needed);
+    return {};
 }

@@ -33,6 +33,12 @@ public:
     const std::string& UserId() const { return userId_; }
     double Rate() const { return rate_; }
 
+    // Pays a withdrawal of `hundredths` of cash with the coins that make it:
+    // the empty text, or (the coins untouched) what is missing.
+    std::string PayCash(int hundredths);
+    // The store the account lives in; the host's withdrawal ledger lives there too.
+    engine::PrefStore& Store() { return *store_; }
+
 private:
     std::unique_ptr<engine::PrefStore> store_;
     double rate_;

@@ -14,11 +14,14 @@
 #include "effects/ObjectPool.h"
 #include "engine/core/Log.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "screens/AddressUI.h"
 #include "screens/BGYYManger.h"
 #include "screens/CoinAniControll.h"
 #include "screens/ContinueGameView.h"
 #include "screens/FakeToastPanel.h"
 #include "screens/GameOverView.h"
+#include "screens/InstallPanel.h"
+#include "screens/InstallRewardPanel.h"
 #include "screens/PropOfferView.h"
 #include "screens/RewardPanel.h"
 #include "screens/RewardRoutes.h"
@@ -26,6 +29,7 @@
 #include "screens/SplashPanel.h"
 #include "screens/StarMainMenuView.h"
 #include "screens/StarSettingView.h"
+#include "screens/WeChatCallBack.h"
 
 namespace {
 
@@ -107,4 +111,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         return pool;
     });
     registry.Register<NumberUpdateEffect>("NumberUpdateEffect");
+    registry.Register("InstallPanel", [](const nlohmann::json& fields) {
+        return std::make_unique<InstallPanel>(engine::LayoutField::String(fields, "iconState", "-1"));
+    });
+    registry.Register<InstallRewardPanel>(InstallRewardPanel::kName);
+    registry.Register<WeChatCallBack>(WeChatCallBack::kObjectName);
+    registry.Register<AddressUI>(AddressUI::kName);
 }

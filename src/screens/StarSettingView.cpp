@@ -12,7 +12,11 @@
 #include "host/GetLanguage.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
+#include "screens/AddressUI.h"
 #include "screens/GameScenes.h"
+#include "screens/WeChatCallBack.h"
+#include "views/DialogHost.h"
+#include "views/Singleton.h"
 
 namespace {
 
@@ -45,6 +49,7 @@ void StarSettingView::Awake() {
     Bind("Main/Vibration/Switch", &StarSettingView::ShockClick);
     Bind("Main/Privacy", &StarSettingView::PrivacyClick);
     Bind("Main/Terms", &StarSettingView::TermsClick);
+    Bind("Main/Address", &StarSettingView::AddressClick);
     Bind("Main/Close", &StarSettingView::CloseAnimator, Click::Silent);
     Bind("Main/Corner", &StarSettingView::HouMenClick, Click::Silent);
     Bind("Main/Languages/Arab", &StarSettingView::ChooseArab, Click::Silent);
@@ -70,6 +75,28 @@ void StarSettingView::OnOpened() {
     AdUtility::SendMesToAndriod("destroyBanner");
     houmenCount = 0;
     ShowLanguageButtons(false);
+    ShowAccount();
+}
+
+void StarSettingView::ShowAccount() {
+    engine::PrefStore& prefs = GetServices().Prefs();
+    const std::string name = prefs.GetString(PrefKey::UserName);
+    if (auto* label = Part<engine::Text>("Main/AccountName")) {
+        label->text = name;
+        label->GetNode().SetActive(!name.empty());
+    }
+    // The picture of the login that is stored; none after a logout.
+    const std::string avatar = WeChatCallBack::instance && !prefs.GetString(PrefKey::UserWeChat).empty()
+                                   ? WeChatCallBack::instance->AvatarSprite()
+                                   : std::string();
+    if (auto* image = Part<engine::Image>("Main/Avatar")) {
+        image->SetSprite(avatar);
+        image->GetNode().SetActive(!avatar.empty());
+    }
+}
+
+void StarSettingView::AddressClick() {
+    if (DialogHost* dialogs = Singleton<DialogHost>::Instance()) dialogs->Open(AddressUI::kName);
 }
 
 void StarSettingView::CloseAnimator() {
@@ -130,6 +157,10 @@ void StarSettingView::OpenPage(const std::string& url) {
 void StarSettingView::ShowLanguageButtons(bool shown) {
     for (const char* path : {"Main/Languages/Arab", "Main/Languages/Indonesian", "Main/Languages/English"}) {
         if (engine::Node* button = Part(path)) button->SetActive(shown);
+    }
+    // The buttons take the account name's place while they show.
+    if (shown) {
+        if (engine::Node* name = Part("Main/AccountName")) name->SetActive(false);
     }
 }
 

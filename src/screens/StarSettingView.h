@@ -1,6 +1,7 @@
 // The settings dialog of the board: music, sound effects and vibration
-// switches, the user id, links to the privacy policy and the terms of use,
-// and two hidden switches. Twenty presses on an unmarked corner show three
+// switches, the user id with the login's avatar and name, links to the privacy
+// policy, the terms of use and the prize address form, and two hidden
+// switches. Twenty presses on an unmarked corner show three
 // language-channel buttons (one choice per opening); six presses on each of
 // two inconspicuous controls force cash mode and reload the game scene.
 // Opened by the board through the dialog host; closing only hides it.
@@ -49,6 +50,10 @@ private:
     void ShockClick();
     void PrivacyClick();
     void TermsClick();
+    // The prize address form.
+    void AddressClick();
+    // The avatar and name of the login, when there is one.
+    void ShowAccount();
     void OpenPage(const std::string& url);
     void HouMenClick();
     void ChooseArab();

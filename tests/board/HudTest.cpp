@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../LogWatch.h"
 #include "../app/DriverFixture.h"
 #include "BoardScript.h"
 #include "TimedGame.h"
@@ -93,18 +94,6 @@ struct HudGame : TimedGame {
         }
         return n;
     }
-};
-
-// Collects the log messages that contain a text.
-struct LogWatch {
-    std::vector<std::string> seen;
-    int id;
-    explicit LogWatch(std::string needle) {
-        id = engine::Log::AddListener([this, needle](const engine::LogMessage& m) {
-            if (m.message.find(needle) != std::string::npos) seen.push_back(m.message);
-        });
-    }
-    ~LogWatch() { engine::Log::RemoveListener(id); }
 };
 
 const std::vector<std::string> kCashOnly = {"Coins", "Cash", "LevelBadge", "FakePart", "TiXianBtn", "Offer", "CashBar"};

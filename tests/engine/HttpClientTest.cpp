@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <thread>
 
 #include "../LoopbackServer.h"
+#include "../TestAssets.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
 
@@ -45,6 +47,22 @@ TEST(HttpClient, AnswersAndFailuresReachTheMainThreadThroughPoll) {
         EXPECT_EQ(result->body, c.body);
         EXPECT_NE(result->error.find(c.errorPart), std::string::npos) << result->error;
         EXPECT_EQ(http.Pending(), 0);
+    }
+}
+
+TEST(HttpClient, AFileAddressIsReadAMissingFileFails) {
+    TempDir dir;
+    const auto file = dir.Path() / "picture.png";
+    std::ofstream(file, std::ios::binary) << "bytes";
+    for (const auto& [url, ok] : {std::pair{"file://" + file.string(), true},
+                                  std::pair{"file://" + (dir.Path() / "missing.png").string(), false}}) {
+        SCOPED_TRACE(url);
+        HttpClient http;
+        std::optional<HttpResult> result;
+        http.Get(url, 1000ms, [&](const HttpResult& r) { result = r; });
+        ASSERT_TRUE(PollUntil(http, [&] { return result.has_value(); }));
+        EXPECT_EQ(result->ok, ok) << result->error;
+        EXPECT_EQ(result->body, ok ? "bytes" : "");
     }
 }
 

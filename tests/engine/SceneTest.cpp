@@ -59,6 +59,66 @@ TEST(Scene, LifecycleHooksRunInTheUsualOrder) {
     EXPECT_EQ(scene.Root().Find("A"), nullptr);
 }
 
+namespace {
+// A component without an Update of its own, as pictures and texts are.
+class Plain : public Component {};
+
+// Adds an updating component to a node of another subtree during its own Update, once.
+class Grafter : public Component {
+public:
+    Grafter(Node& target, std::vector<std::string>& journal) : target_(target), journal_(journal) {}
+
+protected:
+    void Update(float) override {
+        if (done_) return;
+        done_ = true;
+        target_.CreateChild("Grafted").AddComponent<Recorder>(journal_, "G");
+    }
+
+private:
+    Node& target_;
+    std::vector<std::string>& journal_;
+    bool done_ = false;
+};
+}  // namespace
+
+// The frame walk leaves out subtrees with nothing to update, and finds them again
+// when an updating component arrives there: added between frames, during the
+// walk (behind it, in a subtree it already passed), or moved in with its node.
+TEST(Scene, SubtreesWithoutUpdatesAreSkippedUntilSomethingThatUpdatesArrives) {
+    std::vector<std::string> journal;
+    Scene scene;
+    Node& still = scene.Root().CreateChild("Still");
+    still.AddComponent<Plain>();
+    Node& deep = still.CreateChild("Deep");
+    deep.AddComponent<Plain>();
+    scene.Tick(kFrame);
+    scene.Tick(kFrame);
+
+    deep.CreateChild("Late").AddComponent<Recorder>(journal, "L");
+    scene.Tick(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"L.Awake", "L.OnEnable", "L.Start", "L.Update"}));
+
+    Node& lonely = scene.Root().CreateChild("Lonely");
+    lonely.AddComponent<Plain>();
+    scene.Tick(kFrame);
+    scene.Root().CreateChild("Later").AddComponent<Grafter>(lonely, journal);
+    journal.clear();
+    scene.Tick(kFrame);  // Lonely was walked before Later grafts onto it
+    scene.Tick(kFrame);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"L.Update", "G.Awake", "G.OnEnable", "G.Start", "L.Update", "G.Update"}));
+
+    Node& away = scene.Root().CreateChild("Away");
+    away.AddComponent<Recorder>(journal, "M");
+    Node& bare = scene.Root().CreateChild("Bare");
+    scene.Tick(kFrame);
+    away.SetParent(bare);
+    journal.clear();
+    scene.Tick(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"L.Update", "G.Update", "M.Update"}));
+}
+
 TEST(Scene, InactiveNodeAwakesOnlyWhenFirstActivated) {
     std::vector<std::string> journal;  // outlives the scene, whose teardown still records
     Scene scene;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/PressTarget.h"
 #include "engine/ui/Text.h"
@@ -151,6 +152,43 @@ TEST_F(PointerFixture, PressTargetActsOnThePress) {
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(input.ClickPath("Piece"), ClickResult::Clicked);
     EXPECT_EQ(downs, 2);
+}
+
+TEST_F(PointerFixture, AnInputFieldTakesTheKeyboardOnAPressAndShowsWhatIsTyped) {
+    auto makeField = [&](const char* name, Vec2 pos) -> InputField& {
+        Node& node = Add(scene.Root(), name, pos, {300, 80});
+        node.CreateChild("Text").AddComponent<Text>();
+        node.CreateChild("Placeholder").AddComponent<Text>("Name");
+        node.CreateChild("Focus").AddComponent<Image>();
+        return node.AddComponent<InputField>();
+    };
+    InputField& first = makeField("First", {-300, -800});
+    InputField& second = makeField("Second", {300, -800});
+    scene.Tick(16667);
+    EXPECT_EQ(InputField::Focused(), nullptr);
+    input.PointerDown(At(-300, -800));
+    input.PointerUp(At(-300, -800));
+    EXPECT_EQ(InputField::Focused(), &first);
+    first.Type("Añ");
+    first.Type("o");
+    EXPECT_EQ(first.GetNode().Find("Text")->GetComponent<Text>()->text, "Año");
+    EXPECT_FALSE(first.GetNode().Find("Placeholder")->ActiveSelf());
+    first.Backspace();
+    first.Backspace();  // "ñ" is two bytes and one character
+    EXPECT_EQ(first.Value(), "A");
+    first.Backspace();
+    first.Backspace();
+    EXPECT_EQ(first.Value(), "");
+    EXPECT_TRUE(first.GetNode().Find("Placeholder")->ActiveSelf());
+    auto marked = [](InputField& field) { return field.GetNode().Find("Focus")->ActiveSelf(); };
+    EXPECT_TRUE(marked(first));
+    EXPECT_FALSE(marked(second));
+    EXPECT_EQ(input.ClickPath("Second"), ClickResult::Clicked);
+    EXPECT_EQ(InputField::Focused(), &second);
+    EXPECT_FALSE(marked(first));
+    EXPECT_TRUE(marked(second));
+    second.GetNode().SetActive(false);
+    EXPECT_EQ(InputField::Focused(), nullptr) << "a hidden field gives the keyboard back";
 }
 
 TEST_F(PointerFixture, ScriptedClicksReportWhyTheyCouldNotClick) {

@@ -10,6 +10,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "host/ServerTime.h"
 #include "host/TavikUtility.h"
+#include "hostapp/LoopbackServer.h"
 #include "hostapp/TimeServer.h"
 
 namespace {
@@ -118,11 +119,12 @@ TEST(ServerTime, WithoutAnEndpointEveryRequestFails) {
 }
 
 TEST(ServerTime, TheDesktopHostServesTodaysLocalDate) {
-    TimeServer host;
-    ASSERT_FALSE(host.Url().empty());
-    EXPECT_EQ(host.Url().rfind("http://127.0.0.1:", 0), 0u);
-    EXPECT_TRUE(host.Url().ends_with("getSysTime.do"));
-    ServerTimeRig rig(host.Url());
+    LoopbackServer host({{kServerTimePath, "application/json", LocalServerTimeAnswer}});
+    const std::string url = host.Url(kServerTimePath);
+    ASSERT_FALSE(url.empty());
+    EXPECT_EQ(url.rfind("http://127.0.0.1:", 0), 0u);
+    EXPECT_TRUE(url.ends_with("getSysTime.do"));
+    ServerTimeRig rig(url);
     auto before = ServerDateFromAnswer(LocalServerTimeAnswer());
     std::optional<std::string> date;
     bool answered = false;

@@ -1,14 +1,17 @@
 // Finds the game's files by the resource paths the game uses: sprites
 // ("Image/star/kuai_05"), sounds ("Resources://Music/pop"), text assets
 // ("stardate/1") and layouts ("View/StarGameMainView_English"). A resource path
-// never leaves the asset folder.
+// never leaves the asset folder. Sprites may also be pictures made while the
+// game runs ("Picture://…"): every copy of a store shares them.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/assets/PictureStore.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -35,11 +38,15 @@ public:
     // when it has none or cannot be read.
     std::optional<Vec2> SpriteSize(std::string_view resourcePath) const;
 
+    // The pictures made while running, shared with every copy of this store (the renderer's).
+    PictureStore& Pictures() const { return *pictures_; }
+
     // "Resources://Music/pop" -> "Music/pop".
     static std::string_view StripScheme(std::string_view resourcePath);
 
 private:
     std::filesystem::path root_;
+    std::shared_ptr<PictureStore> pictures_ = std::make_shared<PictureStore>();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <strings.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -124,9 +125,13 @@ struct HttpClient::Worker {
     void Finish(CURL* easy, CURLcode code, Transfer& transfer) {
         HttpResult result;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
+        // A file read has no HTTP status.
+        const char* scheme = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_SCHEME, &scheme);
+        const bool file = scheme && strcasecmp(scheme, "file") == 0;
         if (code != CURLE_OK) {
             result.error = transfer.error[0] ? transfer.error : curl_easy_strerror(code);
-        } else if (result.status < 200 || result.status >= 300) {
+        } else if (!file && (result.status < 200 || result.status >= 300)) {
             result.error = "HTTP " + std::to_string(result.status);
         } else {
             result.ok = true;

@@ -1,4 +1,4 @@
-// Plain HTTP GET requests that never block a frame. A worker thread carries
+// Plain HTTP GET requests (and file:// reads) that never block a frame. A worker thread carries
 // every request at once (libcurl's multi interface), each with its own
 // timeout; finished results wait in a queue until the main thread polls,
 // once per frame, and the callbacks run there, in the order results arrived.
@@ -12,7 +12,7 @@
 namespace engine {
 
 struct HttpResult {
-    bool ok = false;    // the transfer completed with a 2xx status
+    bool ok = false;    // the transfer completed with a 2xx status (a file:// read: it was read)
     long status = 0;    // the HTTP status; 0 when no answer came
     std::string body;
     std::string error;  // why it failed ("Timeout was reached", "HTTP 404", ...)

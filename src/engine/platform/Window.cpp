@@ -114,6 +114,12 @@ std::vector<InputEvent> Window::PollEvents() {
                 if (type == InputEvent::PointerUp) fingers_[id - 1].reset();
                 break;
             }
+            case SDL_TEXTINPUT:
+                events.push_back({InputEvent::TextTyped, {}, 0, e.text.text});
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_BACKSPACE) events.push_back({InputEvent::Backspace, {}, 0});
+                break;
             default:
                 break;
         }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <utility>
 #include <sstream>
@@ -175,6 +176,22 @@ int SpriteTextures::SourceId(std::string_view path) {
 SpriteTextures::Source SpriteTextures::Load(std::string_view path) const {
     Source source;
     source.path = std::string(path);
+    if (PictureStore::IsPicturePath(path)) {
+        const PictureStore::Pixels* pixels = assets_.Pictures().Find(path);
+        if (!pixels) {
+            Log::Error("picture not found: " + source.path);
+            return source;
+        }
+        SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, pixels->width, pixels->height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!copy) return source;
+        for (int y = 0; y < pixels->height; ++y) {
+            std::memcpy(static_cast<Uint8*>(copy->pixels) + y * copy->pitch, pixels->argb.data() + std::size_t(y) * pixels->width,
+                        std::size_t(pixels->width) * 4);
+        }
+        source.png = std::move(copy);
+        source.kind = SourceKind::Png;
+        return source;
+    }
     auto file = assets_.Resolve(AssetKind::Sprite, path);
     if (!file) {
         Log::Error("sprite not found: " + source.path);

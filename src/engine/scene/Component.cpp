@@ -27,6 +27,11 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SetUpdating(bool updating) {
+    updates_ = updating;
+    if (updating && node_) node_->MarkMayUpdate();
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && awoken_ && node_ && node_->IsLive() && node_->ActiveInHierarchy();
 }

@@ -40,7 +40,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
+    // A component that does not override Update says so on its first call, and the scene stops calling it.
+    virtual void Update(float /*dt*/) { updates_ = false; }
+    // One that overrides it may rest while it has nothing to do (an animator without a clip playing):
+    // the scene leaves it out until it asks again.
+    void SetUpdating(bool updating);
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The application went to the background (true) or came back (false); it quits.
@@ -56,6 +60,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool updates_ = true;         // until the base Update ran: its type has an Update of its own
 };
 
 }  // namespace engine

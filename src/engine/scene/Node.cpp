@@ -25,6 +25,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     Node& ref = *child;
     child->parent_ = this;
     children_.push_back(std::move(child));
+    if (ref.mayUpdate_) MarkMayUpdate();
     if (scene_) {
         ref.SetSceneRecursive(scene_);
         scene_->OnAttached(ref);
@@ -59,6 +60,7 @@ void Node::SetParent(Node& newParent) {
     parent->children_.erase(it);
     parent_ = &newParent;
     newParent.children_.push_back(std::move(self));
+    if (mayUpdate_) newParent.MarkMayUpdate();
     if (newParent.scene_ != scene) SetSceneRecursive(newParent.scene_);
     bool nowActive = scene_ && ActiveInHierarchy();
     if (wasActive && !nowActive && scene) scene->DeactivateTree(*this);
@@ -193,8 +195,14 @@ Component& Node::AttachComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.node_ = this;
     components_.push_back(std::move(component));
+    MarkMayUpdate();
     if (scene_ && !destroying_ && ActiveInHierarchy()) scene_->EnableComponent(ref);
     return ref;
+}
+
+void Node::MarkMayUpdate() {
+    // A node that may update has ancestors that may too, so the climb ends at the first such one.
+    for (Node* n = this; n && !n->mayUpdate_; n = n->parent_) n->mayUpdate_ = true;
 }
 
 void Node::SetSceneRecursive(Scene* scene) {

@@ -141,8 +141,11 @@ public:
 private:
     friend class Scene;
     friend class NodeRef;
+    friend class Component;
     Component& AttachComponent(std::unique_ptr<Component> component);
     void SetSceneRecursive(Scene* scene);
+    // Something that may update was added at or below this node: its ancestors walk down to it again.
+    void MarkMayUpdate();
     Vec2 ParentSize() const;
     Vec2 ParentRectMin() const;
 
@@ -150,6 +153,9 @@ private:
     bool activeSelf_ = true;
     bool destroying_ = false;
     bool destroyRequested_ = false;
+    // Whether a component at or below this node may have an Update of its own; false only once the
+    // scene's frame walk found none, so a frame skips the many subtrees of pictures and texts.
+    bool mayUpdate_ = true;
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;

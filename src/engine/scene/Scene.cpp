@@ -53,14 +53,22 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::UpdateTree(Node& node, float dt) {
-    if (!node.activeSelf_ || node.destroying_) return;
+bool Scene::UpdateTree(Node& node, float dt) {
+    if (!node.activeSelf_ || node.destroying_) return node.mayUpdate_;
+    if (!node.mayUpdate_) return false;
+    bool updates = false;
     for (std::size_t i = 0; i < node.components_.size(); ++i) {
         Component* c = node.components_[i].get();
+        if (!c->updates_) continue;
         if (c->enabled_ && c->started_ && c->awoken_) c->Update(dt);
-        if (!node.activeSelf_) return;
+        updates = updates || c->updates_;
+        if (!node.activeSelf_) return true;
     }
-    for (std::size_t i = 0; i < node.children_.size(); ++i) UpdateTree(*node.children_[i], dt);
+    for (std::size_t i = 0; i < node.children_.size(); ++i) updates = UpdateTree(*node.children_[i], dt) || updates;
+    // Whatever a component adds during the walk, that component updates, so this node stays true;
+    // an addition behind the walk marked its own ancestors.
+    node.mayUpdate_ = updates;
+    return updates;
 }
 
 template <class Call>

@@ -60,7 +60,8 @@ public:
 
 private:
     void RunStarts();
-    void UpdateTree(Node& node, float dt);
+    // Updates the active components at and below `node`; whether any there may update.
+    bool UpdateTree(Node& node, float dt);
     template <class Call>
     void ForActiveComponents(Node& node, const Call& call);
     void RunTimedEvents();

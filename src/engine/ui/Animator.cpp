@@ -43,6 +43,8 @@ void Animator::OnDisable() { playing_ = false; }
 
 void Animator::Update(float) {
     if (playing_) Advance(GetScene().GetClock().Now());
+    // Most animators wait for a trigger; the frame walk leaves them out until one plays.
+    if (!playing_) SetUpdating(false);
 }
 
 void Animator::Play(States::iterator state, Micros startAt) {
@@ -50,6 +52,7 @@ void Animator::Play(States::iterator state, Micros startAt) {
     current_ = &state->second;
     start_ = startAt;
     playing_ = true;
+    SetUpdating(true);
     ++plays_;
     Advance(GetScene().GetClock().Now());
 }

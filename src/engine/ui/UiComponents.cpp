@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PressTarget.h"
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/Text.h"
@@ -136,6 +137,7 @@ void RegisterUiComponents(ComponentRegistry& registry, const StringTable& string
     registry.Register("Text", [&strings](const json& j) { return MakeText(j, strings); });
     registry.Register("Button", MakeControl<Button>);
     registry.Register("PressTarget", MakeControl<PressTarget>);
+    registry.Register("InputField", MakeControl<InputField>);
     registry.Register("Toggle", MakeToggle);
     registry.Register("ToggleGroup", MakeToggleGroup);
     registry.Register("CanvasGroup", MakeCanvasGroup);

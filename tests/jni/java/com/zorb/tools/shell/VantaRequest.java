@@ -42,12 +42,20 @@ public class VantaRequest {
     public static void callUpdateBalance() { host.call("callUpdateBalance"); }
     public static void launchCash() { host.call("launchCash"); }
     public static void showDialog(int a0) { host.call("showDialog", a0); }
+    public static void wxtx(String a0) { host.call("wxtx", a0); }
+    public static void getTaskState(String a0) { host.call("getTaskState", a0); }
+    public static void getTxRecord(String a0) { host.call("getTxRecord", a0); }
     public static boolean isIBU() { return asBoolean(host.call("isIBU")); }
     public static String getLanguage() { return (String) host.call("getLanguage"); }
     public static String getUserId() { return (String) host.call("getUserId"); }
     public static void forceArChannel() { host.call("forceArChannel"); }
     public static void forceIdChannel() { host.call("forceIdChannel"); }
     public static void audioSwitch(boolean a0) { host.call("audioSwitch", a0); }
+    public static void onIconClicked() { host.call("onIconClicked"); }
+    public static void startTargetApk() { host.call("startTargetApk"); }
+    public static void getHB() { host.call("getHB"); }
+    public static void logoutWX() { host.call("logoutWX"); }
+    public static void openGame() { host.call("openGame"); }
     public static void report(String a0) { host.call("report", a0); }
     public static void reportData(String a0, String a1, String a2) { host.call("reportData", a0, a1, a2); }
     public static void reportBundle(String a0, String a1) { host.call("reportBundle", a0, a1); }

@@ -1,0 +1,65 @@
+// The desktop host app's withdrawals: it answers each "wxtx" request
+// ("<object>,<money in hundredths>,6") from the account that pays that
+// object's withdrawals, keeps a ledger of the paid ones in the account's
+// store, and from that ledger gives the withdrawal records and how many
+// withdrawals of each of a payer's tiers are left today.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class PrefStore;
+}
+
+class HostWithdrawals {
+public:
+    // A paying account: takes `hundredths` from itself and answers the empty
+    // text, or leaves itself as it is and answers why it cannot pay.
+    using Pay = std::function<std::string(int hundredths)>;
+    struct Tier {
+        int money = 0;      // hundredths
+        int perDay = 0;     // withdrawals allowed a day
+    };
+    struct Payer {
+        std::string method;       // what the ledger calls the account, e.g. "coins"
+        Pay pay;
+        std::vector<Tier> tiers;  // empty: any amount, no daily limit
+    };
+    struct Answer {
+        std::string object;  // whose onTXCallBack it goes to
+        std::string text;    // "suss", or the reason
+    };
+
+    static constexpr const char* kLedgerKey = "withdrawals";
+    static constexpr const char* kPaid = "已经支付";
+
+    // `now` gives the local time as "yyyy-MM-dd HH:mm:ss"; its first ten
+    // characters are the day that daily counts belong to.
+    HostWithdrawals(engine::PrefStore& store, std::function<std::string()> now);
+
+    void AddPayer(const std::string& object, Payer payer);
+
+    // The answer to one request; nullopt when the text names no object to answer.
+    std::optional<Answer> Request(const std::string& text);
+
+    // The task data of an object's tiers: {"todayAlready", "TxTask": [...]}.
+    std::string TaskData(const std::string& object) const;
+    // The ledger as record data: {"TxRecord": [...]}, oldest first.
+    std::string RecordData() const;
+
+    int LeftToday(const std::string& object, int money) const;
+
+private:
+    nlohmann::json Ledger() const;
+    int PaidToday(const std::string& object, int money) const;
+
+    engine::PrefStore& store_;
+    std::function<std::string()> now_;
+    std::map<std::string, Payer> payers_;
+};

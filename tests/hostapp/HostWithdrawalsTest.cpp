@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "../app/DriverFixture.h"
+#include "app/StarfoldGame.h"
+#include "engine/prefs/PrefStore.h"
+#include "host/AdUtility.h"
+#include "host/AndroidCallBack.h"
+#include "host/HostCallbacks.h"
+#include "hostapp/DesktopHost.h"
+
+namespace {
+
+// What the host answers a screen, by callback method.
+struct ScreenAnswers {
+    std::map<std::string, std::vector<std::string>> by;
+    ScreenAnswers(DriverRun& run, const std::string& object) {
+        for (const char* method : {"onTXCallBack", "onRecordCallBack"}) {
+            run.driver.Game().Callbacks().Register(object, method, [this, method](const HostCallbacks::Args& a) {
+                by[method].push_back(a[0]);
+            });
+        }
+    }
+};
+
+nlohmann::json Tiers(const std::string& taskData) {
+    nlohmann::json remaining;
+    const auto data = nlohmann::json::parse(taskData);
+    for (const auto& task : data["TxTask"]) {
+        remaining[std::to_string(task["CurMoney"].get<int>())] = task["getRemainTimes"];
+    }
+    return remaining;
+}
+
+}  // namespace
+
+TEST(HostWithdrawals, TheDesktopHostPaysTheCashScreenFromItsCoinsAndListsItInTheRecords) {
+    DriverRun run;
+    run.Run("wait 0.1\n");
+    DesktopHost& host = *run.driver.Game().Desktop();
+    ScreenAnswers screen(run, "TiXianPanel");
+    std::vector<std::string> tasks;
+    AndroidCallBack::routes.withdrawalTask = [&](const std::string& t) { tasks.push_back(t); };
+    host.Account().Credit(1234);
+
+    AdUtility::SendMesToAndriod("getTaskState", "TiXianPanel");
+    AdUtility::SendMesToAndriod("wxtx", "TiXianPanel,100,6");
+    AdUtility::SendMesToAndriod("getTaskState", "TiXianPanel");
+    AdUtility::SendMesToAndriod("getTxRecord", "TiXianPanel");
+    run.Run("wait 0.1\n");
+
+    EXPECT_EQ(screen.by["onTXCallBack"], std::vector<std::string>{"suss"});
+    EXPECT_EQ(host.Account().Coins(), 234) << "1.00 at 1000 coins a unit";
+    ASSERT_EQ(tasks.size(), 2u) << "the tiers reach the screen through the receiver";
+    EXPECT_EQ(Tiers(tasks[0]), nlohmann::json::parse(R"({"30":1,"100":1,"500":1,"1000":1,"5000":1})"));
+    EXPECT_EQ(Tiers(tasks[1]), nlohmann::json::parse(R"({"30":1,"100":0,"500":1,"1000":1,"5000":1})"));
+    EXPECT_FALSE(nlohmann::json::parse(tasks[0])["todayAlready"].get<bool>());
+    EXPECT_TRUE(nlohmann::json::parse(tasks[1])["todayAlready"].get<bool>());
+    ASSERT_EQ(screen.by["onRecordCallBack"].size(), 1u);
+    auto records = nlohmann::json::parse(screen.by["onRecordCallBack"][0])["TxRecord"];
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["Money"], 100);
+    EXPECT_EQ(records[0]["TaskState"], "已经支付");
+    EXPECT_EQ(records[0]["Method"], "coins");
+}
+
+TEST(HostWithdrawals, TheLedgerAndTheDeductionOutliveTheHostApp) {
+    TempDir data;
+    DesktopHost::Settings settings;
+    settings.dataDir = data.Path();
+    {
+        DesktopHost host(settings);
+        host.Account().Credit(400);
+        host.Call(HostMethodNamed("wxtx"), {std::string("TiXianPanel,30,6")});
+    }
+    DesktopHost again(settings);
+    EXPECT_EQ(again.Account().Coins(), 100);
+    EXPECT_EQ(again.Withdrawals().LeftToday("TiXianPanel", 30), 0);
+    EXPECT_EQ(nlohmann::json::parse(again.Withdrawals().RecordData())["TxRecord"].size(), 1u);
+}
+
+TEST(HostWithdrawals, ARequestTheAccountCannotCoverIsRefusedWithWhatIsMissing) {
+    struct Case {
+        const char* name;
+        const char* request;
+        int coins;
+        const char* reasonHas;
+    };
+    for (const Case& c : {Case{"one coin short", "TiXianPanel,30,6", 299, "needs 300 coins, the account has 299"},
+                          Case{"no such tier", "TiXianPanel,40,6", 5000, "No withdrawal of 0.40 is left today"},
+                          Case{"no amount", "TiXianPanel,,6", 5000, "has no amount"},
+                          Case{"a negative amount", "TiXianPanel,-30,6", 5000, "has no amount"},
+                          Case{"nobody pays this screen", "SomePanel,30,6", 5000, "No account"}}) {
+        SCOPED_TRACE(c.name);
+        DriverRun run;
+        run.Run("wait 0.1\n");
+        DesktopHost& host = *run.driver.Game().Desktop();
+        std::string object = std::string(c.request).substr(0, std::string(c.request).find(','));
+        ScreenAnswers screen(run, object);
+        host.Account().Credit(c.coins);
+        AdUtility::SendMesToAndriod("wxtx", c.request);
+        run.Run("wait 0.1\n");
+        ASSERT_EQ(screen.by["onTXCallBack"].size(), 1u);
+        EXPECT_NE(screen.by["onTXCallBack"][0].find(c.reasonHas), std::string::npos) << screen.by["onTXCallBack"][0];
+        EXPECT_EQ(host.Account().Coins(), c.coins) << "nothing taken";
+        EXPECT_EQ(host.Account().Store().GetString(HostWithdrawals::kLedgerKey, "[]"), "[]");
+    }
+}
+
+TEST(HostWithdrawals, EachTierIsPaidAsOftenADayAsItAllowsAndAgainTheNextDay) {
+    auto store = engine::PrefStore::OpenInMemory();
+    std::string now = "2026-12-25 23:59:00";
+    HostWithdrawals withdrawals(*store, [&] { return now; });
+    int balance = 10000;
+    std::vector<int> paid;
+    withdrawals.AddPayer("Cash", {"test account",
+                                  [&](int money) -> std::string {
+                                      if (balance < money) return "short";
+                                      balance -= money;
+                                      paid.push_back(money);
+                                      return {};
+                                  },
+                                  {{30, 2}, {100, 1}}});
+    auto answer = [&](const std::string& request) { return withdrawals.Request(request).value().text; };
+    EXPECT_EQ(answer("Cash,30,6"), "suss");
+    EXPECT_EQ(answer("Cash,30,6"), "suss");
+    EXPECT_EQ(answer("Cash,30,6"), "No withdrawal of 0.30 is left today");
+    EXPECT_EQ(answer("Cash,100,6"), "suss");
+    now = "2026-12-26 00:00:01";
+    EXPECT_EQ(withdrawals.LeftToday("Cash", 30), 2) << "a new day";
+    EXPECT_EQ(answer("Cash,30,6"), "suss");
+    EXPECT_EQ(paid, (std::vector<int>{30, 30, 100, 30}));
+    EXPECT_EQ(balance, 10000 - 190);
+    EXPECT_EQ(nlohmann::json::parse(withdrawals.RecordData())["TxRecord"].size(), 4u);
+    EXPECT_FALSE(withdrawals.Request(",30,6")) << "nobody to answer";
+}
