@@ -2,7 +2,8 @@
 # Profiles the real window under Xvfb at 1080 x 1920 (Mesa's software OpenGL when no GPU driver is present):
 # CPU of the whole process (all threads) in each state of a scripted session, frames run and presented, and
 # resident memory at the start, after a minute of play, at its peak and at the end of a session of autoplay
-# (at least a minute).
+# (at least a minute); then, in a second start resumed at level 10, the game-over dialog of a lost level (with a
+# build whose frame report names its dialogs). The game's logs are kept as /tmp/profile-window-N*.log.
 #
 #   tools/profile-window.sh [--session SECONDS] [--locale LOCALE] [--renderer auto|gl|software] [BINARY ...]
 #
@@ -20,7 +21,7 @@ while [ $# -gt 0 ]; do
     --session) session="$2"; shift 2 ;;
     --locale) locale="$2"; shift 2 ;;
     --renderer) renderer="$2"; shift 2 ;;
-    -h|--help) sed -n 2,9p "$0"; exit 0 ;;
+    -h|--help) sed -n 2,10p "$0"; exit 0 ;;
     *) binaries+=("$1"); shift ;;
   esac
 done
