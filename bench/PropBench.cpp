@@ -56,14 +56,18 @@ struct PropGame : BoardGame {
         engine::PrefStore& prefs = game->Prefs();
         for (PropType type : kAllProps) prefs.SetInt(InfoOf(type).firstUseKey, 1);
     }
+    static constexpr int kCycle = 30;  // frames between restarts
     // Restarts the effects (and the coin flights) before they have run out.
     void Step(benchmark::State& state) {
-        if (++steps % 30 == 1) {
+        if (++steps % kCycle == 1) {
             state.PauseTiming();
-            StartEveryProp(*this);
-            if (withCoins) StartCoinFlights();
+            Restart();
             state.ResumeTiming();
         }
+    }
+    void Restart() {
+        StartEveryProp(*this);
+        if (withCoins) StartCoinFlights();
     }
     void StartCoinFlights() {
         for (engine::NodeRef& ref : flights) {
@@ -101,10 +105,15 @@ void RenderFrames(benchmark::State& state, bool props, bool coins = false) {
     engine::SdlSystem sdl;
     auto renderer = engine::SdlRenderer::CreateOffscreen(run.game->GetServices().Assets());
     engine::DrawList list;
-    if (props) StartEveryProp(run);
-    if (coins) run.StartCoinFlights();
-    run.game->Draw(list);
-    renderer->Render(list);  // warm the texture caches
+    // One whole cycle first warms the texture caches: the pictures an animation
+    // makes the first time it runs are made once, and counted apart below.
+    for (int frame = 0; frame < PropGame::kCycle; ++frame) {
+        if (props && frame == 0) run.Restart();
+        run.Frames(1);
+        run.game->Draw(list);
+        renderer->Render(list);
+    }
+    std::size_t rasterised = renderer->Stats().rasterisations;
     for (auto _ : state) {
         if (props) run.Step(state);
         state.PauseTiming();
@@ -113,6 +122,9 @@ void RenderFrames(benchmark::State& state, bool props, bool coins = false) {
         run.game->Draw(list);
         renderer->Render(list);
     }
+    // Pictures made while the frames ran: an animation should reuse a few.
+    state.counters["rasterised"] = benchmark::Counter(
+        static_cast<double>(renderer->Stats().rasterisations - rasterised), benchmark::Counter::kAvgIterations);
 }
 
 void BM_RenderSettledBoard(benchmark::State& state) { RenderFrames(state, false); }

@@ -34,7 +34,10 @@
 #include "board/DaoJuTipView.h"
 #include "screens/CoinAniControll.h"
 #include "screens/GameOverView.h"
+#include "screens/NewTxTogItme.h"
 #include "screens/RewardTexts.h"
+#include "screens/TiXianPanel.h"
+#include "screens/WithdrawalRecordPanel.h"
 #include "views/DialogHost.h"
 #include "views/UIType.h"
 
@@ -164,7 +167,7 @@ private:
     }
 
     engine::SdlSystem sdl_;
-    engine::TextPainter painter_{nullptr, true, 16, 1u << 20};
+    engine::TextPainter painter_{nullptr, nullptr, 16, 1u << 20};
     engine::AssetStore assets_{STARFOLD_ASSET_DIR};
     engine::ComponentRegistry registry_;  // after strings_, which its text factory reads
     engine::LayoutLoader layouts_{assets_, registry_};
@@ -245,6 +248,16 @@ TEST_F(BoardTextFit, EveryBoardTextFitsInEveryLanguage) {
         Check(name, *board, "Bonus/Jiangli", BonusTexts::Counting(strings_, 1900));
         Check(name, *board, "Bonus/Dixiao", BonusTexts::PiecesLeft(strings_, 19));
         Check(name, *board, "Bonus/JiangliEnd", "2000");
+        Check(name, *board, "FakePart/FakeBtn/FootballCountTxt", "9999");
+        for (const char* target : {"$100", "EGP0.3", "Rp5.000"}) Check(name, *board, "FakePart/FakeBtn/MoneyBg/TargetMoneyTxt", target);
+        Check(name, *board, "FakePart/FakePanel/Bg/MoneyTxt", "Rp100.000");
+        Check(name, *board, "FakePart/FakePanel/Bg/FootballUI/ProgressTxt", "<color=red>4999</color>/5000");
+        for (const char* cashOutTip : {"fake.tipFootball", "fake.tipCup"}) {
+            Check(name, *board, "FakePart/FakePanel/TipUI/TipTxt", engine::WithValues(strings_.Get(cashOutTip), {"Rp100.000", "4999"}));
+        }
+        for (const char* amount : {"TxPro/Dis/Num", "TxPro/Can/Num", "TxPro/GoalNum", "TxPro/Money"}) {
+            Check(name, *board, amount, "Rp9.500");
+        }
         Check(name, *board, "Guidance/Tip1", strings_.Get(NoviceGuidance::kTipKeys[0]));
         Check(name, *board, "Guidance/Tip2", strings_.Get(NoviceGuidance::kTipKeys[1]));
         for (const std::string& key : boardSetup.praiseWords) Check(name + " praise", *banner, "Word", strings_.Get(key));
@@ -370,6 +383,48 @@ TEST_F(BoardTextFit, EveryKeyTheCodeOrALayoutNamesIsInTheTable) {
     }
     EXPECT_GT(named.size(), 30u) << "the scan finds the keys";
     for (const std::string& key : named) EXPECT_TRUE(known.count(key)) << "'" << key << "' is named but in no table";
+}
+
+TEST_F(BoardTextFit, TheCashScreensAmountsFitInEveryLanguage) {
+    for (Language language : kLanguages) {
+        const std::string name(LanguageName(language));
+        const std::string flavour(FlavourName(language));
+        strings_.SetLanguage(std::string(StringTableTag(language)));
+        wordsAreSpaced_ = language != Language::Japanese && language != Language::Chinese && language != Language::Thai;
+        auto screen = Build(DialogLayout("TiXianPanel", flavour));
+        auto gate = Build(DialogLayout("VideoCountPanel", flavour));
+        auto tier = Build(TiXianPanel::kTierTemplate);
+        auto row = Build(WithdrawalRecordPanel::kRowTemplate);
+        ASSERT_TRUE(screen && gate && tier && row) << name;
+        auto get = [this](const char* key, std::initializer_list<std::string_view> values) {
+            return engine::WithValues(strings_.Get(key), values);
+        };
+        // The longest of what the code writes, with the longest symbol.
+        for (const char* symbol : {"EGP", "Rp"}) {
+            const std::string big = get("cash.money", {"99999.99", symbol});
+            const std::string tierMoney = get("cash.money", {"500", symbol});
+            Check(name, *screen, "Panel/Balance/Cash", big);
+            Check(name, *screen, "Panel/Available/MoneyTxt", big);
+            Check(name, *screen, "FailurePanel/Panel/Content", get("failure.shortfall", {"999.99", symbol}));
+            Check(name, *screen, "SussPanel/Panel/Text", get("success.text", {get("cash.money", {"999.99", symbol})}));
+            Check(name, *gate, "Panel/Count", get("gate.count", {"99", "999.99", symbol}));
+            Check(name, *tier, NewTxTogItme::kMoneyPath, tierMoney);
+            Check(name, *row, "Cash", get("records.cash", {get("cash.money", {"999.99", symbol})}));
+            Check(name, *row, "Amount", "+" + get("cash.money", {"999.99", symbol}));
+        }
+        Check(name, *screen, "Panel/Balance/Coins", get("cash.coins", {"9999999"}));
+        Check(name, *screen, "Panel/Savings", get("cash.savingsTomorrow", {"99999"}));
+        Check(name, *screen, "Panel/Savings", get("cash.savingsYesterday", {"99999"}));
+        Check(name, *screen, "Panel/Guide", get("cash.remaining", {"99"}));
+        Check(name, *screen, "FailurePanel/Panel/Content", strings_.Get("failure.canWithdraw"));
+        Check(name, *gate, "Panel/Explain", get("gate.explain", {"99"}));
+        Check(name, *gate, "Panel/Btn/Label", strings_.Get("gate.withdraw"));
+        Check(name, *tier, NewTxTogItme::kCountPath, get("cash.remaining", {"99"}));
+        Check(name, *tier, NewTxTogItme::kCountPath, strings_.Get("cash.tomorrow"));
+        Check(name, *row, "Time", "2026-12-25 23:59:59");
+        Check(name, *row, "Cash", get("records.coins", {"9999999"}));
+    }
+    ExpectNoProblems();
 }
 
 TEST_F(BoardTextFit, TheInstallButtonsLabelsFitInEveryLanguage) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/render/LruCache.h"
@@ -57,6 +58,34 @@ TEST(RasterSizer, APictureDrawnLastFrameAtAnotherSizeIsInMotionUnlessTheFrameIsS
     EXPECT_FALSE(sizer.InMotion(5, {50, 50})) << "not drawn before";
     sizer.BeginFrame(true);
     EXPECT_FALSE(sizer.InMotion(3, {120, 120})) << "a still frame";
+}
+
+TEST(RasterSizer, CopiesGrowingOutOfStepAllTakeLadderSizesUntilTheyHold) {
+    // Ten bursts started a frame apart, each growing 10 px a frame: every one is
+    // at the size the one before had a frame earlier, which is no size held still.
+    RasterSizer sizer;
+    auto side = [](int frame, int copy) { return 40 + 10 * std::min(frame - copy, 25); };
+    for (int frame = 0; frame < 30; ++frame) {
+        sizer.BeginFrame();
+        for (int copy = 0; copy < 10 && copy <= frame; ++copy) {
+            PixelSize drawn{side(frame, copy), side(frame, copy)};
+            PixelSize raster = sizer.Request(3, drawn);
+            if (frame >= 2) {
+                EXPECT_EQ(raster, RasterSizer::LadderStep(drawn)) << "frame " << frame << " copy " << copy;
+            }
+        }
+    }
+    // Grown out (all at 290 px from frame 35 on): held for a frame, they are exact again.
+    for (int frame = 30; frame < 37; ++frame) {
+        sizer.BeginFrame();
+        for (int copy = 0; copy < 10; ++copy) {
+            PixelSize drawn{side(frame, copy), side(frame, copy)};
+            PixelSize raster = sizer.Request(3, drawn);
+            if (frame == 36) {
+                EXPECT_EQ(raster, drawn) << "copy " << copy;
+            }
+        }
+    }
 }
 
 TEST(RasterSizer, LadderStepsHoldTheSizeAndStayBounded) {

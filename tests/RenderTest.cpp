@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,8 +13,10 @@
 #include <vector>
 
 #include "TestAssets.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlSystem.h"
+#include "engine/render/RasterSizer.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace {
@@ -37,6 +41,12 @@ constexpr const char* kQuadrantsSvg =
     "<rect x='50' y='0' width='50' height='50' fill='#00ff00'/>"
     "<rect x='0' y='50' width='50' height='50' fill='#0000ff'/>"
     "<rect x='50' y='50' width='50' height='50' fill='#ffffff'/></svg>";
+
+// A translucent disc with an opaque square in it: soft edges, and transparent corners.
+constexpr const char* kSoftSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' width='100' height='100'>"
+    "<circle cx='50' cy='50' r='45' fill='#ff8000' fill-opacity='0.75'/>"
+    "<rect x='30' y='30' width='40' height='40' fill='#2040ff'/></svg>";
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -84,6 +94,7 @@ protected:
         dir_ = temp_.Path();  // its own folder, so parallel runs never share a file
         std::filesystem::create_directories(dir_ / "Image/test");
         std::ofstream(dir_ / "Image/test/quads.svg") << kQuadrantsSvg;
+        std::ofstream(dir_ / "Image/test/soft.svg") << kSoftSvg;
         renderer_ = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
         ASSERT_TRUE(renderer_);
     }
@@ -218,6 +229,58 @@ TEST_F(RenderTest, SvgSpritesKeepTheirLayoutUnderFlipTintFillAndRotation) {
     }
 }
 
+// How SDL's own software renderer draws a picture stretched and faded: the
+// picture rasterised at `raster` px, stretched linearly to `drawn` px, then
+// blended over the background with its alpha times `fade`, centred on the canvas.
+Image SdlsOwnDrawing(const char* svg, int raster, int drawn, Uint8 fade) {
+    SDL_RWops* data = SDL_RWFromConstMem(svg, static_cast<int>(std::strlen(svg)));
+    SurfacePtr loaded(IMG_LoadSizedSVG_RW(data, raster, raster), &SDL_FreeSurface);
+    SDL_RWclose(data);
+    SurfacePtr picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, drawn, drawn, 32, SDL_PIXELFORMAT_ARGB8888),
+                         &SDL_FreeSurface);
+    SDL_SoftStretchLinear(picture.get(), nullptr, stretched.get(), nullptr);
+    SDL_SetSurfaceBlendMode(stretched.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(stretched.get(), fade);
+    Image canvas;
+    canvas.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGB888));
+    SDL_FillRect(canvas.surface.get(), nullptr,
+                 SDL_MapRGB(canvas.surface->format, kBackground.r, kBackground.g, kBackground.b));
+    SDL_Rect at{540 - drawn / 2, 960 - drawn / 2, drawn, drawn};
+    SDL_BlitSurface(stretched.get(), nullptr, canvas.surface.get(), &at);
+    return canvas;
+}
+
+// A picture growing and fading (a burst) is drawn from a larger ladder picture
+// scaled down; it looks as SDL's own software renderer would draw it, within 3
+// levels a channel, though drawn another, faster way.
+TEST_F(RenderTest, AGrowingFadingPictureLooksAsSdlWouldDrawIt) {
+    struct Case { const char* sprite; const char* svg; Uint8 fade; };
+    for (Case c : {Case{"Image/test/soft", kSoftSvg, 255}, {"Image/test/soft", kSoftSvg, 128},
+                   {"Image/test/quads", kQuadrantsSvg, 96}}) {
+        auto renderer = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
+        renderer->Render(ListOf({Box({540, 960}, {200, 200}, kWhite, c.sprite)}));
+        const int drawn = 240;  // one frame later, grown: drawn from the ladder's picture
+        const int raster = engine::RasterSizer::LadderStep({drawn, drawn}).w;
+        ASSERT_GT(raster, drawn);
+        renderer->Render(ListOf({Box({540, 960}, {240, 240}, Color{255, 255, 255, c.fade}, c.sprite)}));
+        const std::string png = (dir_ / "grown.png").string();
+        ASSERT_TRUE(renderer->SavePng(png));
+        Image drawnImage{LoadArgb(png)};
+        Image expected = SdlsOwnDrawing(c.svg, raster, drawn, c.fade);
+        ASSERT_TRUE(drawnImage.surface && expected.surface);
+        int worst = 0;
+        for (int y = 820; y < 1100; ++y) {
+            for (int x = 400; x < 680; ++x) {
+                Color got = drawnImage.At(x, y);
+                Color want = expected.At(x, y);
+                worst = std::max({worst, std::abs(got.r - want.r), std::abs(got.g - want.g), std::abs(got.b - want.b)});
+            }
+        }
+        EXPECT_LE(worst, 3) << c.sprite << " faded to " << int{c.fade};
+    }
+}
+
 // The bounding box of pixels that differ from the background.
 struct Ink {
     int left = 1080, top = 1920, right = -1, bottom = -1;
@@ -253,6 +316,8 @@ TEST_F(RenderTest, TextDrawsInsideItsBoxAligned) {
         EXPECT_EQ(everywhere.count, inside.count) << "ink outside the box";
         int width = inside.right - inside.left;
         EXPECT_GT(width, 300);
+        int area = (width + 1) * (inside.bottom - inside.top + 1);
+        EXPECT_LT(inside.count, area / 2) << "glyphs with the background between them, not a box";
         int leftRoom = inside.left - 140;
         int rightRoom = 940 - inside.right;
         int topRoom = inside.top - 810;
@@ -293,6 +358,24 @@ TEST_F(RenderTest, TextWrapsRunsKeepTheirColoursAndOutlineIsDrawnUnderneath) {
     EXPECT_GT(red, 500);
     EXPECT_GT(green, 500);
     EXPECT_GT(blue, 500);
+}
+
+TEST_F(RenderTest, APictureMadeWhileRunningDrawsLikeASprite) {
+    engine::AssetStore assets(dir_);
+    auto renderer = engine::SdlRenderer::CreateOffscreen(assets);
+    ASSERT_TRUE(renderer);
+    auto picture = assets.Pictures().Add(
+        "logo", FileText(std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/Pictures/logo_small.png"));
+    ASSERT_TRUE(picture);
+    renderer->Render(ListOf({Box({540, 960}, {128, 128}, kWhite, picture->sprite)}));
+    const std::string png = (dir_ / "picture.png").string();
+    ASSERT_TRUE(renderer->SavePng(png));
+    Image image;
+    image.surface = LoadArgb(png);
+    ASSERT_TRUE(image.surface);
+    EXPECT_TRUE(Near(image.At(540, 960), Color{255, 250, 230, 255})) << "the star in the middle";
+    EXPECT_TRUE(Near(image.At(585, 960), Color{255, 200, 50, 255})) << "the coin around it";
+    EXPECT_TRUE(Near(image.At(540 + 70, 960 + 70), kBackground)) << "transparent outside the coin";
 }
 
 TEST_F(RenderTest, SameListGivesByteIdenticalPngs) {
@@ -352,33 +435,33 @@ TEST_F(RenderTest, CachesStayBoundedUnderChangingTextsAndScaleTweens) {
     EXPECT_LE(renderer->Stats().rasterisations, tweened.rasterisations + 2);
 }
 
-TEST_F(RenderTest, AResizedPictureIsStretchedFromARasterNearItsSize) {
+TEST_F(RenderTest, AResizedPictureIsShrunkFromARasterNearItsSize) {
     auto quads = [](float side) { return ListOf({Box({540, 960}, {side, side}, kWhite, "Image/test/quads")}); };
     Draw(quads(200));
     Draw(quads(200));
     ASSERT_EQ(renderer_->Stats().rasterisations, 1u);
-    // A scale tween: up to 1.25 times the raster's size it is stretched, beyond that a larger one is made.
+    // A scale tween: a raster up to twice the drawn size is shrunk, a larger one is made beyond that.
     struct Step { float side; std::size_t rasterisations; };
-    for (Step step : {Step{210, 1}, {225, 1}, {240, 1}, {300, 2}, {330, 2}, {250, 2}}) {
+    for (Step step : {Step{180, 1}, {150, 1}, {110, 1}, {90, 2}, {240, 3}, {250, 3}, {170, 3}}) {
         renderer_->Render(quads(step.side));
         EXPECT_EQ(renderer_->Stats().rasterisations, step.rasterisations) << step.side << " px";
     }
-    // Stretched, it matches a picture rasterised at its size but within two pixels of an edge.
-    Image stretched = Draw(quads(240), "stretched.png");
-    Image exact = DrawFresh(quads(240), "exact.png");
+    // Shrunk, it matches a picture rasterised at its size but within two pixels of an edge.
+    Image stretched = Draw(quads(160), "stretched.png");
+    Image exact = DrawFresh(quads(160), "exact.png");
     int compared = 0;
-    for (int y = 842; y < 1078; ++y) {
-        for (int x = 422; x < 658; ++x) {
-            bool nearEdge = std::abs(x - 540) < 2 || std::abs(y - 960) < 2 || x < 422 + 2 || x >= 658 - 2 ||
-                            y < 842 + 2 || y >= 1078 - 2;
+    for (int y = 882; y < 1038; ++y) {
+        for (int x = 462; x < 618; ++x) {
+            bool nearEdge = std::abs(x - 540) < 2 || std::abs(y - 960) < 2 || x < 462 + 2 || x >= 618 - 2 ||
+                            y < 882 + 2 || y >= 1038 - 2;
             if (nearEdge) continue;
             ++compared;
             ASSERT_TRUE(Near(stretched.At(x, y), exact.At(x, y), 2)) << x << "," << y;
         }
     }
-    EXPECT_GT(compared, 50000);
-    renderer_->Render(quads(240));
-    EXPECT_EQ(renderer_->Stats().rasterisations, 3u) << "held still, it gets its own exact raster";
+    EXPECT_GT(compared, 20000);
+    renderer_->Render(quads(160));
+    EXPECT_EQ(renderer_->Stats().rasterisations, 4u) << "held still, it gets its own exact raster";
 }
 
 TEST_F(RenderTest, BurstsHeldAtSizesOfTheirOwnAmongOthersMakeAFewRasters) {
@@ -398,7 +481,8 @@ TEST_F(RenderTest, BurstsHeldAtSizesOfTheirOwnAmongOthersMakeAFewRasters) {
         }
         renderer_->Render(ListOf(std::move(bursts)));
     }
-    EXPECT_LE(renderer_->Stats().rasterisations, 6u) << "not one for each size a burst holds";
+    // Its first size and the ladder's rungs it grows through (64 to 215 px), not one for each size a burst holds.
+    EXPECT_LE(renderer_->Stats().rasterisations, 10u);
 }
 
 TEST_F(RenderTest, APoppingTextOpensAFewFontSizesAndStaysInItsScaledBox) {

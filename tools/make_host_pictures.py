@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the desktop host app's pictures (PNG, as a real host sends them):
-the login avatar it serves on loopback and the icon of the app its install
-task advertises. Run from the repository root after changing the art."""
+the login avatar it serves on loopback, the icon of the app its install
+task advertises and the small and big logos it sends the overlay. Run from
+the repository root after changing the art."""
 import math
 import struct
 import zlib
@@ -10,10 +11,11 @@ from pathlib import Path
 OUT = Path("assets/HostApp/Pictures")
 
 
-def png(path: Path, size: int, colour_at) -> None:
-    """Writes an RGBA PNG whose pixel (x, y) is colour_at(x + 0.5, y + 0.5), 4x supersampled."""
+def png(path: Path, size: int, colour_at, height: int = 0) -> None:
+    """Writes an RGBA PNG (size wide, height or size high) whose pixel (x, y) is colour_at(x + 0.5, y + 0.5), 4x supersampled."""
+    height = height or size
     rows = bytearray()
-    for y in range(size):
+    for y in range(height):
         rows.append(0)
         for x in range(size):
             acc = [0, 0, 0, 0]
@@ -25,7 +27,7 @@ def png(path: Path, size: int, colour_at) -> None:
             rows += bytes([round(acc[i] / acc[3]) if acc[3] else 0 for i in range(3)] + [round(alpha)])
     def chunk(kind: bytes, data: bytes) -> bytes:
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", size, height, 8, 6, 0, 0, 0)
     path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
                      + chunk(b"IEND", b""))
 
@@ -76,7 +78,36 @@ def app_icon(x: float, y: float):
     return (47, 180, 106, 255)
 
 
+def star_points(cx: float, cy: float, outer: float, inner: float):
+    return [(cx + (outer if i % 2 == 0 else inner) * math.cos(-math.pi / 2 + i * math.pi / 5),
+             cy + (outer if i % 2 == 0 else inner) * math.sin(-math.pi / 2 + i * math.pi / 5)) for i in range(10)]
+
+
+def small_logo(x: float, y: float):
+    """A gold coin with a star."""
+    d = math.hypot(x - 64, y - 64)
+    if d > 62:
+        return (0, 0, 0, 0)
+    if inside_polygon(x, y, star_points(64, 66, 40, 17)):
+        return (255, 250, 230, 255)
+    return (240, 170, 30, 255) if d > 54 else (255, 200, 50, 255)
+
+
+def big_logo(x: float, y: float):
+    """A wordmark band: the coin's star and three bars standing in for the host's name."""
+    if not (10 <= x < 262 and 6 <= y < 66):
+        return (0, 0, 0, 0)
+    if inside_polygon(x, y, star_points(40, 37, 26, 11)):
+        return (255, 200, 50, 255)
+    for i, top in enumerate((18, 32, 46)):
+        if 80 <= x < 80 + (170 - 40 * i) and top <= y < top + 8:
+            return (255, 255, 255, 255)
+    return (60, 40, 140, 255)
+
+
 if __name__ == "__main__":
     OUT.mkdir(parents=True, exist_ok=True)
     png(OUT / "avatar.png", 256, avatar)
     png(OUT / "app_icon.png", 122, app_icon)
+    png(OUT / "logo_small.png", 128, small_logo)
+    png(OUT / "logo_big.png", 272, big_logo, 72)

@@ -2,8 +2,11 @@
 # Renders, in every language, to PNG files (1080 x 1920) for looking at: the
 # splash, the board in cash and in plain mode, the settings dialog, a prop's
 # explanation, the hammer mode, the colour chooser, a prop offer, the reward
-# dialog and its coin flight, the game-over dialog, the app-install task with
-# its reward offer, the settings with the account, and the prize address form:
+# dialog and its coin flight, the game-over dialog, cash mode's overlay with
+# its announcement, the football target's panel with its tip and the cup toast,
+# the app-install task with its reward offer, the settings with the account, the
+# prize address form, and the cash withdrawal screen with its shortfall dialog,
+# first-withdrawal gate, success dialog and records:
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -62,6 +65,48 @@ board .......... .......... .......... .......... .......... .......... ........
 tap 0 9
 wait 6
 screenshot $out/$locale-gameover.png
+SCRIPT
+  rm -rf "$data"
+  # The cash screen: the shortfall with no coins, then four videos for coins, the first-withdrawal gate and its
+  # three videos, the success dialog and the records.
+  data=$(mktemp -d)
+  {
+    B=GameRoot/Canvas/${boards[$locale]}; S=GameRoot/Canvas/TiXianPanel
+    video() { printf 'click %s\nwait 5.2\nclick HostApp/VideoAd/Close\nwait 3.2\n' "$1"; }
+    printf 'wait 1.5\nclick %s/Cash\nwait 1.5\nclick %s/Panel/WithdrawBtn\nwait 0.8\n' "$B" "$S"
+    printf 'screenshot %s\nclick %s/FailurePanel/Panel/Close\nwait 0.6\n' "$out/$locale-cash-shortfall.png" "$S"
+    for _ in 1 2 3 4; do video "$S/Panel/VideoBtn"; printf 'click GameRoot/Canvas/RewardPanel/Panel/OK\nwait 2.5\n'; done
+    printf 'screenshot %s\nclick %s/Panel/WithdrawBtn\nwait 0.8\n' "$out/$locale-cash.png" "$S"
+    printf 'screenshot %s\n' "$out/$locale-cash-gate.png"
+    for _ in 1 2 3; do video GameRoot/Canvas/VideoCountPanel/Panel/Btn; done
+    printf 'click GameRoot/Canvas/VideoCountPanel/Panel/Btn\nwait 1\nscreenshot %s\n' "$out/$locale-cash-success.png"
+    printf 'click %s/SussPanel/Panel/GoOn\nwait 0.8\nclick %s/Cash\nwait 0.8\n' "$S" "$B"
+    printf 'click %s/Panel/RecordBtn\nwait 0.8\nscreenshot %s\n' "$S" "$out/$locale-cash-records.png"
+  } | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null
+  rm -rf "$data"
+  data=$(mktemp -d)
+  board="GameRoot/Canvas/${boards[$locale]}"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+setpref Level int 5
+setpref Score int 50000
+setpref IsOneShowContineue string true
+setpref UserFootBallCount int 3120
+setpref Cup int 4
+wait 33
+screenshot $out/$locale-overlay.png
+click $board/FakePart/FakeBtn
+wait 0.6
+click $board/FakePart/FakePanel/Bg/CashOutBtn
+wait 0.3
+screenshot $out/$locale-football-target.png
+click $board/FakePart/FakePanel/Bg/CloseBtn
+wait 0.6
+board .......... .......... .......... .......... .......... .......... .......... .......... .......... 0012......
+tap 0 9
+wait 4.4
+screenshot $out/$locale-cup-toast.png
 SCRIPT
   rm -rf "$data"
   data=$(mktemp -d)

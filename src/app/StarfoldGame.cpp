@@ -13,6 +13,7 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/TextWidths.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/DrawList.h"
@@ -73,6 +74,8 @@ StarfoldGame::StarfoldGame(Config config) {
     services_ = std::make_unique<engine::Services>(*assets_, *layouts_, *prefs_, *sound_, *random_, *strings_);
     urls_ = config.urls ? std::move(config.urls) : std::make_unique<engine::RecordingUrlOpener>();
     services_->SetUrlOpener(urls_.get());
+    widths_ = std::make_unique<engine::TextWidths>();
+    services_->SetTextWidths(widths_.get());
     StarSettingView::ConfigureLinks(PageUrl(config.privacyUrl, *assets_, "Legal/privacy.html"),
                                     PageUrl(config.termsUrl, *assets_, "Legal/terms.html"));
     scene_ = std::make_unique<engine::Scene>(services_.get());

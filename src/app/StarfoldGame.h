@@ -18,6 +18,7 @@
 namespace engine {
 class AssetStore;
 class HttpClient;
+class TextWidths;
 class ComponentRegistry;
 class LayoutLoader;
 class PointerInput;
@@ -113,6 +114,7 @@ private:
     std::unique_ptr<engine::Services> services_;
     std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<engine::UrlOpener> urls_;
+    std::unique_ptr<engine::TextWidths> widths_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::SceneLoader> scenes_;
     std::unique_ptr<engine::PointerInput> input_;

@@ -107,7 +107,6 @@ void StarGameMainView::FootballArrived(engine::Scene& scene, engine::Vec2 at, Fl
     GameRoot* root = GameRoot::Instance;
     if (root) root->SetFootBall(root->FootBall() + 1);
     flight.Landed();
-    if (Instance) Instance->ShowFootballCount();
     engine::Node* layer = root ? root->footballEffCanvas : nullptr;
     if (!ObjectPool::me || !layer) return;
     engine::Node* burst = ObjectPool::me->GetObjectUnder(MoveRules::BurstTemplate(kGreen), *layer, at);

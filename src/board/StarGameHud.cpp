@@ -30,6 +30,7 @@ constexpr int kWithdrawalPanel = 11;
 constexpr int kExplainPanel = 12;
 constexpr int kTrafficVideoDialog = 0;
 constexpr int kFirstWithdrawalDialog = 1;
+constexpr const char* kCashScreen = "TiXianPanel";
 
 void Bind(engine::Node* node, std::function<void()> action) {
     if (!node) return;
@@ -62,13 +63,16 @@ void StarGameMainView::FindHud() {
     showtiBtn = node(setup_.showtiBtn);
     dailiangBtn = node(setup_.dailiangBtn);
     footballFlyTarget = node(setup_.footballFlyTarget);
-    footballCountTxt = text(setup_.footballCountTxt);
 }
 
 void StarGameMainView::WireHud() {
     Bind(showtiBtn, [] { AdUtility::ShowDialog(kFirstWithdrawalDialog); });
     Bind(dailiangBtn, [] { AdUtility::ShowDialog(kTrafficVideoDialog); });
     Bind(FindPart(setup_.goTiXian), [] { AdUtility::OpenTXPanel(0); });
+    Bind(FindPart(setup_.goCashScreen), [] {
+        DialogHost* dialogs = Singleton<DialogHost>::Instance();
+        if (!dialogs || !dialogs->Open(kCashScreen)) engine::Log::Error("the board cannot open the cash screen");
+    });
     if (engine::Node* special = FindPart(setup_.SpecelLevelView)) {
         engine::NodeRef panel = special->Ref();
         Bind(special->Find("btn"), [panel] {
@@ -188,8 +192,4 @@ void StarGameMainView::SetBarReward(bool on) {
         hbAni->GetNode().scale = {1.0f, 1.0f};
         hbAni->GetNode().rotation = 0.0f;
     }
-}
-
-void StarGameMainView::ShowFootballCount() {
-    if (GameRoot* root = GameRoot::Instance) SetText(footballCountTxt, std::to_string(root->FootBall()));
 }

@@ -80,6 +80,8 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.showtiBtn = String(f, "showtiBtn");
     s.dailiangBtn = String(f, "dailiangBtn");
     s.goTiXian = String(f, "goTiXian");
+    s.goCashScreen = String(f, "goCashScreen");
+    s.videoCount = engine::LayoutField::Int(f, "videoCount", s.videoCount);
     s.changeCoinImg = Strings(f, "changeCoinImg");
     s.changeBoxImg = Strings(f, "changeBoxImg");
     s.aedCoinSp = String(f, "aedCoinSp");
@@ -87,7 +89,6 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.rpCoinSp = String(f, "rpCoinSp");
     s.rpBoxSp = String(f, "rpBoxSp");
     s.footballFlyTarget = String(f, "footballFlyTarget", s.footballFlyTarget);
-    s.footballCountTxt = String(f, "footballCountTxt", s.footballCountTxt);
     s.football_Effect = String(f, "football_Effect", s.football_Effect);
     s.SpecelLevelView = String(f, "SpecelLevelView");
     return s;
@@ -171,7 +172,6 @@ void StarGameMainView::Start() {
     ApplyCurrencyArt();
     ChangeIbu();
     ShowFirstWithdrawal(Svc().Prefs().GetInt(PrefKey::shoutiHaveTxCompleted, 0) == 1);
-    ShowFootballCount();
     if (AndroidCallBack::Instance) AndroidCallBack::Instance->SetCoins();
     // First frame after the first entry: remember that the board was shown once;
     // on later runs a saved game resumes.

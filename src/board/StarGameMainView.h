@@ -79,12 +79,15 @@ public:
         std::vector<std::string> IbuObject;
         std::string deleteStar;
         std::string showtiBtn, dailiangBtn, goTiXian;
+        // The cash display, which opens the cash withdrawal screen, and the
+        // videos that screen asks for before the first withdrawal.
+        std::string goCashScreen;
+        int videoCount = 3;
         // Currency art: the images that take the coin and the box pictures.
         std::vector<std::string> changeCoinImg, changeBoxImg;
         std::string aedCoinSp, aedBoxSp, rpCoinSp, rpBoxSp;
-        // The football flight: its target, the target's count and the football template.
+        // The football flight: its target and the football template.
         std::string footballFlyTarget = "FakePart/FakeBtn/FootballIcon";
-        std::string footballCountTxt = "FakePart/FakeBtn/FootballCountTxt";
         std::string football_Effect = "FootBallImg";
         // The special-level panel and its button.
         std::string SpecelLevelView;
@@ -188,6 +191,8 @@ public:
     void ShowMoney(const std::string& coins, const std::string& cash);
     // The second money display (cash-mode object 1), hidden by the reward dialog while its coins fly.
     void ShowSecondMoney(bool shown);
+    // Videos the cash screen asks for before the first withdrawal.
+    int VideoCount() const { return setup_.videoCount; }
     // The first withdrawal is done: its button goes, the traffic-video button shows.
     void FirstWithdrawalDone();
     // The coin-pool button: reported, and the scene root's yesterday panel shown.
@@ -416,14 +421,12 @@ private:
     engine::Node* showtiBtn = nullptr;
     engine::Node* dailiangBtn = nullptr;
     engine::Node* footballFlyTarget = nullptr;
-    engine::Text* footballCountTxt = nullptr;
     // The HUD's start-up: parts found, buttons wired, routes and host callbacks taken.
     void FindHud();
     void WireHud();
     void LeaveHud();
     void ApplyCurrencyArt();
     void ShowFirstWithdrawal(bool done);
-    void ShowFootballCount();
     // A popped piece's football, waiting for the move's flight.
     void MakeFootball(const Star& piece);
     engine::Task FootballFlight(std::vector<engine::NodeRef> footballs);

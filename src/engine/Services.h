@@ -1,7 +1,7 @@
 // The services a running game reaches through its scene: assets, layouts,
 // preferences, sound, the seeded random source, the string tables and, in a
 // running game, the
-// scene loader, the web requests and (when the app gives one) the browser. One set per run.
+// scene loader, the web requests, the text measurer and (when the app gives one) the browser. One set per run.
 #pragma once
 
 namespace engine {
@@ -14,6 +14,7 @@ class Random;
 class SceneLoader;
 class SoundPlayer;
 class StringTable;
+class TextWidths;
 class UrlOpener;
 
 class Services {
@@ -37,6 +38,9 @@ public:
     // Null when the run makes no web requests (tests of single screens).
     HttpClient* Http() const { return http_; }
     void SetHttp(HttpClient* http) { http_ = http; }
+    // Null where nothing measures texts (tests of single screens).
+    TextWidths* Widths() const { return widths_; }
+    void SetTextWidths(TextWidths* widths) { widths_ = widths; }
 
 private:
     const AssetStore& assets_;
@@ -48,6 +52,7 @@ private:
     SceneLoader* scenes_ = nullptr;
     UrlOpener* urls_ = nullptr;
     HttpClient* http_ = nullptr;
+    TextWidths* widths_ = nullptr;
 };
 
 }  // namespace engine

@@ -208,6 +208,7 @@ void AndroidCallBack::OnReward(const std::string& addedAndTotal) {
 void AndroidCallBack::SetCoins() {
     FreshBalanceTexts();
     Forward("the board's money texts", routes.boardMoney, newGoldTxt, newGoldTxt2);
+    if (routes.cashScreenMoney) routes.cashScreenMoney();
 }
 
 void AndroidCallBack::OnApplyCoinPoolCallback() {

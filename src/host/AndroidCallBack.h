@@ -79,6 +79,8 @@ public:
     void HaveCompletedTX();
     void ShowProgress();
     void PlayVideoEvent();
+    // A video with coin reward for `placement` (its reports' type); a watched one opens the reward dialog.
+    void RequestTrafficVideo(const std::string& placement);
     void AddAdCount();
     void SaveTime();
     void SaveCPM(const std::string& coins, const std::string& price);
@@ -103,7 +105,6 @@ protected:
 private:
     void RegisterCallbacks(HostCallbacks& callbacks);
     engine::Task CountPlayTime();
-    void RequestTrafficVideo(const std::string& placement);
     engine::PrefStore& Prefs() const;
 
     Settings settings_;

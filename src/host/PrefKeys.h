@@ -69,6 +69,17 @@ inline constexpr const char* FirstWithDrawlum = "FirstWithDrawlum";
 inline constexpr const char* haveTxCompleted = "haveTxCompleted";
 inline constexpr const char* shoutiHaveTxCompleted = "shoutiHaveTxCompleted";
 
+// Cash withdrawal screen: the first-withdrawal videos, the first request, the
+// first opening, the tiers withdrawn today (a JSON list of hundredths), the
+// server day that list belongs to (this prefix + the screen's name), the
+// success dialogs closed (up to 4).
+inline constexpr const char* thisVideoCount = "thisVideoCount";
+inline constexpr const char* isOneTiXian = "isOneTiXian";
+inline constexpr const char* FirstOpenTxPanel = "FirstOpenTxPanel";
+inline constexpr const char* SussData = "SussData";
+inline constexpr const char* ServerTime_IsTiXian = "ServerTime_IsTiXian";
+inline constexpr const char* SussTxCount = "SussTxCount";
+
 // Reward dialog: its first showing.
 inline constexpr const char* HaveShowRewardPanel = "HaveShowRewardPanel";
 

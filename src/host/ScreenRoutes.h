@@ -42,8 +42,9 @@ struct ScreenRoutes {
     std::function<void()> boardFirstWithdrawal;
     std::function<void()> refreshSavingsDialog;
     std::function<void()> stopInstallActive;
-    // The withdrawal screen's task data.
+    // The withdrawal screen's task data, and its money texts brought up to date.
     std::function<void(const std::string&)> withdrawalTask;
+    std::function<void()> cashScreenMoney;
     // The overlay's UpdateBalance, FreshMoneyTxt, ChangeLogo, GetAnnouncements and CupFlyAnim, by method name.
     std::function<void(const std::string& method, const std::string& text)> overlay;
     // The overlay takes taps again after the level reward.

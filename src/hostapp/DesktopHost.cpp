@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/Services.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
@@ -64,7 +65,8 @@ DesktopHost::DesktopHost(Settings settings)
       withdrawals_(account_.Store(), settings_.now ? settings_.now : std::function<std::string()>(LocalTimeNow)),
       reports_(InData(settings_.dataDir, kReportsFile)),
       videos_(settings_.fillRate, rng_),
-      interstitials_(settings_.fillRate, rng_) {
+      interstitials_(settings_.fillRate, rng_),
+      overlay_(kCashTiers.front().money, settings_.numberOfDigits, engine::AssetStore::DefaultRoot()) {
     AddMethods();
     withdrawals_.AddPayer(kCashScreen, {"coins", [this](int hundredths) { return account_.PayCash(hundredths); },
                                         {kCashTiers.begin(), kCashTiers.end()}});
@@ -102,6 +104,17 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
     if (settings_.accountLoginSeconds >= 0.0) {
         hostStage.After(settings_.accountLoginSeconds, [this] { SendAccountLogin(); });
     }
+    hostStage.After(HostOverlayFeed::kFirstAnnouncement, [this] { Announce(); });
+}
+
+void DesktopHost::Announce() {
+    Answer(ReceiverState::kObjectName, "GetAnnouncements", {overlay_.NextAnnouncement()});
+    if (HostStage* stage = Stage()) stage->After(HostOverlayFeed::kAnnouncementGap, [this] { Announce(); });
+}
+
+void DesktopHost::SendBalance() {
+    Answer(ReceiverState::kObjectName, "UpdateBalance", {overlay_.BalanceText(account_.Cash(), MoneyUnit())});
+    Answer(ReceiverState::kObjectName, "FreshMoneyTxt", {""});
 }
 
 HostStage* DesktopHost::Stage() const {
@@ -141,6 +154,7 @@ std::string DesktopHost::CreditReward(int coins, double price) {
     account_.Credit(coins);
     const int saved = coins / 2;
     account_.AddTomorrowCoins(saved);
+    SendBalance();
     // What this reward added: the coins, the video's price, the coins saved for tomorrow.
     return std::to_string(coins) + "," + PriceText(price) + "," + std::to_string(saved);
 }
@@ -175,11 +189,12 @@ void DesktopHost::AddMethods() {
     // The account.
     On("getUserCoin", value([this] { return static_cast<double>(account_.Coins()); }));
     On("getUserMoney", value([this] { return account_.CashText(); }));
-    On("getFakeMoney", value([this] { return account_.CashText(); }));
+    On("getFakeMoney", value([this] { return overlay_.TargetText(MoneyUnit()); }));
     On("getYesterdayRewardCoins", value([this] { return account_.YesterdayCoins(); }));
     On("getTomorrowCoins", value([this] { return account_.TomorrowCoins(); }));
     On("callUpdateBalance", none([this](const HostArgs&) {
-        Answer(ReceiverState::kObjectName, "UpdateBalance", {account_.CashText()});
+        SendBalance();
+        Answer(ReceiverState::kObjectName, "ChangeLogo", {overlay_.LogoText()});
     }));
     On("setRewardAmount", none([this](const HostArgs& args) { doubleNext_ = ArgText(args, 0) == "1"; }));
     On("showRewardDialog", [this](const HostArgs& args) { return ShowRewardDialog(args); });
@@ -294,6 +309,7 @@ void DesktopHost::Withdraw(const std::string& request) {
                                             : answer->text);
     }
     Answer(answer->object, "onTXCallBack", {answer->text});
+    if (answer->text == "suss") SendBalance();
 }
 
 const std::string& DesktopHost::ServerTimeUrl() {

@@ -30,6 +30,7 @@
 #include "host/HostBridge.h"
 #include "hostapp/AdInventory.h"
 #include "hostapp/HostAccount.h"
+#include "hostapp/HostOverlayFeed.h"
 #include "hostapp/HostReports.h"
 #include "hostapp/HostWithdrawals.h"
 #include "hostapp/LoopbackServer.h"
@@ -113,6 +114,9 @@ private:
     // Credits a reward's coins (half as much again saved for tomorrow) and gives its coin result.
     std::string CreditReward(int coins, double price);
     HostStage* Stage() const;
+    // The overlay's balance texts: UpdateBalance, then FreshMoneyTxt.
+    void SendBalance();
+    void Announce();
     // The login of the account, the install task and their requests (DesktopHostTasks.cpp).
     void AddAccountAndInstallMethods();
     void SendInstallIcon();
@@ -129,6 +133,7 @@ private:
     HostReports reports_;
     AdInventory videos_;
     AdInventory interstitials_;
+    HostOverlayFeed overlay_;
     std::map<std::string_view, Method> methods_;  // by the table's names
     HostCallbacks* callbacks_ = nullptr;
     Sender sender_;

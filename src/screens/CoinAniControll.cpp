@@ -152,6 +152,7 @@ void CoinAniControll::Finish() {
     if (action) std::exchange(action, nullptr)();
     if (StarGameMainView* board = StarGameMainView::Instance) {
         board->ShowMoney(AndroidCallBack::newGoldTxt, AndroidCallBack::newGoldTxt2);
+        if (AndroidCallBack::routes.cashScreenMoney) AndroidCallBack::routes.cashScreenMoney();
         board->ShowSecondMoney(true);
     }
     GetScene().Destroy(GetNode());

@@ -3,6 +3,7 @@
 #include "board/AcceptDaoJuReward.h"
 #include "board/GetPropsPanel.h"
 #include "board/Star.h"
+#include "board/StarGameMainNewView.h"
 #include "board/StarGameMainView.h"
 #include "board/DaoJuTipView.h"
 #include "board/DeleteStarGuildView.h"
@@ -18,8 +19,12 @@
 #include "screens/BGYYManger.h"
 #include "screens/CoinAniControll.h"
 #include "screens/ContinueGameView.h"
+#include "screens/ExplainPanel.h"
+#include "screens/FailurePanel.h"
+#include "screens/FakePanel.h"
 #include "screens/FakeToastPanel.h"
 #include "screens/GameOverView.h"
+#include "screens/NewTxTogItme.h"
 #include "screens/InstallPanel.h"
 #include "screens/InstallRewardPanel.h"
 #include "screens/PropOfferView.h"
@@ -29,6 +34,10 @@
 #include "screens/SplashPanel.h"
 #include "screens/StarMainMenuView.h"
 #include "screens/StarSettingView.h"
+#include "screens/TXTipPanel.h"
+#include "screens/TiXianPanel.h"
+#include "screens/VideoCountPanel.h"
+#include "screens/WithdrawalRecordPanel.h"
 #include "screens/WeChatCallBack.h"
 
 namespace {
@@ -55,7 +64,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
                 if (level.is_number_integer()) cupLevels.push_back(level.get<int>());
             }
         }
-        return std::make_unique<GameRoot>(std::move(cupLevels));
+        return std::make_unique<GameRoot>(std::move(cupLevels), engine::LayoutField::Int(fields, "footBallTarget", 1),
+                                          engine::LayoutField::Int(fields, "cupTarget", 1));
     });
     registry.Register<StarMainMenuView>("StarMainMenuView");
     registry.Register("SplashPanel", [](const nlohmann::json& fields) {
@@ -70,6 +80,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<CoinAniControll>(CoinAniControll::Art::FromLayout(fields));
     });
     registry.Register<RewardRoutes>("RewardRoutes");
+    registry.Register<TiXianPanel>("TiXianPanel");
+    registry.Register<NewTxTogItme>("NewTxTogItme");
+    registry.Register<FailurePanel>("FailurePanel");
+    registry.Register<VideoCountPanel>("VideoCountPanel");
+    registry.Register<TXTipPanel>("TXTipPanel");
+    registry.Register<WithdrawalRecordPanel>("WithdrawalRecordPanel");
+    registry.Register<ExplainPanel>("ExplainPanel");
     for (PropType type : kAllProps) {
         registry.Register(PropOfferView::NameFor(type),
                           [type](const nlohmann::json&) { return std::make_unique<PropOfferView>(type); });
@@ -89,9 +106,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<BGYYManger>("BGYYManger");
     registry.Register<ContinueGameView>("ContinueGameView");
     registry.Register<FakeToastPanel>("FakeToastPanel");
+    registry.Register<FakePanel>("FakePanel");
     registry.Register<BurstEffect>("BurstEffect");
     registry.Register<NoviceGuidance>("NoviceGuidance");
     registry.Register<DeleteStarGuildView>("DeleteStarGuildView");
+    registry.Register("StarGameMainNewView", [](const nlohmann::json& fields) {
+        return std::make_unique<StarGameMainNewView>(StarGameMainNewView::Setup::FromLayout(fields));
+    });
     registry.Register("StarGameMainView", [](const nlohmann::json& fields) {
         return std::make_unique<StarGameMainView>(StarGameMainView::Setup::FromLayout(fields));
     });

@@ -4,6 +4,7 @@
 #include "engine/Services.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/text/StringTable.h"
 #include "engine/scene/Node.h"
 #include "host/AdUtility.h"
 #include "host/PrefKeys.h"
@@ -51,7 +52,38 @@ int GameRoot::Cup() const { return GetServices().Prefs().GetInt(PrefKey::Cup, 0)
 void GameRoot::SetCup(int value) { GetServices().Prefs().SetInt(PrefKey::Cup, value); }
 
 int GameRoot::FootBall() const { return GetServices().Prefs().GetInt(PrefKey::UserFootBallCount, 0); }
-void GameRoot::SetFootBall(int value) { GetServices().Prefs().SetInt(PrefKey::UserFootBallCount, value); }
+void GameRoot::SetFootBall(int value) {
+    GetServices().Prefs().SetInt(PrefKey::UserFootBallCount, value);
+    if (onFootBallChanged) onFootBallChanged();
+}
+
+std::string GameRoot::fakeMoney() {
+    std::string money = AdUtility::GetString("getFakeMoney");
+    return money.empty() ? "$100" : money;
+}
+
+std::string GameRoot::GetFakeValue(const std::string& type) const {
+    const bool football = type == "FootBall";
+    return "<color=red>" + std::to_string(football ? FootBall() : Cup()) + "</color>/" +
+           std::to_string(football ? footBallTarget : cupTarget);
+}
+
+float GameRoot::GetFakeProgress(const std::string& type) const {
+    // A target of 0 or less is a broken layout: read as reached.
+    auto progress = [](int count, int target) { return target > 0 ? static_cast<float>(count) / target : 1.0f; };
+    return type == "FootBall" ? progress(FootBall(), footBallTarget) : progress(Cup(), cupTarget);
+}
+
+bool GameRoot::FakeTargetsReached() const { return FootBall() >= footBallTarget && Cup() >= cupTarget; }
+
+std::optional<std::string> GameRoot::GetTips() const {
+    const int footballs = FootBall();
+    const bool footballTip = footballs < footBallTarget;
+    const int missing = footballTip ? footBallTarget - footballs : cupTarget - Cup();
+    if (missing <= 0) return std::nullopt;
+    const std::string text = GetServices().Strings().Get(footballTip ? "fake.tipFootball" : "fake.tipCup");
+    return engine::WithValues(text, {fakeMoney(), std::to_string(missing)});
+}
 
 void GameRoot::OnclickWait() { StartCoroutine(WaitZeroFive()); }
 

@@ -1,9 +1,13 @@
 // The game scene's root. When it starts it makes the football effect layer,
 // the view cache and the view stack, which enters the main menu, and writes
 // the first cup record; it takes the views down when it goes. It also keeps
-// the football and cup counters, the cup levels and the one-second click guard.
+// the football and cup counters with their targets, the cup levels and the
+// one-second click guard.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -15,7 +19,8 @@ class Node;
 class GameRoot : public engine::Component {
 public:
     static inline GameRoot* Instance = nullptr;
-    explicit GameRoot(std::vector<int> cupLevels = {}) : cupLevel(std::move(cupLevels)) {}
+    explicit GameRoot(std::vector<int> cupLevels = {}, int footBallTargetCount = 1, int cupTargetCount = 1)
+        : cupLevel(std::move(cupLevels)), footBallTarget(footBallTargetCount), cupTarget(cupTargetCount) {}
     ~GameRoot() override;
 
     static constexpr const char* kFootballLayer = "FootBallCanvas";
@@ -26,6 +31,9 @@ public:
     engine::Node* yesterdayPanel = nullptr;
     // The levels whose pass awards a cup (from the layout).
     std::vector<int> cupLevel;
+    // The counts the football target's cash-out asks for (from the layout).
+    int footBallTarget;
+    int cupTarget;
     // The click guard: set for one second after OnclickWait.
     static inline bool iswaitzerofive = false;
 
@@ -33,7 +41,20 @@ public:
     void SetCup(int value);
     // The footballs that reached the football target, stored.
     int FootBall() const;
+    // Stores the count and tells onFootBallChanged (the overlay shows it).
     void SetFootBall(int value);
+    std::function<void()> onFootBallChanged;
+
+    // The football target's amount as text: the host's "getFakeMoney", "$100" when it answers nothing.
+    static std::string fakeMoney();
+    // "FootBall": the count in red over its target ("<color=red>3</color>/10"); any other type the cups'.
+    std::string GetFakeValue(const std::string& type) const;
+    // "FootBall": the count over its target; any other type the cups'. Not clamped.
+    float GetFakeProgress(const std::string& type) const;
+    bool FakeTargetsReached() const;
+    // The cash-out tip, in the board's language: how many footballs are still
+    // missing, once they are in how many cups; nullopt once both targets are reached.
+    std::optional<std::string> GetTips() const;
     void OnclickWait();
 
 protected:

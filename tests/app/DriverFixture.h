@@ -1,15 +1,20 @@
 // Runs driver scripts in-process against a fresh data folder.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "../TestAssets.h"
 #include "app/Driver.h"
+#include "app/StarfoldGame.h"
+#include "engine/Services.h"
+#include "engine/net/HttpClient.h"
 
 // The bridge in front of every run's host: none, or in the JNI tests the
 // Java host class, which forwards to the desktop host app.
@@ -54,3 +59,16 @@ private:
         return o;
     }
 };
+
+// Frames until the run's web requests (and file reads) are answered; a bounded
+// real wait for the worker thread only, never a timing check.
+inline bool FramesUntilAnswered(DriverRun& run) {
+    engine::HttpClient* http = run.driver.Game().GetServices().Http();
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (http && http->Pending() > 0) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        run.Run("frames 1\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}

@@ -96,7 +96,8 @@ struct HudGame : TimedGame {
     }
 };
 
-const std::vector<std::string> kCashOnly = {"Coins", "Cash", "LevelBadge", "FakePart", "TiXianBtn", "Offer", "CashBar"};
+const std::vector<std::string> kCashOnly = {"Coins", "Cash", "LevelBadge", "FakePart", "TiXianBtn", "Offer", "CashBar",
+                                            "TxPro", "Coin"};
 const std::vector<std::string> kKeptOutsideCash = {"Progress", "SettingBtn", "Props"};
 
 }  // namespace
@@ -300,7 +301,7 @@ TEST(Hud, TheStarsShowOncePerLevelTheCrownPlaysWhenTheBarIsFullAndALevelBuildRes
 
 TEST(Hud, OpeningADialogThatIsNotInTheGameYetIsLoggedAndNothingBreaks) {
     HudGame run(true);
-    for (auto [index, name] : {std::pair{0, "BoxPanelView"}, {4, "ExplainPanel"}, {6, "GiveHBDoubleView"},
+    for (auto [index, name] : {std::pair{0, "BoxPanelView"}, {6, "GiveHBDoubleView"},
                                {7, "GuoGuangHBView"}, {8, "LingQuDaoJuView"}, {10, "WithdrawalPanel"},
                                {11, "StartGiveHBView"}, {13, "GiveHBPanel"}, {-1, "index -1"}, {15, "index 15"}}) {
         LogWatch log(name);

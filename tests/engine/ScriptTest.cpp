@@ -32,6 +32,25 @@ TEST(Script, SplitsTextIntoStretchesOfOneScriptWithNeutralsKeptInPlace) {
     }
 }
 
+TEST(Script, InARightToLeftParagraphTheSpacesBeforeARightToLeftStretchGoWithIt) {
+    struct Case {
+        const char* text;
+        bool rightToLeft;
+        std::vector<std::pair<Script, std::string>> runs;
+    };
+    const Case cases[] = {
+        {"على EGP1 لمجرد", true, {{Script::Arabic, "على "}, {Script::Latin, "EGP1"}, {Script::Arabic, " لمجرد"}}},
+        {"على EGP1  لمجرد", true, {{Script::Arabic, "على "}, {Script::Latin, "EGP1"}, {Script::Arabic, "  لمجرد"}}},
+        {"Get EGP1 لمجرد", false, {{Script::Latin, "Get EGP1 "}, {Script::Arabic, "لمجرد"}}},
+        {"لمجرد 7 ok", true, {{Script::Arabic, "لمجرد 7 "}, {Script::Latin, "ok"}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<Script, std::string>> runs;
+        for (const auto& run : engine::SplitScripts(c.text, c.rightToLeft)) runs.emplace_back(run.script, run.text);
+        EXPECT_EQ(runs, c.runs) << c.text;
+    }
+}
+
 TEST(Script, ParagraphDirectionFollowsTheFirstLetter) {
     EXPECT_TRUE(engine::StartsRightToLeft("250 الرصيد"));
     EXPECT_FALSE(engine::StartsRightToLeft("Rp الرصيد"));

@@ -69,12 +69,12 @@ TEST(TurnedPicture, ScalesOpaquePicturesAndMakesOnlyWhatTheClipShows) {
     ASSERT_EQ(doubled.surface->w, 8);
     EXPECT_EQ(Out(*doubled.surface, 3, 3), At(1, 1)) << "each pixel twice as large, alpha made whole";
 
-    auto right = TurnPicture(pixels.data(), kW * 4, {kW, kH}, true, {20, 20}, {8, 4}, 0.0f, false, {20, 0, 100, 100});
+    auto right = TurnPicture(pixels.data(), kW * 4, {kW, kH}, true, {20, 20}, {8, 4}, 0.0f, false, {20, 0, 80, 100});
     ASSERT_TRUE(right.surface);
     EXPECT_EQ(right.x, 20);
     EXPECT_EQ(right.surface->w, 4) << "only the right half";
     EXPECT_EQ(Out(*right.surface, 0, 0), At(2, 0));
-    const PixelRect elsewhere{50, 50, 60, 60};
+    const PixelRect elsewhere{50, 50, 10, 10};
     EXPECT_FALSE(TurnPicture(pixels.data(), kW * 4, {kW, kH}, true, {20, 20}, {8, 4}, 30.0f, false, elsewhere).surface)
         << "nothing in the clip";
     // Turned by 45 degrees, the corners of its box are outside the picture: transparent.

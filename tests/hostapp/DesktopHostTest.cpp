@@ -10,7 +10,9 @@
 #include "app/StarfoldGame.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerInput.h"
+#include "board/StarGameMainView.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/HostCallbacks.h"
@@ -89,7 +91,7 @@ TEST(DesktopHost, AnswersEveryHostMethodTheGameCalls) {
                               Case{HostMethodNamed("getLanguage"), std::string("en_US")},
                               Case{HostMethodNamed("getUserCoin"), 0.0},
                               Case{HostMethodNamed("getUserMoney"), std::string("0")},
-                              Case{HostMethodNamed("getFakeMoney"), std::string("0")},
+                              Case{HostMethodNamed("getFakeMoney"), std::string("$0.3")},
                               Case{HostMethodNamed("getYesterdayRewardCoins"), 0},
                               Case{HostMethodNamed("getTomorrowCoins"), 0},
                               Case{HostMethodNamed("isRewardAdReady"), false},  // nowhere to show one yet
@@ -270,18 +272,50 @@ TEST(DesktopHost, TheBubblesAndBoxsRewardDialogAnswersWithACoinResultNotTheNextL
     EXPECT_LE(dialogs[0].coins, 150);
 }
 
-TEST(DesktopHost, BalanceRequestsAnswerWithTheBalanceCallback) {
+TEST(DesktopHost, BalanceRequestsAnswerWithTheWithdrawalProgressOfItsAccount) {
     DriverRun run;
     std::vector<std::string> balances;
     AndroidCallBack::routes.overlay = [&](const std::string& method, const std::string& text) {
         if (method == "UpdateBalance") balances.push_back(text);
     };
     run.Run("wait 0.1\n");
-    EXPECT_EQ(balances, (std::vector<std::string>{"0"})) << "cash mode asks for the balance at start";
-    Desktop(run).Account().Credit(2500);
-    AdUtility::SendMesToAndriod("callUpdateBalance");
-    run.Run("wait 0.1\n");
-    EXPECT_EQ(balances.back(), "2.50");
+    EXPECT_EQ(balances, (std::vector<std::string>{"$0.3@$0.3@0"})) << "cash mode asks for the balance at start";
+    // Against the first cash tier of 0.30 (1000 coins a unit), as the overlay shows it.
+    run.Run("wait 1\n");
+    struct Case {
+        int credit;
+        std::string shown;  // the text of the part that shows
+        const char* part;
+        float bar;
+    };
+    const std::string card = "GameRoot/Canvas/StarGameMainView_English/TxPro/";
+    for (const Case& c : {Case{250, "$0.05", "Dis/Num", 0.8333f}, Case{50, "$0.3", "Can/Num", 1.0f},
+                          Case{2200, "$0.3", "Can/Num", 1.0f}}) {
+        Desktop(run).Account().Credit(c.credit);
+        AdUtility::SendMesToAndriod("callUpdateBalance");
+        auto answers = run.Run("frames 1\ntext " + card + c.part + "\n");
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0]["text"], c.shown) << c.credit;
+        engine::Node* fill = run.driver.Game().GetScene().Root().Find(card.substr(0, card.size() - 1) + "/Bar/Fill");
+        EXPECT_FLOAT_EQ(fill->GetComponent<engine::Image>()->fillAmount, c.bar) << c.credit;
+    }
+}
+
+TEST(DesktopHost, TheOverlayGetsTheTargetAmountTheLogosAndNowAndThenAnAnnouncement) {
+    DriverRun run;
+    const std::string board = "GameRoot/Canvas/StarGameMainView_English/";
+    auto answers = run.Run("wait 1\ntext " + board + "FakePart/FakeBtn/MoneyBg/TargetMoneyTxt\ntext " + board +
+                           "TxPro/Dis/Num\nwait 29.5\ntext " + board + "Coin/PMD/Mask/Txt\nwait 90\ntext " + board +
+                           "Coin/PMD/Mask/Txt\n");
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[0]["text"], "$0.3") << "the first cash tier";
+    EXPECT_EQ(answers[1]["text"], "$0.3") << "all of it still needed";
+    EXPECT_EQ(answers[2]["text"],
+              "Clear a group of two or more pieces of one colour: the bigger the group, the more it scores.");
+    EXPECT_EQ(answers[3]["text"], "Every piece you pop in cash mode kicks a football toward the football target.");
+    for (const char* logo : {"TxPro/LittleLogo", "TxPro/BigLogo", "FakePart/FakeBtn/MoenyIcon"}) {
+        EXPECT_TRUE(StarGameMainView::Instance->GetNode().Find(logo)->ActiveSelf()) << logo;
+    }
 }
 
 TEST(DesktopHost, ReportsAreAppendedAsJsonLines) {

@@ -52,19 +52,6 @@ std::string Pref(DriverRun& run, const std::string& key) {
     return value.is_null() ? "(none)" : value.get<std::string>();
 }
 
-// Frames until the run's web requests are answered; a bounded real wait for
-// the loopback network only, never a timing check.
-bool FramesUntilAnswered(DriverRun& run) {
-    engine::HttpClient* http = run.driver.Game().GetServices().Http();
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (http && http->Pending() > 0) {
-        if (std::chrono::steady_clock::now() > limit) return false;
-        run.Run("frames 1\n");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 std::string FileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

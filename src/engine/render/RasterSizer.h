@@ -3,8 +3,11 @@
 // sprite that was drawn at other sizes last frame and not at this one is being
 // resized (a scale tween in flight): it gets the next step of a coarse ladder
 // above its size, drawn scaled down, so an animation reuses a handful of
-// pictures instead of rasterising every frame. A still frame thus always looks
-// the same, however it was reached.
+// pictures instead of rasterising every frame. Several copies of a sprite
+// growing out of step (a row of bursts) pass through one another's sizes, so
+// a sprite drawn at several sizes whose sizes changed since the frame before
+// is resized at all of them. A still frame thus always looks the same, however
+// it was reached.
 #pragma once
 
 #include <compare>
@@ -47,8 +50,9 @@ private:
         PixelSize size;
         auto operator<=>(const Use&) const = default;
     };
-    std::vector<Use> previous_;
+    std::vector<Use> previous_;  // sorted, each once
     std::vector<Use> current_;
+    std::vector<int> changing_;  // sorted: drawn at several sizes last frame, not those it had the frame before
     bool still_ = false;
 };
 

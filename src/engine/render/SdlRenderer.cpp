@@ -16,6 +16,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/TurnedPicture.h"
@@ -65,8 +66,9 @@ struct SdlRenderer::Impl {
           software(IsSoftware(sdlRenderer.get())),
           target(std::move(surface)),
           renderer(std::move(sdlRenderer)),
-          sprites(renderer.get(), IsSoftware(renderer.get()), assets, limits.spriteTextures, limits.spriteBytes),
-          text(renderer.get(), IsSoftware(renderer.get()), limits.textTextures, limits.textBytes) {
+          canvas(software ? std::make_unique<SoftwareCanvas>(renderer.get(), window, target.get()) : nullptr),
+          sprites(renderer.get(), software, assets, limits.spriteTextures, limits.spriteBytes),
+          text(renderer.get(), canvas.get(), limits.textTextures, limits.textBytes) {
         if (window) SDL_AddEventWatch(&Impl::WatchWindow, this);
     }
 
@@ -103,6 +105,7 @@ struct SdlRenderer::Impl {
     bool software;
     SurfacePtr target;   // offscreen only
     RendererPtr renderer;
+    std::unique_ptr<SoftwareCanvas> canvas;  // software only
     SpriteTextures sprites;
     TextPainter text;
     Letterbox placement;
@@ -201,9 +204,9 @@ std::optional<CanvasRect> SdlRenderer::Impl::OpaqueArea(const SpriteDraw& sprite
 void SdlRenderer::Impl::Draw(const DrawList& list, const std::optional<CanvasRect>& area, bool still) {
     sprites.BeginFrame(still);
     SDL_Renderer* r = renderer.get();
-    SDL_Rect canvas{Round(placement.offset.x), Round(placement.offset.y), Round(kCanvasWidth * placement.scale),
-                    Round(kCanvasHeight * placement.scale)};
-    SDL_Rect clip = canvas;
+    SDL_Rect canvasRect{Round(placement.offset.x), Round(placement.offset.y), Round(kCanvasWidth * placement.scale),
+                        Round(kCanvasHeight * placement.scale)};
+    SDL_Rect clip = canvasRect;
     std::optional<CanvasRect> reach;  // what may paint into the clip: two pixels more for blended edges
     if (area) {
         Vec2 from = placement.ToTarget(area->min);
@@ -211,7 +214,7 @@ void SdlRenderer::Impl::Draw(const DrawList& list, const std::optional<CanvasRec
         SDL_Rect changed{static_cast<int>(std::floor(from.x)) - 2, static_cast<int>(std::floor(from.y)) - 2, 0, 0};
         changed.w = static_cast<int>(std::ceil(to.x)) + 2 - changed.x;
         changed.h = static_cast<int>(std::ceil(to.y)) + 2 - changed.y;
-        if (!SDL_IntersectRect(&canvas, &changed, &clip)) return;
+        if (!SDL_IntersectRect(&canvasRect, &changed, &clip)) return;
         Vec2 margin{4.0f / placement.scale, 4.0f / placement.scale};
         reach = CanvasRect{area->min - margin, area->max + margin};
     }
@@ -222,6 +225,7 @@ void SdlRenderer::Impl::Draw(const DrawList& list, const std::optional<CanvasRec
     SDL_SetRenderDrawColor(r, list.clear.r, list.clear.g, list.clear.b, 255);
     SDL_RenderFillRect(r, &clip);
     SDL_RenderSetClipRect(r, &clip);
+    if (canvas) canvas->SetClip({clip.x, clip.y, clip.w, clip.h});
 
     for (const DrawCommand& command : list.commands) {
         if (reach && !Reach(command).Overlaps(*reach)) continue;
@@ -288,6 +292,14 @@ void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, con
                static_cast<float>(src.h)};
     }
     Color mod = Modulation(sprite.color, texture);
+    bool blended = !texture->opaque || mod.a != 255;
+    bool copied = src.w == static_cast<int>(dst.w) && src.h == static_cast<int>(dst.h) && mod.a == 255 && !sprite.flipX;
+    // SDL's software blits of a blended picture scaled, faded or mirrored take its slow general paths.
+    if (canvas && sprite.box.angle == 0.0f && blended && !copied &&
+        canvas->Blend(texture->texture, texture->opaque, texture->visibleRows, {src.x, src.y, src.w, src.h},
+                      {dst.x, dst.y}, {dst.w, dst.h}, sprite.flipX, mod.a)) {
+        return;
+    }
     SDL_SetTextureColorMod(texture->texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(texture->texture, mod.a);
     if (sprite.box.angle == 0.0f && !sprite.flipX) {
@@ -305,8 +317,8 @@ bool SdlRenderer::Impl::DrawTurned(const SpriteDraw& sprite, const SpriteTexture
     if (SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) return false;
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer.get(), &clip);
-    PixelRect bounds{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
-    if (SDL_RectEmpty(&clip)) SDL_GetRendererOutputSize(renderer.get(), &bounds.x1, &bounds.y1);
+    PixelRect bounds{clip.x, clip.y, clip.w, clip.h};
+    if (SDL_RectEmpty(&clip)) SDL_GetRendererOutputSize(renderer.get(), &bounds.w, &bounds.h);
     TurnedPicture turned = TurnPicture(static_cast<const std::uint32_t*>(pixels), pitch, texture.size, texture.opaque,
                                        centre, size, sprite.box.angle, sprite.flipX, bounds);
     SDL_UnlockTexture(texture.texture);

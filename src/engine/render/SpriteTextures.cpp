@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareCanvas.h"
 
 namespace engine {
 
@@ -107,12 +108,12 @@ UvRect OpaqueCore(const SDL_Surface& surface) {
 
 }  // namespace
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool bakeTints, AssetStore assets, std::size_t maxTextures,
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool software, AssetStore assets, std::size_t maxTextures,
                                std::size_t maxBytes)
-    : renderer_(renderer), bakeTints_(bakeTints), assets_(std::move(assets)), textures_(maxTextures, maxBytes) {}
+    : renderer_(renderer), software_(software), assets_(std::move(assets)), textures_(maxTextures, maxBytes) {}
 
 std::uint32_t SpriteTextures::BakedTint(Color tint) const {
-    return bakeTints_ ? (std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b) : kWhite;
+    return software_ ? (std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b) : kWhite;
 }
 
 const SpriteTexture* SpriteTextures::Get(std::string_view path, PixelSize drawn, Color tint) {
@@ -148,8 +149,7 @@ SpriteTextures::Entry* SpriteTextures::Nearest(int source, std::uint32_t tint, P
     for (const PixelSize& size : known->second) {
         double ratio = std::max(size.w, size.h) / side;
         if (ratio < kNearestBelow || ratio > kNearestAbove || !textures_.Contains({source, size, tint})) continue;
-        // Shrinking keeps detail that stretching blurs: a larger raster counts as nearer.
-        double distance = ratio < 1.0 ? 1.0 / ratio : std::sqrt(ratio);
+        double distance = ratio;
         if (!best || distance < bestDistance) {
             best = &size;
             bestDistance = distance;
@@ -242,19 +242,6 @@ SurfacePtr SpriteTextures::Rasterise(const Source& source, PixelSize size) const
     return Stretched(*fitted, size);
 }
 
-SDL_Texture* SpriteTextures::MakeTexture(SDL_Surface& surface, bool opaque) const {
-    // In software a picture with transparency is kept streaming, which costs nothing there, so that its
-    // pixels can be read to draw it turned (see TurnedPicture.h); opaque ones stay static, run-length coded.
-    if (!bakeTints_ || opaque) return SDL_CreateTextureFromSurface(renderer_, &surface);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, surface.format->format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
-    if (texture && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    return texture;
-}
-
 const SpriteTexture* SpriteTextures::Make(const Key& key) {
     Source& source = sources_[key.source];
     SurfacePtr surface = Rasterise(source, key.size);
@@ -268,15 +255,19 @@ const SpriteTexture* SpriteTextures::Make(const Key& key) {
     bool opaque = IsOpaque(*surface);
     UvRect core = opaque ? UvRect{} : OpaqueCore(*surface);
     if (opaque) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0));
-    TexturePtr texture(surface ? MakeTexture(*surface, opaque) : nullptr);
+    TexturePtr texture(!surface      ? nullptr
+                       : software_ ? SoftwareCanvas::ReadableTexture(renderer_, *surface)
+                                   : SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {
         Log::Error("sprite texture failed: " + source.path + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SpriteTexture info{texture.get(), {surface->w, surface->h}, opaque, bakeTints_, core};
-    std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    Entry& made = textures_.Insert(key, Entry{std::move(texture), info}, bytes);
+    SpriteTexture info{texture.get(), {surface->w, surface->h}, opaque, software_, core, {}};
+    // With room for its rows' visible runs, should it be blended.
+    std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4 +
+                        (software_ ? static_cast<std::size_t>(surface->h) * sizeof(RowExtent) : 0);
+    Entry& made = textures_.Insert(key, Entry{std::move(texture), std::move(info)}, bytes);
     std::vector<PixelSize>& sizes = sizes_[SourceAndTint(key.source, key.tint)];
     std::erase_if(sizes, [&](PixelSize size) { return !textures_.Contains({key.source, size, key.tint}); });
     sizes.push_back(key.size);

@@ -2,10 +2,11 @@
 // SVGs rasterised at the size they are drawn (see RasterSizer), PNGs decoded
 // once and resampled to it. Kept in an LRU cache keyed by (sprite, pixel size,
 // tint). A picture being resized (a scale tween) is drawn stretched from a
-// raster it already has when one is near its size (from 0.8 to 2 times it), so
+// raster it already has when one is near its size (from 1 to 2 times it), so
 // an animation rasterises next to nothing. A software renderer modulates
 // colours several times slower than it blends, so there the tint is baked into
 // the picture; a GPU tints for free.
+// In software the textures are readable ones (see SoftwareCanvas).
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/FillShape.h"
 #include "engine/render/LruCache.h"
+#include "engine/render/PictureBlend.h"
 #include "engine/render/RasterSizer.h"
 #include "engine/render/SdlHandles.h"
 
@@ -30,11 +32,12 @@ struct SpriteTexture {
     bool opaque = false;     // no transparent pixel: may be copied without blending
     bool tintBaked = false;  // the tint's colour is in the pixels; only its alpha is left to apply
     UvRect opaqueCore{0, 0, 0, 0};  // a part with no transparent pixel (empty when none is found)
+    mutable std::vector<RowExtent> visibleRows;  // software: found when first blended (see SoftwareCanvas)
 };
 
 class SpriteTextures {
 public:
-    SpriteTextures(SDL_Renderer* renderer, bool bakeTints, AssetStore assets, std::size_t maxTextures,
+    SpriteTextures(SDL_Renderer* renderer, bool software, AssetStore assets, std::size_t maxTextures,
                    std::size_t maxBytes);
 
     void BeginFrame(bool still = false) { sizer_.BeginFrame(still); }
@@ -53,9 +56,10 @@ public:
     std::size_t Uses() const { return textures_.Uses(); }
     void ForgetUnusedSince(std::size_t moment) { textures_.ForgetUsedBefore(moment); }
 
-    // How far a raster is stretched for a picture being resized: a raster from
+    // How far a raster is shrunk for a picture being resized: a raster from
     // kNearestBelow to kNearestAbove times the drawn size (on its longer side).
-    static constexpr double kNearestBelow = 0.8;
+    // Never stretched up, which would blur it.
+    static constexpr double kNearestBelow = 1.0;
     static constexpr double kNearestAbove = 2.0;
 
 private:
@@ -93,12 +97,11 @@ private:
     Source Load(std::string_view path) const;
     SurfacePtr Rasterise(const Source& source, PixelSize size) const;
     const SpriteTexture* Make(const Key& key);
-    SDL_Texture* MakeTexture(SDL_Surface& surface, bool opaque) const;
     // The raster of `source` in `tint` nearest to `drawn` within the stretch limits; nullptr when none.
     Entry* Nearest(int source, std::uint32_t tint, PixelSize drawn);
 
     SDL_Renderer* renderer_;
-    bool bakeTints_;
+    bool software_;
     AssetStore assets_;
     std::unordered_map<std::string, int, StringHash, std::equal_to<>> ids_;
     std::vector<Source> sources_;

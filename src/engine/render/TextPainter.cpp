@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/text/ArabicShaper.h"
 
 namespace engine {
@@ -52,9 +53,11 @@ std::uint32_t Rgb(Color c) { return std::uint32_t{c.r} << 16 | std::uint32_t{c.g
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, bool bakeColours, std::size_t maxTextures, std::size_t maxBytes)
+TextPainter::TextPainter(SDL_Renderer* renderer, SoftwareCanvas* canvas, std::size_t maxTextures,
+                         std::size_t maxBytes)
     : renderer_(renderer),
-      bakeColours_(bakeColours),
+      canvas_(canvas),
+      bakeColours_(canvas != nullptr),
       fonts_(kMaxFonts, std::numeric_limits<std::size_t>::max()),
       textures_(maxTextures, maxBytes),
       shaped_(kMaxShapedTexts, std::numeric_limits<std::size_t>::max()) {}
@@ -118,14 +121,17 @@ const TextPainter::TextTexture* TextPainter::Render(const TextKey& key) {
                          static_cast<Uint8>(key.colour), 255};
         SurfacePtr surface(TTF_RenderUTF8_Blended(font, key.text.c_str(), colour));
         if (surface) {
-            made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+            made.texture.reset(canvas_ ? SoftwareCanvas::ReadableTexture(renderer_, *surface)
+                                       : SDL_CreateTextureFromSurface(renderer_, surface.get()));
             made.w = surface->w;
             made.h = surface->h;
         }
         // A failed text is remembered too, so it is reported once, not every frame.
         if (!made.texture) Log::Error("text could not be rendered: \"" + key.text + "\": " + TTF_GetError());
     }
-    std::size_t bytes = static_cast<std::size_t>(made.w) * static_cast<std::size_t>(made.h) * 4;
+    // With room for its rows' visible runs, should it be blended.
+    std::size_t bytes = static_cast<std::size_t>(made.w) * static_cast<std::size_t>(made.h) * 4 +
+                        (canvas_ ? static_cast<std::size_t>(made.h) * sizeof(RowExtent) : 0);
     return &textures_.Insert(key, std::move(made), bytes);
 }
 
@@ -143,9 +149,10 @@ bool TextPainter::Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& o
         FontKey key{FaceId(text.font, script), pixels, 0, script};
         return {key, key.face < 0 ? nullptr : Font(key)};
     };
+    for (const TextRun& run : text.runs) plain += run.text;
+    const bool rightToLeft = StartsRightToLeft(plain);
     for (const TextRun& run : text.runs) {
-        plain += run.text;
-        for (const ScriptRun& stretch : SplitScripts(run.text)) {
+        for (const ScriptRun& stretch : SplitScripts(run.text, rightToLeft)) {
             TTF_Font* scriptFont = fontFor(stretch.script, run.size).second;
             if (!scriptFont) return false;
             auto provided = [&](char32_t c) { return TTF_GlyphIsProvided32(scriptFont, c) != 0; };
@@ -162,7 +169,7 @@ bool TextPainter::Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& o
     if (out.runs.empty()) return false;
     DrawnText drawn = [&](std::size_t run, const std::string& piece) -> const std::string& { return Drawn(out, run, piece); };
     TtfMeasurer measurer(fonts, drawn);
-    out.layout = LayOutText(out.runs, {size, text.wrap, text.hAlign, text.vAlign, text.lineSpacing, StartsRightToLeft(plain)},
+    out.layout = LayOutText(out.runs, {size, text.wrap, text.hAlign, text.vAlign, text.lineSpacing, rightToLeft},
                             measurer);
     return true;
 }
@@ -223,16 +230,25 @@ void TextPainter::Paint(const TextTexture& piece, Vec2 at, float stretch, Color 
                         Vec2 centre) {
     if (!piece.texture) return;
     if (bakeColours_) color = {255, 255, 255, color.a};
+    const bool upright = text.box.angle == 0.0f;
+    // Unstretched and upright: whole pixels, so the glyphs stay sharp.
+    const bool whole = upright && stretch == 1.0f;
+    // In software a popping or fading text is drawn as pictures are (SDL's own blits are slow at it).
+    if (canvas_ && upright && (!whole || color.a != 255)) {
+        Vec2 topLeft = whole ? Vec2{std::round(at.x), std::round(at.y)} : at;
+        Vec2 size{static_cast<float>(piece.w) * stretch, static_cast<float>(piece.h) * stretch};
+        if (canvas_->Blend(piece.texture.get(), false, piece.visibleRows, {0, 0, piece.w, piece.h}, topLeft, size, false,
+                           color.a)) return;
+    }
     SDL_SetTextureColorMod(piece.texture.get(), color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(piece.texture.get(), color.a);
-    if (text.box.angle == 0.0f && stretch == 1.0f) {
-        // Unstretched and upright: whole pixels, so the glyphs stay sharp.
+    if (whole) {
         SDL_Rect dst{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), piece.w, piece.h};
         SDL_RenderCopy(renderer_, piece.texture.get(), nullptr, &dst);
         return;
     }
     SDL_FRect fdst{at.x, at.y, static_cast<float>(piece.w) * stretch, static_cast<float>(piece.h) * stretch};
-    if (text.box.angle == 0.0f) {
+    if (upright) {
         SDL_RenderCopyF(renderer_, piece.texture.get(), nullptr, &fdst);
         return;
     }

@@ -23,15 +23,20 @@
 #include "engine/render/MappedFile.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/LruCache.h"
+#include "engine/render/PictureBlend.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/TextLayout.h"
 #include "engine/text/Script.h"
 
 namespace engine {
 
+class SoftwareCanvas;
+
 class TextPainter {
 public:
-    TextPainter(SDL_Renderer* renderer, bool bakeColours, std::size_t maxTextures, std::size_t maxBytes);
+    // `canvas`: drawing in software, which gets the colours rendered in and
+    // draws scaled or faded texts itself; null on a GPU.
+    TextPainter(SDL_Renderer* renderer, SoftwareCanvas* canvas, std::size_t maxTextures, std::size_t maxBytes);
 
     void Draw(const TextDraw& text, const Letterbox& placement);
     // Where the text's lines land in its box at canvas size, as Draw places
@@ -79,6 +84,7 @@ private:
         TexturePtr texture;
         int w = 0;
         int h = 0;
+        mutable std::vector<RowExtent> visibleRows;  // software: found when first blended (see SoftwareCanvas)
     };
     using FontData = std::shared_ptr<const MappedFile>;
     struct Face {
@@ -107,6 +113,7 @@ private:
     static float SnappedScale(float scale);
 
     SDL_Renderer* renderer_;
+    SoftwareCanvas* canvas_;
     bool bakeColours_;
     FontLocator locator_;
     std::vector<Face> faces_;

@@ -16,10 +16,10 @@ TurnedPicture TurnPicture(const std::uint32_t* pixels, int pitch, PixelSize size
     const float halfH = drawn.y * 0.5f;
     const float reachX = std::fabs(halfW * cs) + std::fabs(halfH * sn);
     const float reachY = std::fabs(halfW * sn) + std::fabs(halfH * cs);
-    const int x0 = std::max(clip.x0, static_cast<int>(std::floor(centre.x - reachX)));
-    const int y0 = std::max(clip.y0, static_cast<int>(std::floor(centre.y - reachY)));
-    const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(centre.x + reachX)));
-    const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(centre.y + reachY)));
+    const int x0 = std::max(clip.x, static_cast<int>(std::floor(centre.x - reachX)));
+    const int y0 = std::max(clip.y, static_cast<int>(std::floor(centre.y - reachY)));
+    const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(centre.x + reachX)));
+    const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(centre.y + reachY)));
     TurnedPicture turned;
     if (x1 <= x0 || y1 <= y0 || size.w <= 0 || size.h <= 0 || drawn.x <= 0.0f || drawn.y <= 0.0f) return turned;
     turned.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, y1 - y0, 32, SDL_PIXELFORMAT_ARGB8888));

@@ -8,15 +8,11 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/render/PictureBlend.h"
 #include "engine/render/RasterSizer.h"
 #include "engine/render/SdlHandles.h"
 
 namespace engine {
-
-// Target pixels [x0, x1) x [y0, y1).
-struct PixelRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
 
 struct TurnedPicture {
     SurfacePtr surface;  // ARGB8888; null when nothing of it lies in the clip

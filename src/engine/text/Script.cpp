@@ -72,7 +72,7 @@ const char* ScriptTag(Script script) {
 
 bool IsRightToLeft(Script script) { return script == Script::Arabic; }
 
-std::vector<ScriptRun> SplitScripts(std::string_view text) {
+std::vector<ScriptRun> SplitScripts(std::string_view text, bool rightToLeftParagraph) {
     std::vector<ScriptRun> runs;
     std::string neutral;  // neutral characters before the first letter
     for (std::size_t at = 0; at < text.size();) {
@@ -89,7 +89,14 @@ std::vector<ScriptRun> SplitScripts(std::string_view text) {
             // Kana make a CJK stretch Japanese and hangul Korean; Han alone changes nothing.
             if (*script != Script::Chinese) runs.back().script = *script;
         } else if (*script != runs.back().script) {
-            runs.push_back({*script, {}});
+            std::string spaces;
+            if (rightToLeftParagraph && IsRightToLeft(*script) && !IsRightToLeft(runs.back().script)) {
+                std::string& before = runs.back().text;
+                const std::size_t kept = before.find_last_not_of(' ') + 1;
+                spaces = before.substr(kept);
+                before.erase(kept);
+            }
+            runs.push_back({*script, std::move(spaces)});
         }
         runs.back().text += character;
     }

@@ -29,8 +29,10 @@ struct ScriptRun {
 
 // Splits UTF-8 text into stretches of one script, in logical order. Text made
 // only of neutral characters is one Latin stretch; malformed bytes stay where
-// they are, in the stretch around them.
-std::vector<ScriptRun> SplitScripts(std::string_view text);
+// they are, in the stretch around them. In a right-to-left paragraph the
+// spaces between a left-to-right stretch and the right-to-left one after it
+// go with the latter, which draws them between the two ("على EGP1 لمجرد").
+std::vector<ScriptRun> SplitScripts(std::string_view text, bool rightToLeftParagraph = false);
 
 // A script's font may lack some neutral characters (Noto Sans Thai has no full
 // stop, Noto Sans Arabic no ellipsis): those move to Latin stretches of their

@@ -1,0 +1,51 @@
+#include "engine/render/SoftwareCanvas.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+SoftwareCanvas::SoftwareCanvas(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* offscreen)
+    : renderer_(renderer), window_(window), offscreen_(offscreen) {}
+
+SDL_Texture* SoftwareCanvas::ReadableTexture(SDL_Renderer* renderer, SDL_Surface& surface) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, surface.format->format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    // Blended by default, as SDL_CreateTextureFromSurface makes a picture with alpha.
+    if (texture && surface.format->Amask != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows,
+                           const PixelRect& part, Vec2 topLeft, Vec2 size, bool flipX, std::uint8_t alpha) {
+    SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : offscreen_;
+    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00FF0000u ||
+        surface->format->Bmask != 0x000000FFu) {
+        return false;
+    }
+    SDL_RenderFlush(renderer_);  // what was drawn before lands first
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    if (!opaque && visibleRows.empty()) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        visibleRows = VisibleRows(static_cast<const std::uint32_t*>(pixels), pitch, w, h);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    BlendSource source{static_cast<const std::uint32_t*>(pixels), pitch, part, opaque, flipX,
+                       visibleRows.empty() ? nullptr : visibleRows.data()};
+    PixelView view{static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
+    PixelRect to{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(size.x),
+                 static_cast<int>(size.y)};
+    BlendPicture(source, view, to, clip_, alpha);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// The software renderer's target, drawn into directly for what SDL's own
+// software blits do slowly: pictures and texts scaled, faded or mirrored
+// (see PictureBlend). SDL's queued drawing is flushed first, so the order
+// of a frame's draws holds.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/PictureBlend.h"
+#include "engine/render/SdlHandles.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class SoftwareCanvas {
+public:
+    // Draws into the window's surface, or without a window into `offscreen`.
+    SoftwareCanvas(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* offscreen);
+
+    // A texture of `surface` that Blend can read: a streaming one, which in
+    // software is a plain surface, so it costs no more than a static one.
+    static SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface& surface);
+
+    void SetClip(const PixelRect& clip) { clip_ = clip; }
+
+    // Draws `part` of a readable texture (`opaque`: without alpha) at the box
+    // from `topLeft` of `size`, in SDL's own whole pixels (it truncates), with
+    // its alpha times `alpha` / 255. `visibleRows`, kept by the caller with
+    // the texture (a row each), are found here when it is first blended; most
+    // textures never are. False, drawing nothing, when the texture is not
+    // readable or the target's format is not 32-bit RGB.
+    bool Blend(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows, const PixelRect& part,
+               Vec2 topLeft, Vec2 size, bool flipX, std::uint8_t alpha);
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Window* window_;
+    SDL_Surface* offscreen_;
+    PixelRect clip_;
+};
+
+}  // namespace engine

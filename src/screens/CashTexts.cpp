@@ -1,0 +1,28 @@
+#include "screens/CashTexts.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/text/StringTable.h"
+#include "host/AdUtility.h"
+#include "host/AndroidCallBack.h"
+
+namespace CashTexts {
+
+std::string Units(int hundredths) { return TrimMoneyText(UnitsTwoDecimals(hundredths)); }
+
+std::string UnitsTwoDecimals(int hundredths) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%d.%02d", hundredths < 0 ? "-" : "", std::abs(hundredths) / 100,
+                  std::abs(hundredths) % 100);
+    return buf;
+}
+
+std::string Money(const engine::StringTable& strings, int hundredths) {
+    return engine::WithValues(strings.Get("cash.money"), {Units(hundredths), AndroidCallBack::MoneyType()});
+}
+
+int CashHundredths() { return static_cast<int>(std::lround(static_cast<double>(AdUtility::GetCoinATranCash()) * 100.0)); }
+
+}  // namespace CashTexts

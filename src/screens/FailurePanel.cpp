@@ -1,0 +1,53 @@
+#include "screens/FailurePanel.h"
+
+#include <charconv>
+
+#include "engine/Services.h"
+#include "engine/core/Log.h"
+#include "engine/text/StringTable.h"
+#include "engine/ui/Text.h"
+#include "host/AndroidCallBack.h"
+#include "host/RewardedVideo.h"
+#include "screens/CashTexts.h"
+#include "screens/TiXianPanel.h"
+
+void FailurePanel::Awake() {
+    Bind("Panel/Close", &FailurePanel::Close);
+    Bind("Panel/GoVideo", &FailurePanel::GoVideo);
+}
+
+void FailurePanel::ShowText() {
+    TiXianPanel* screen = TiXianPanel::instance;
+    auto* text = Part<engine::Text>(kTextPath);
+    if (!screen || !text) return;
+    const engine::StringTable& strings = GetServices().Strings();
+    if (screen->isStateOne) {
+        text->text = strings.Get("failure.canWithdraw");
+        return;
+    }
+    const std::string first = screen->GetNoTiXian();
+    int n = 0;
+    auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), n);
+    if (first.empty() || ec != std::errc{} || end != first.data() + first.size()) return;
+    // n is the tier in hundredths times 100; the cash is in hundredths.
+    const int shortfall = n / 100 - CashTexts::CashHundredths();
+    text->text = engine::WithValues(strings.Get("failure.shortfall"),
+                                    {CashTexts::UnitsTwoDecimals(shortfall), AndroidCallBack::MoneyType()});
+}
+
+void FailurePanel::GoVideo() {
+    RewardedVideo* video = RewardedVideo::Instance;
+    if (!video) {
+        engine::Log::Warning("shortfall dialog: no rewarded-video flow to ask");
+        return;
+    }
+    AndroidCallBack::modularType = 2;
+    video->InitActon([](const std::string& status) {
+        if (status == "suss") {
+            Forward("the reward dialog", AndroidCallBack::routes.openRewardDialog, std::optional<RewardAmounts>());
+        } else if (status == "error" || status == "Error") {
+            if (AndroidCallBack::Instance) AndroidCallBack::Instance->ShowTip(kFailedVideoTip);
+        }
+    });
+    video->Play(true, "");
+}

@@ -1,0 +1,446 @@
+#include "screens/TiXianPanel.h"
+
+#include <algorithm>
+
+#include "board/StarGameMainView.h"
+#include "engine/Services.h"
+#include "engine/core/Log.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "host/AdUtility.h"
+#include "host/AndroidCallBack.h"
+#include "host/CallbackText.h"
+#include "host/PrefKeys.h"
+#include "host/ServerTime.h"
+#include "host/TavikUtility.h"
+#include "screens/CashTexts.h"
+#include "screens/ExplainPanel.h"
+#include "screens/FailurePanel.h"
+#include "screens/NewTxTogItme.h"
+#include "screens/TXTipPanel.h"
+#include "screens/VideoCountPanel.h"
+#include "screens/WithdrawalRecordPanel.h"
+#include "views/DialogHost.h"
+#include "views/Singleton.h"
+#include "views/Tools.h"
+
+namespace {
+
+constexpr const char* kTiersPath = "Panel/Tiers";
+constexpr const char* kWithdrawPath = "Panel/WithdrawBtn";
+constexpr const char* kFailurePath = "FailurePanel";
+constexpr const char* kSussPath = "SussPanel";
+constexpr int kTierColumns = 3;
+constexpr float kTierWidth = 270.0f;
+constexpr float kTierHeight = 170.0f;
+constexpr int kSussDialogsCounted = 4;
+
+template <class D>
+D* OpenDialog(const char* name) {
+    DialogHost* dialogs = Singleton<DialogHost>::Instance();
+    return dialogs ? dialogs->OpenAs<D>(name) : nullptr;
+}
+
+template <class D>
+D* FindDialog(const char* name) {
+    DialogHost* dialogs = Singleton<DialogHost>::Instance();
+    return dialogs ? dialogs->Get<D>(name) : nullptr;
+}
+
+void ShowTip(const std::string& content) {
+    if (AndroidCallBack::Instance) {
+        AndroidCallBack::Instance->ShowTip(content);
+    } else {
+        engine::Log::Warning("cash screen tip without a host receiver: " + content);
+    }
+}
+
+}  // namespace
+
+TiXianPanel::~TiXianPanel() {
+    if (instance != this) return;
+    instance = nullptr;
+    AndroidCallBack::routes.withdrawalTask = nullptr;
+    AndroidCallBack::routes.cashScreenMoney = nullptr;
+}
+
+void TiXianPanel::Awake() {
+    instance = this;
+    AndroidCallBack::routes.withdrawalTask = [this](const std::string& data) { onTaskCallBack(data); };
+    AndroidCallBack::routes.cashScreenMoney = [this] { ShowCoins(); };
+    Subscribe("onTXCallBack", [this](const HostCallbacks::Args& args) { onTXCallBack(args[0]); });
+    Subscribe("onRecordCallBack", [this](const HostCallbacks::Args& args) { onRecordCallBack(args[0]); });
+    Subscribe("RecordCallBack", [this](const HostCallbacks::Args& args) { RecordCallBack(args[0]); });
+    AdUtility::SendMesToAndriod("getTaskState", GetNode().Name());
+    engine::PrefStore& prefs = GetServices().Prefs();
+    isOneTiXian = prefs.GetString(PrefKey::isOneTiXian);
+    prefs.SetString(PrefKey::FirstOpenTxPanel, "true");
+    Bind("Panel/VideoBtn", &TiXianPanel::PlayVideoEvent);
+    Bind("Panel/BackBtn", &TiXianPanel::BackVoid);
+    Bind(kWithdrawPath, &TiXianPanel::TiXianBtnClick);
+    Bind("Panel/RecordBtn", &TiXianPanel::RecordVoid);
+    Bind("Panel/RulesBtn", &TiXianPanel::OpenRules);
+    Bind("Panel/HostPageBtn", &TiXianPanel::OpenHostPageTip);
+    Bind("SussPanel/Panel/GoOn", &TiXianPanel::SussGoOn);
+}
+
+void TiXianPanel::OnOpened() {
+    videoCount = StarGameMainView::Instance ? StarGameMainView::Instance->VideoCount() : 0;
+    thisVideoCount = GetServices().Prefs().GetInt(PrefKey::thisVideoCount, 0);
+    AdUtility::DestroyCardAd();
+    ShowSavings();
+    if (!isOpen) {
+        isOpen = true;
+        FetchServerDate();
+    }
+    ShowCoins();
+}
+
+void TiXianPanel::BackVoid() { ClosePanel(); }
+
+void TiXianPanel::ShowSavings() {
+    auto* line = Part<engine::Text>("Panel/Savings");
+    if (!line) return;
+    const engine::StringTable& strings = GetServices().Strings();
+    if (int yesterday = AdUtility::GetInt("getYesterdayRewardCoins"); yesterday > 0) {
+        line->text = engine::WithValues(strings.Get("cash.savingsYesterday"), {std::to_string(yesterday)});
+    } else {
+        line->text = engine::WithValues(strings.Get("cash.savingsTomorrow"),
+                                        {std::to_string(AdUtility::GetInt("getTomorrowCoins"))});
+    }
+}
+
+void TiXianPanel::ShowCoins() {
+    const engine::StringTable& strings = GetServices().Strings();
+    const std::string cash = CashTexts::Money(strings, CashTexts::CashHundredths());
+    if (auto* label = Part<engine::Text>("Panel/Balance/Cash")) label->text = cash;
+    if (auto* label = Part<engine::Text>("Panel/Balance/Coins")) {
+        label->text = engine::WithValues(strings.Get("cash.coins"), {AmountText(AdUtility::GetCoin())});
+    }
+    if (auto* label = Part<engine::Text>("Panel/Available/MoneyTxt")) label->text = cash;
+}
+
+// ---- the server day of "SussData"
+
+void TiXianPanel::FetchServerDate() {
+    ServerTime::RequestDate([self = GetNode().Ref(), this](std::optional<std::string> date) {
+        if (!self.Get()) return;
+        if (date) {
+            TakeServerDate(*date);
+            return;
+        }
+        GetScene().GetScheduler().After(kServerTimeRetrySeconds, false, [self, this] {
+            if (self.Get()) FetchServerDate();
+        });
+    });
+}
+
+void TiXianPanel::TakeServerDate(const std::string& date) {
+    engine::PrefStore& prefs = GetServices().Prefs();
+    const std::string key = std::string(PrefKey::ServerTime_IsTiXian) + GetNode().Name();
+    const std::string stored = prefs.GetString(key);
+    // Until the date came the list held only what was withdrawn since the screen was made: today's, kept.
+    std::vector<int> withdrawn = std::exchange(sussMoney, {});
+    isTrue = stored.empty() || stored != date;
+    if (!isTrue) sussMoney = StoredSussData();
+    for (int money : withdrawn) {
+        if (std::find(sussMoney.begin(), sussMoney.end(), money) == sussMoney.end()) sussMoney.push_back(money);
+    }
+    dateKnown_ = true;
+    if (isTrue) {
+        engine::PrefStore::Batch batch(prefs);
+        prefs.SetString(key, date);
+        SaveSussData();
+    }
+    // The tiers may have come first: their counts now know today's withdrawals.
+    ShowTierCounts();
+}
+
+std::vector<int> TiXianPanel::StoredSussData() const {
+    const std::string saved = GetServices().Prefs().GetString(PrefKey::SussData);
+    auto list = nlohmann::json::parse(saved.empty() ? "[]" : saved, nullptr, false);
+    std::vector<int> amounts;
+    if (!list.is_array()) {
+        engine::Log::Warning("cash screen: \"SussData\" is not a list: '" + ShortenedForLog(saved) + "'");
+        return amounts;
+    }
+    for (const auto& money : list) {
+        if (money.is_number_integer()) amounts.push_back(money.get<int>());
+    }
+    return amounts;
+}
+
+void TiXianPanel::SaveSussData() {
+    std::vector<int> amounts = sussMoney;
+    // Before the server date is known the stored list may be today's: nothing of it is dropped yet.
+    if (!dateKnown_) {
+        for (int money : StoredSussData()) {
+            if (std::find(amounts.begin(), amounts.end(), money) == amounts.end()) amounts.push_back(money);
+        }
+    }
+    GetServices().Prefs().SetString(PrefKey::SussData, amounts.empty() ? std::string() : nlohmann::json(amounts).dump());
+}
+
+// ---- the tiers
+
+void TiXianPanel::onTaskCallBack(const std::string& taskData) {
+    for (NewTxTogItme* item : newToggles) {
+        item->GetNode().SetActive(false);
+        GetScene().Destroy(item->GetNode());
+    }
+    newToggles.clear();
+    newClickID = 0;
+    auto data = nlohmann::json::parse(taskData, nullptr, false);
+    const nlohmann::json* tasks = data.is_object() && data.contains("TxTask") ? &data["TxTask"] : nullptr;
+    if (!tasks || !tasks->is_array()) {
+        engine::Log::Warning("cash screen: the host's task data is not readable; no tiers: '" +
+                             ShortenedForLog(taskData) + "'");
+        tasks = nullptr;
+    }
+    engine::Node* row = Part(kTiersPath);
+    const engine::StringTable& strings = GetServices().Strings();
+    for (std::size_t i = 0; tasks && row && i < tasks->size(); ++i) {
+        const nlohmann::json& task = (*tasks)[i];
+        const auto number = [&task](const char* field) {
+            return task.is_object() && task.contains(field) && task[field].is_number_integer() ? task[field].get<int>()
+                                                                                              : 0;
+        };
+        engine::Node* node = GetServices().Layouts().Instantiate(kTierTemplate, *row);
+        auto* item = node ? node->GetComponent<NewTxTogItme>() : nullptr;
+        if (!item) {
+            engine::Log::Error(std::string("cash screen: the tier template ") + kTierTemplate + " cannot be made");
+            break;
+        }
+        const int index = static_cast<int>(i);
+        node->SetName("Tier" + std::to_string(index));
+        const int column = index % kTierColumns;
+        const int line = index / kTierColumns;
+        const int inLine = std::min<int>(kTierColumns, static_cast<int>(tasks->size()) - line * kTierColumns);
+        // Right to left in the mirrored layout.
+        const float side = AndroidCallBack::language == Language::Arabic ? -1.0f : 1.0f;
+        node->SetAnchoredPosition({side * (static_cast<float>(column) - (inLine - 1) * 0.5f) * kTierWidth,
+                                   -static_cast<float>(line) * kTierHeight});
+        const int money = number("CurMoney");
+        item->Set(money, number("getRemainTimes"), index, CashTexts::Money(strings, money),
+                  [this](int chosen) { NewTogClick(chosen); });
+        newToggles.push_back(item);
+    }
+    ShowTierCounts();
+    IsCanTx();
+    if (auto* failure = Part<FailurePanel>(kFailurePath)) failure->ShowText();
+}
+
+void TiXianPanel::ShowTierCounts() {
+    const engine::StringTable& strings = GetServices().Strings();
+    std::optional<int> selected;
+    for (NewTxTogItme* item : newToggles) {
+        if (item->canCount <= 0) {
+            const bool withdrawn = std::find(sussMoney.begin(), sussMoney.end(), item->money) != sussMoney.end();
+            if (withdrawn) {
+                item->ShowCount(strings.Get("cash.tomorrow"));
+            } else {
+                item->HideCount();
+            }
+        } else {
+            item->ShowCount(engine::WithValues(strings.Get("cash.remaining"), {std::to_string(item->canCount)}));
+            if (!selected) selected = item->index;
+        }
+    }
+    for (NewTxTogItme* item : newToggles) {
+        if (engine::Toggle* toggle = item->GetToggle()) toggle->SetIsOnWithoutNotify(false);
+    }
+    if (!newToggles.empty()) {
+        // The first tier when none has a count left.
+        const int chosen = selected.value_or(0);
+        NewTogClick(chosen);
+        if (engine::Toggle* toggle = newToggles[chosen]->GetToggle()) toggle->SetIsOnWithoutNotify(true);
+    }
+    if (auto* guide = Part<engine::Text>("Panel/Guide")) {
+        guide->text = newToggles.empty() ? std::string()
+                                         : engine::WithValues(strings.Get("cash.remaining"),
+                                                              {std::to_string(newToggles.front()->canCount)});
+    }
+}
+
+void TiXianPanel::NewTogClick(int index) {
+    for (NewTxTogItme* item : newToggles) item->SetMoneyColor(item->index == index);
+    newClickID = index;
+}
+
+NewTxTogItme* TiXianPanel::Selected() const {
+    return newClickID >= 0 && newClickID < static_cast<int>(newToggles.size()) ? newToggles[newClickID] : nullptr;
+}
+
+void TiXianPanel::IsCanTx() {
+    // The cash in hundredths against the tier's hundredths.
+    const int cash = CashTexts::CashHundredths();
+    isStateOne = std::any_of(newToggles.begin(), newToggles.end(),
+                             [cash](const NewTxTogItme* item) { return item->canCount > 0 && item->money <= cash; });
+}
+
+std::string TiXianPanel::GetNoTiXian() const {
+    if (!TavikUtility::isAd) return "3000";
+    for (const NewTxTogItme* item : newToggles) {
+        if (item->canCount > 0) return std::to_string(item->money * 100);
+    }
+    return {};
+}
+
+// ---- withdrawing
+
+void TiXianPanel::TiXianBtnClick() {
+    NewTxTogItme* selected = Selected();
+    if (!selected || isClickTX) return;
+    for (const NewTxTogItme* item : newToggles) {
+        if (item->index >= newClickID) break;
+        if (item->canCount > 0) {
+            ShowTip(kEarlierTierTip);
+            return;
+        }
+    }
+    if (selected->canCount < 1) {
+        ShowTip(kTierUsedUpTip);
+        return;
+    }
+    if (CashTexts::CashHundredths() < selected->money) {
+        OpenFailurePanel();
+        return;
+    }
+    if (thisVideoCount < videoCount) {
+        if (auto* gate = OpenDialog<VideoCountPanel>(VideoCountPanel::kName)) {
+            gate->ClearGuard();
+            gate->ShowText(GateVideosLeft(), selected->money);
+        }
+        return;
+    }
+    NoLowTiXian();
+}
+
+void TiXianPanel::OpenFailurePanel() {
+    if (engine::Node* failure = Part(kFailurePath)) failure->SetActive(true);
+}
+
+void TiXianPanel::AddGateVideo() {
+    thisVideoCount = GetServices().Prefs().GetInt(PrefKey::thisVideoCount, 0) + 1;
+    GetServices().Prefs().SetInt(PrefKey::thisVideoCount, thisVideoCount);
+    NewTxTogItme* selected = Selected();
+    if (auto* gate = FindDialog<VideoCountPanel>(VideoCountPanel::kName)) {
+        gate->ShowText(GateVideosLeft(), selected ? selected->money : 0);
+    }
+}
+
+void TiXianPanel::NoLowTiXian() {
+    NewTxTogItme* selected = Selected();
+    if (isClickTX) {
+        engine::Log::Info("cash screen: a withdrawal is pending; nothing more is sent");
+        return;
+    }
+    if (!selected) return;
+    isClickTX = true;
+    pendingMoney_ = selected->money;
+    isOneTiXian = "true";
+    GetServices().Prefs().SetString(PrefKey::isOneTiXian, isOneTiXian);
+    SetWithdrawEnabled(false);
+    AdUtility::SendMesToAndriod("wxtx", GetNode().Name() + "," + std::to_string(selected->money) + ",6");
+}
+
+void TiXianPanel::SetWithdrawEnabled(bool enabled) {
+    if (auto* button = Part<engine::Button>(kWithdrawPath)) button->interactable = enabled;
+}
+
+void TiXianPanel::HideVideoGate() {
+    if (auto* gate = FindDialog<VideoCountPanel>(VideoCountPanel::kName)) {
+        gate->ClearGuard();
+        if (gate->IsOpen()) gate->GetNode().SetActive(false);
+    }
+}
+
+void TiXianPanel::onTXCallBack(const std::string& result) {
+    if (!pendingMoney_) {
+        // A second answer, or one nobody asked for: it counts nothing.
+        engine::Log::Warning("cash screen: a withdrawal answer without a pending request is ignored: '" +
+                             ShortenedForLog(result) + "'");
+        return;
+    }
+    const int money = *std::exchange(pendingMoney_, std::nullopt);
+    HideVideoGate();
+    if (result == "suss") {
+        if (std::find(sussMoney.begin(), sussMoney.end(), money) == sussMoney.end()) sussMoney.push_back(money);
+        SaveSussData();
+        lastSuccess_ = money;
+        ShowSussPanel();
+        // The host's counts and the balance have changed.
+        AdUtility::SendMesToAndriod("getTaskState", GetNode().Name());
+        AdUtility::SendMesToAndriod("callUpdateBalance");
+    } else {
+        ShowTip(result);
+    }
+    SetWithdrawEnabled(true);
+    isClickTX = false;
+    ShowCoins();
+}
+
+void TiXianPanel::ShowSussPanel() {
+    engine::Node* suss = Part(kSussPath);
+    if (!suss) return;
+    if (auto* text = Part<engine::Text>("SussPanel/Panel/Text")) {
+        const engine::StringTable& strings = GetServices().Strings();
+        text->text = engine::WithValues(strings.Get("success.text"), {CashTexts::Money(strings, lastSuccess_)});
+    }
+    suss->SetActive(true);
+    if (engine::Node* panel = Part("SussPanel/Panel")) Tools::OpenPanelAnimator(*panel);
+}
+
+void TiXianPanel::CloseSussPanel() {
+    engine::PrefStore& prefs = GetServices().Prefs();
+    if (int closed = prefs.GetInt(PrefKey::SussTxCount, 0); closed < kSussDialogsCounted) {
+        prefs.SetInt(PrefKey::SussTxCount, closed + 1);
+    }
+    engine::Node* suss = Part(kSussPath);
+    engine::Node* panel = Part("SussPanel/Panel");
+    if (!suss || !panel) return;
+    engine::NodeRef ref = suss->Ref();
+    Tools::ClosePanelAnimator(*panel, [ref] {
+        if (engine::Node* node = ref.Get()) node->SetActive(false);
+    });
+}
+
+void TiXianPanel::SussGoOn() {
+    CloseSussPanel();
+    ClosePanel();
+}
+
+// ---- videos, records and the other dialogs
+
+void TiXianPanel::PlayVideoEvent() {
+    if (AndroidCallBack::Instance) AndroidCallBack::Instance->RequestTrafficVideo("tixian");
+}
+
+void TiXianPanel::RecordVoid() {
+    OpenDialog<WithdrawalRecordPanel>(WithdrawalRecordPanel::kName);
+    AdUtility::SendMesToAndriod("getTxRecord", GetNode().Name());
+}
+
+void TiXianPanel::onRecordCallBack(const std::string& recordData) {
+    if (auto* records = OpenDialog<WithdrawalRecordPanel>(WithdrawalRecordPanel::kName)) records->ShowRecords(recordData);
+}
+
+void TiXianPanel::RecordCallBack(const std::string& coinRecords) {
+    if (coinRecords.empty()) return;
+    auto list = nlohmann::json::parse(coinRecords, nullptr, false);
+    if (!list.is_array()) {
+        engine::Log::Warning("cash screen: the host's coin records are not a list: '" + ShortenedForLog(coinRecords) +
+                             "'");
+        return;
+    }
+    coinList = std::move(list);
+}
+
+void TiXianPanel::OpenRules() { OpenDialog<ExplainPanel>(ExplainPanel::kName); }
+
+void TiXianPanel::OpenHostPageTip() { OpenDialog<TXTipPanel>(TXTipPanel::kName); }

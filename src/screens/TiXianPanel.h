@@ -1,0 +1,98 @@
+// The cash withdrawal screen: the player's cash and coins, the savings line,
+// the withdrawal tiers the host sends (task data), the withdraw button, a
+// video for coins, and the ways to the records, the rules and the host's own
+// withdrawal page. Its shortfall dialog (FailurePanel) and success dialog are
+// parts of it; the first-withdrawal video gate, the records, the rules and the
+// can-withdraw tip are dialogs of their own.
+//
+// A withdrawal goes to the host as "wxtx" ("TiXianPanel,<hundredths>,6");
+// while it is pending the withdraw button sends nothing more, and its answer
+// (onTXCallBack) counts once, for the tier that was requested, whenever it
+// comes. The tiers withdrawn today ("SussData") are emptied on a new server day.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Node.h"
+#include "views/Dialog.h"
+
+class NewTxTogItme;
+
+class TiXianPanel : public Dialog {
+public:
+    static constexpr const char* kName = "TiXianPanel";
+    static constexpr const char* kTierTemplate = "Prefab/TxTier";
+    static constexpr double kServerTimeRetrySeconds = 0.2;
+    // The tips of the withdraw button (their words are keys of the tip table).
+    static constexpr const char* kEarlierTierTip = "请先提现上一档";
+    static constexpr const char* kTierUsedUpTip = "该项今日提现已满请明天再来";
+
+    static inline TiXianPanel* instance = nullptr;
+
+    TiXianPanel() : Dialog("Panel") {}
+    ~TiXianPanel() override;
+
+    std::vector<NewTxTogItme*> newToggles;
+    int newClickID = 0;
+    std::vector<int> sussMoney;  // the tiers withdrawn today (hundredths)
+    bool isTrue = false;         // the last server date was a new one
+    bool isStateOne = false;     // some tier with a count left is covered by the cash
+    int videoCount = 0;
+    int thisVideoCount = 0;
+    std::string isOneTiXian;
+    bool isClickTX = false;      // a withdrawal request is pending
+    bool isOpen = false;         // the server date was asked for
+    nlohmann::json coinList = nlohmann::json::array();
+
+    // Host callbacks.
+    void onTaskCallBack(const std::string& taskData);
+    void onTXCallBack(const std::string& result);
+    void onRecordCallBack(const std::string& recordData);
+    void RecordCallBack(const std::string& coinRecords);
+
+    void ShowCoins();
+    // The first tier with a count left, times 100, as text ("3000" with ads off); empty when there is none.
+    std::string GetNoTiXian() const;
+    void IsCanTx();
+    void NewTogClick(int index);
+    void TiXianBtnClick();
+    // Sends the withdrawal request for the selected tier, unless one is pending.
+    void NoLowTiXian();
+    void ShowSussPanel();
+    void CloseSussPanel();
+    void PlayVideoEvent();
+    void RecordVoid();
+    // The gate's video was watched: one more towards the first withdrawal.
+    void AddGateVideo();
+    // Videos still to watch before the first withdrawal (0 or less: none).
+    int GateVideosLeft() const { return videoCount - thisVideoCount; }
+
+protected:
+    void Awake() override;
+    void OnOpened() override;
+
+private:
+    void BackVoid();
+    void ShowSavings();
+    void FetchServerDate();
+    void TakeServerDate(const std::string& date);
+    std::vector<int> StoredSussData() const;
+    // Stores the day's withdrawals ("SussData").
+    void SaveSussData();
+    void ShowTierCounts();
+    void SetWithdrawEnabled(bool enabled);
+    void OpenFailurePanel();
+    void HideVideoGate();
+    void OpenRules();
+    void OpenHostPageTip();
+    void SussGoOn();
+    NewTxTogItme* Selected() const;
+
+    std::optional<int> pendingMoney_;  // the tier of the pending request (hundredths)
+    bool dateKnown_ = false;
+    int lastSuccess_ = 0;
+};

@@ -1,0 +1,68 @@
+#include "screens/VideoCountPanel.h"
+
+#include "engine/Services.h"
+#include "engine/core/Log.h"
+#include "engine/text/StringTable.h"
+#include "engine/ui/Text.h"
+#include "host/AndroidCallBack.h"
+#include "screens/CashTexts.h"
+#include "screens/TiXianPanel.h"
+
+namespace {
+constexpr const char* kNoVideoTip = "no ad";
+constexpr const char* kFailedVideoTip = "视频未播放完成";
+}  // namespace
+
+void VideoCountPanel::Awake() {
+    Bind("Panel/Btn", &VideoCountPanel::BtnClick);
+    Bind("Panel/Close", &VideoCountPanel::Close);
+    Subscribe("VideoCallback", [this](const HostCallbacks::Args& args) { VideoCallback(args[0]); });
+}
+
+void VideoCountPanel::SetText(const char* path, const std::string& text) {
+    if (auto* label = Part<engine::Text>(path)) label->text = text;
+}
+
+void VideoCountPanel::ShowText(int number, int money) {
+    const engine::StringTable& strings = GetServices().Strings();
+    ready_ = number <= 0;
+    if (engine::Node* success = Part(kSuccessPath)) success->SetActive(ready_);
+    for (const char* path : {kExplainPath, kCountPath}) {
+        if (engine::Node* node = Part(path)) node->SetActive(!ready_);
+    }
+    const int videos = TiXianPanel::instance ? TiXianPanel::instance->videoCount : 0;
+    SetText(kExplainPath, engine::WithValues(strings.Get("gate.explain"), {std::to_string(videos)}));
+    SetText(kCountPath, engine::WithValues(strings.Get("gate.count"), {std::to_string(number),
+                                                                       CashTexts::UnitsTwoDecimals(money),
+                                                                       AndroidCallBack::MoneyType()}));
+    SetText(kButtonLabelPath, strings.Get(ready_ ? "gate.withdraw" : "gate.watch"));
+}
+
+void VideoCountPanel::BtnClick() {
+    if (guard_) return;
+    if (!ready_) {
+        // One video at a time: a second press while one plays would restart the flow's timeout.
+        if (awaitingVideo_) return;
+        if (AskForVideo()) {
+            awaitingVideo_ = true;
+        } else if (AndroidCallBack::Instance) {
+            AndroidCallBack::Instance->ShowTip(kNoVideoTip);
+        }
+        return;
+    }
+    guard_ = true;
+    if (TiXianPanel::instance) TiXianPanel::instance->NoLowTiXian();
+}
+
+void VideoCountPanel::VideoCallback(const std::string& result) {
+    const bool requested = std::exchange(awaitingVideo_, false);
+    if (result == "suss") {
+        if (!requested) {
+            engine::Log::Warning("video gate: a success without a request of its own counts nothing");
+            return;
+        }
+        if (TiXianPanel::instance) TiXianPanel::instance->AddGateVideo();
+    } else if (AndroidCallBack::Instance) {
+        AndroidCallBack::Instance->ShowTip(result == "no ad" ? kNoVideoTip : kFailedVideoTip);
+    }
+}
