@@ -2,7 +2,8 @@
 # Renders, in every language, to PNG files (1080 x 1920) for looking at: the
 # splash, the board in cash and in plain mode, the settings dialog, a prop's
 # explanation, the hammer mode, the colour chooser, a prop offer, the reward
-# dialog and its coin flight, the game-over dialog, cash mode's overlay with
+# dialog and its coin flight, the game-over dialog, both envelope dialogs and the
+# yuan withdrawal screen, cash mode's overlay with
 # its announcement, the football target's panel with its tip and the cup toast,
 # the app-install task with its reward offer, the settings with the account, the
 # prize address form, and the cash withdrawal screen with its shortfall dialog,
@@ -138,6 +139,27 @@ SCRIPT
   data=$(mktemp -d)
   printf 'wait 2\nscreenshot %s\n' "$out/$locale-board-plain.png" | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "$bin" --headless --plain --seed 1 --data "$data" --locale "$locale" --script - >/dev/null
+  rm -rf "$data"
+  data=$(mktemp -d)
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" --locale "$locale" \
+    --script - >/dev/null <<SCRIPT
+setpref playerYuE float 96.5
+wait 1.5
+open 6
+wait 1
+screenshot $out/$locale-envelope-again.png
+wait 2.5
+click GameRoot/Canvas/GiveHBDoubleView/Panel/CloseBtn
+wait 0.5
+open 13
+wait 3.5
+screenshot $out/$locale-envelope.png
+click GameRoot/Canvas/GiveHBPanel/Panel/DoubleBtn
+wait 0.5
+click GameRoot/Canvas/${boards[$locale]}/YuE
+wait 0.6
+screenshot $out/$locale-yuan-withdrawal.png
+SCRIPT
   rm -rf "$data"
 done
 echo "screenshots in $out"

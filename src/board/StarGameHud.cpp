@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
+#include "host/EnvelopeBalance.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
 #include "views/ContextManager.h"
@@ -30,6 +31,7 @@ constexpr int kWithdrawalPanel = 11;
 constexpr int kExplainPanel = 12;
 constexpr int kTrafficVideoDialog = 0;
 constexpr int kFirstWithdrawalDialog = 1;
+constexpr int kYuanWithdrawalDialog = 10;  // of panelList
 constexpr const char* kCashScreen = "TiXianPanel";
 
 void Bind(engine::Node* node, std::function<void()> action) {
@@ -63,12 +65,17 @@ void StarGameMainView::FindHud() {
     showtiBtn = node(setup_.showtiBtn);
     dailiangBtn = node(setup_.dailiangBtn);
     footballFlyTarget = node(setup_.footballFlyTarget);
+    yuETxt = text(setup_.yuETxt);
 }
 
 void StarGameMainView::WireHud() {
     Bind(showtiBtn, [] { AdUtility::ShowDialog(kFirstWithdrawalDialog); });
     Bind(dailiangBtn, [] { AdUtility::ShowDialog(kTrafficVideoDialog); });
     Bind(FindPart(setup_.goTiXian), [] { AdUtility::OpenTXPanel(0); });
+    Bind(FindPart(setup_.yuE), [this] {
+        T::ButtonSound(Svc().Sound());
+        LoadGameView(kYuanWithdrawalDialog);
+    });
     Bind(FindPart(setup_.goCashScreen), [] {
         DialogHost* dialogs = Singleton<DialogHost>::Instance();
         if (!dialogs || !dialogs->Open(kCashScreen)) engine::Log::Error("the board cannot open the cash screen");
@@ -174,7 +181,13 @@ void StarGameMainView::ExitGameCallBack() {
 }
 
 void StarGameMainView::RefreshYuE(double /*startValue*/, double /*endValue*/, double /*time*/, int count) {
+    ShowYuE();
     if (count > 0) StartCoroutine(CoinSounds(count));
+}
+
+void StarGameMainView::ShowYuE() {
+    // The number only: the envelope beside it says what it counts, and the pill has no room for a unit word.
+    SetText(yuETxt, EnvelopeBalance::Text(EnvelopeBalance::Hundredths()));
 }
 
 engine::Task StarGameMainView::CoinSounds(int count) {

@@ -80,6 +80,8 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
     s.showtiBtn = String(f, "showtiBtn");
     s.dailiangBtn = String(f, "dailiangBtn");
     s.goTiXian = String(f, "goTiXian");
+    s.yuE = String(f, "yuE", s.yuE);
+    s.yuETxt = String(f, "yuETxt", s.yuETxt);
     s.goCashScreen = String(f, "goCashScreen");
     s.videoCount = engine::LayoutField::Int(f, "videoCount", s.videoCount);
     s.changeCoinImg = Strings(f, "changeCoinImg");
@@ -231,6 +233,7 @@ void StarGameMainView::InitGame() {
     isGameOver = false;
     ShowPropCounts();
     CheckDaoJuCount();
+    ShowYuE();
     if (T::isStart) {
         m_context->level = 1;
         T::reportlevel = 1;

@@ -79,6 +79,9 @@ public:
         std::vector<std::string> IbuObject;
         std::string deleteStar;
         std::string showtiBtn, dailiangBtn, goTiXian;
+        // Cash mode: the envelope balance, a button to the yuan withdrawal screen, and its text.
+        std::string yuE = "YuE";
+        std::string yuETxt = "YuE/Value";
         // The cash display, which opens the cash withdrawal screen, and the
         // videos that screen asks for before the first withdrawal.
         std::string goCashScreen;
@@ -201,8 +204,13 @@ public:
     void onPause();
     void onBackPressed(const std::string& type);
     void ExitGameCallBack();
-    // Plays `count` coin sounds 0.13 s apart (only while sounds are on).
+    // Plays `count` coin sounds 0.13 s apart (only while sounds are on) and
+    // shows the envelope balance as it now is.
     void RefreshYuE(double startValue, double endValue, double time, int count);
+    // The envelope balance display: T::playerYuE in yuan.
+    void ShowYuE();
+    // The first-envelope guide is pending: the plain envelope dialog ends it.
+    bool loadPfhb = false;
     // The football flight of a move's footballs to the target (cash mode).
     void FlyFootballEffect();
     // The footballs of the move under way, made as its pieces pop.
@@ -421,6 +429,7 @@ private:
     engine::Node* showtiBtn = nullptr;
     engine::Node* dailiangBtn = nullptr;
     engine::Node* footballFlyTarget = nullptr;
+    engine::Text* yuETxt = nullptr;
     // The HUD's start-up: parts found, buttons wired, routes and host callbacks taken.
     void FindHud();
     void WireHud();

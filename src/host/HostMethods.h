@@ -77,6 +77,7 @@ inline constexpr auto kHostMethods = [] {
         HostMethod{"wxtx", {A::String}},
         HostMethod{"getTaskState", {A::String}},
         HostMethod{"getTxRecord", {A::String}},
+        HostMethod{"envelopeCredit", {A::String}},  // an envelope paid into the game's balance, in hundredths
         // Mode, locale and channel.
         HostMethod{"isIBU", {}, R::Bool},
         HostMethod{"getLanguage", {}, R::String},

@@ -84,7 +84,8 @@ public:
     static constexpr float lower1 = 1.0f, upper1 = 2.0f;
     static constexpr float lower2 = 0.1f, upper2 = 0.1f;
     static constexpr float lower3 = 0.01f, upper3 = 0.01f;
-    static constexpr float lower4 = 0.0f, upper4 = 0.0f;
+    // From rewardLimit4 on an envelope still pays 0.01, so envelopes reach the withdrawal line.
+    static constexpr float lower4 = 0.01f, upper4 = 0.01f;
     static inline int& panelManger = state.panelManger;
     // Ranges of stored values: the targets of levels up to maxLevel fit an
     // int, and a score below maxScore can take a level's points and bonus.

@@ -11,6 +11,8 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
+#include "host/AdUtility.h"
+#include "host/CallbackText.h"
 #include "host/ReceiverState.h"
 #include "host/HostCallbacks.h"
 #include "hostapp/HostStage.h"
@@ -70,6 +72,8 @@ DesktopHost::DesktopHost(Settings settings)
     AddMethods();
     withdrawals_.AddPayer(kCashScreen, {"coins", [this](int hundredths) { return account_.PayCash(hundredths); },
                                         {kCashTiers.begin(), kCashTiers.end()}});
+    withdrawals_.AddPayer(kYuanScreen,
+                          {"envelopes", [this](int hundredths) { return account_.PayFromEnvelope(hundredths); }, {}});
 }
 
 DesktopHost::~DesktopHost() = default;
@@ -206,6 +210,15 @@ void DesktopHost::AddMethods() {
                                             "balance.");
         }
     }));
+    On("envelopeCredit", none([this](const HostArgs& args) {
+        const std::string text = ArgText(args, 0);
+        std::optional<double> hundredths = ParseCallbackNumber(text);
+        if (!hundredths || *hundredths <= 0.0 || *hundredths != std::floor(*hundredths) || *hundredths > 1.0e8) {
+            engine::Log::Warning("the desktop host ignores an envelope credit of '" + ShortenedForLog(text) + "'");
+            return;
+        }
+        account_.CreditEnvelope(static_cast<int>(*hundredths));
+    }));
     On("wxtx", none([this](const HostArgs& args) { Withdraw(ArgText(args, 0)); }));
     On("getTaskState", none([this](const HostArgs& args) {
         // The tiers reach the screen through the receiver.
@@ -305,8 +318,11 @@ void DesktopHost::Withdraw(const std::string& request) {
     std::optional<HostWithdrawals::Answer> answer = withdrawals_.Request(request);
     if (!answer) return;
     if (HostStage* stage = Stage()) {
-        stage->Toast(answer->text == "suss" ? "Withdrawal paid   balance " + MoneyUnit() + account_.CashText()
-                                            : answer->text);
+        // The balance of the account that paid.
+        const std::string left = answer->object == kYuanScreen
+                                     ? FormatWithPattern(account_.EnvelopeWallet() / 100.0, "0.00") + " yuan"
+                                     : MoneyUnit() + account_.CashText();
+        stage->Toast(answer->text == "suss" ? "Withdrawal paid   balance " + left : answer->text);
     }
     Answer(answer->object, "onTXCallBack", {answer->text});
     if (answer->text == "suss") SendBalance();

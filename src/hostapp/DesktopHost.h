@@ -69,6 +69,8 @@ public:
     // Its tiers (hundredths) and how many of each a day.
     static constexpr std::array<HostWithdrawals::Tier, 5> kCashTiers{
         {{30, 1}, {100, 1}, {500, 1}, {1000, 1}, {5000, 1}}};
+    // The game's yuan withdrawal screen, paid from the envelope wallet, any amount it covers.
+    static constexpr const char* kYuanScreen = "WithdrawalPanel";
 
     explicit DesktopHost(Settings settings);
     ~DesktopHost() override;

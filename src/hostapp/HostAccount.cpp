@@ -38,6 +38,23 @@ int HostAccount::TomorrowCoins() const { return store_->GetInt("tomorrowCoins", 
 void HostAccount::AddTomorrowCoins(int coins) { store_->SetInt("tomorrowCoins", TomorrowCoins() + coins); }
 int HostAccount::YesterdayCoins() const { return store_->GetInt("yesterdayCoins", 0); }
 
+int HostAccount::EnvelopeWallet() const { return store_->GetInt("envelopeWallet", 0); }
+
+void HostAccount::CreditEnvelope(int hundredths) {
+    if (hundredths > 0) store_->SetInt("envelopeWallet", EnvelopeWallet() + hundredths);
+}
+
+std::string HostAccount::PayFromEnvelope(int hundredths) {
+    const int wallet = EnvelopeWallet();
+    if (hundredths <= 0) return "Not an amount: " + std::to_string(hundredths);
+    if (wallet < hundredths) {
+        return "Not enough in the envelope wallet: " + FormatWithPattern(hundredths / 100.0, "0.00") + " needs more than " +
+               FormatWithPattern(wallet / 100.0, "0.00");
+    }
+    store_->SetInt("envelopeWallet", wallet - hundredths);
+    return {};
+}
+
 double HostAccount::Cash() const { return Coins() / rate_; }
 
 std::string HostAccount::CashText() const {

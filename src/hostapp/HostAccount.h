@@ -1,6 +1,7 @@
 // The desktop host app's coin account, kept in its own preference store in
 // the data folder: the coin balance, the coins waiting for tomorrow and
-// yesterday's savings, and a stable user id. Cash is coins / rate.
+// yesterday's savings, a stable user id, and the envelope wallet: the game's
+// envelope credits in hundredths, which pay its yuan withdrawals. Cash is coins / rate.
 #pragma once
 
 #include <filesystem>
@@ -26,6 +27,12 @@ public:
     int TomorrowCoins() const;
     void AddTomorrowCoins(int coins);
     int YesterdayCoins() const;
+
+    // The envelope wallet in hundredths; a credit of 0 or less is ignored.
+    int EnvelopeWallet() const;
+    void CreditEnvelope(int hundredths);
+    // Pays `hundredths` from the envelope wallet: the empty text, or (the wallet untouched) what is missing.
+    std::string PayFromEnvelope(int hundredths);
 
     double Cash() const;
     // The cash balance as decimal text in the number pattern; "0" when there is none.

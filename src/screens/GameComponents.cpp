@@ -24,6 +24,8 @@
 #include "screens/FakePanel.h"
 #include "screens/FakeToastPanel.h"
 #include "screens/GameOverView.h"
+#include "screens/GiveHBDoubleView.h"
+#include "screens/GiveHBPanel.h"
 #include "screens/NewTxTogItme.h"
 #include "screens/InstallPanel.h"
 #include "screens/InstallRewardPanel.h"
@@ -34,6 +36,7 @@
 #include "screens/SplashPanel.h"
 #include "screens/StarMainMenuView.h"
 #include "screens/StarSettingView.h"
+#include "screens/WithdrawalPanel.h"
 #include "screens/TXTipPanel.h"
 #include "screens/TiXianPanel.h"
 #include "screens/VideoCountPanel.h"
@@ -73,6 +76,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
                                              engine::LayoutField::Bool(fields, "isEnter", true));
     });
     registry.Register<GameOverView>("GameOverView");
+    registry.Register<GiveHBDoubleView>(GiveHBDoubleView::kName);
+    registry.Register<GiveHBPanel>(GiveHBPanel::kName);
+    registry.Register<WithdrawalPanel>(WithdrawalPanel::kName);
     registry.Register("RewardPanel", [](const nlohmann::json& fields) {
         return std::make_unique<RewardPanel>(CoinAniControll::Art::FromLayout(fields));
     });

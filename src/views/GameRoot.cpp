@@ -7,6 +7,9 @@
 #include "engine/text/StringTable.h"
 #include "engine/scene/Node.h"
 #include "host/AdUtility.h"
+#include "host/CallbackText.h"
+#include "host/ScreenRoutes.h"
+#include "engine/core/Log.h"
 #include "host/PrefKeys.h"
 #include "host/ReceiverState.h"
 #include "host/TavikUtility.h"
@@ -24,6 +27,16 @@ void GameRoot::Awake() {
     TavikUtility::isAd = true;  // the game scene shows ads
     // Asked once here; the overlay asks again when it shows the value.
     AdUtility::GetString("getFakeMoney");
+    const std::string& self = GetNode().Name();
+    hostCallbacks_.Add(self, "MoneyCallback", [this](const HostCallbacks::Args& args) { MoneyCallback(args[0]); });
+    hostCallbacks_.Add(self, "TaskCallBack", [](const HostCallbacks::Args&) {}, 0);
+}
+
+void GameRoot::MoneyCallback(const std::string& curtotal) {
+    if (!ParseCallbackNumber(CallbackPart(curtotal, 0)) || !ParseCallbackNumber(CallbackPart(curtotal, 1))) {
+        engine::Log::Warning("host money callback is not two numbers: '" + ShortenedForLog(curtotal) + "'");
+    }
+    Forward("the reward dialog", ReceiverState::routes.openRewardDialog, std::nullopt);
 }
 
 void GameRoot::Start() {
@@ -42,6 +55,7 @@ void GameRoot::Start() {
 }
 
 void GameRoot::OnDestroy() {
+    hostCallbacks_.Drop();
     Singleton<ContextManager>::Destroy();
     Singleton<DialogHost>::Destroy();
     Singleton<UIManager>::Destroy();

@@ -2,7 +2,7 @@
 // the view cache and the view stack, which enters the main menu, and writes
 // the first cup record; it takes the views down when it goes. It also keeps
 // the football and cup counters with their targets, the cup levels and the
-// one-second click guard.
+// one-second click guard, and hears the host's callbacks addressed to it.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "host/HostCallbacks.h"
 
 namespace engine {
 class Node;
@@ -56,6 +57,9 @@ public:
     // missing, once they are in how many cups; nullopt once both targets are reached.
     std::optional<std::string> GetTips() const;
     void OnclickWait();
+    // The host's money callback "a,b" (both numbers, not used): the reward
+    // dialog shows the amounts the host gave it, if any.
+    void MoneyCallback(const std::string& curtotal);
 
 protected:
     void Awake() override;
@@ -64,4 +68,5 @@ protected:
 
 private:
     engine::Task WaitZeroFive();
+    HostSubscriptions hostCallbacks_;
 };

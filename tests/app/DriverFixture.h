@@ -48,6 +48,15 @@ struct DriverRun {
         auto answers = Run(script);
         return answers.size() == 1 ? answers.front() : nlohmann::json{{"answers", answers}};
     }
+    // The arguments of the host calls of `method` since the last look at the calls.
+    std::vector<nlohmann::json> CallsTo(const std::string& method) {
+        std::vector<nlohmann::json> found;
+        const nlohmann::json calls = One("calls\n")["calls"];
+        for (const nlohmann::json& call : calls) {
+            if (call["method"] == method) found.push_back(call["args"]);
+        }
+        return found;
+    }
 
 private:
     static Options MakeOptions(std::uint64_t seed, const TempDir& dir, const std::function<void(Options&)>& adjust) {

@@ -97,7 +97,7 @@ struct HudGame : TimedGame {
 };
 
 const std::vector<std::string> kCashOnly = {"Coins", "Cash", "LevelBadge", "FakePart", "TiXianBtn", "Offer", "CashBar",
-                                            "TxPro", "Coin"};
+                                            "TxPro", "Coin", "YuE"};
 const std::vector<std::string> kKeptOutsideCash = {"Progress", "SettingBtn", "Props"};
 
 }  // namespace
@@ -301,9 +301,8 @@ TEST(Hud, TheStarsShowOncePerLevelTheCrownPlaysWhenTheBarIsFullAndALevelBuildRes
 
 TEST(Hud, OpeningADialogThatIsNotInTheGameYetIsLoggedAndNothingBreaks) {
     HudGame run(true);
-    for (auto [index, name] : {std::pair{0, "BoxPanelView"}, {6, "GiveHBDoubleView"},
-                               {7, "GuoGuangHBView"}, {8, "LingQuDaoJuView"}, {10, "WithdrawalPanel"},
-                               {11, "StartGiveHBView"}, {13, "GiveHBPanel"}, {-1, "index -1"}, {15, "index 15"}}) {
+    for (auto [index, name] : {std::pair{0, "BoxPanelView"}, {7, "GuoGuangHBView"}, {8, "LingQuDaoJuView"},
+                               {11, "StartGiveHBView"}, {-1, "index -1"}, {15, "index 15"}}) {
         LogWatch log(name);
         EXPECT_EQ(run.Board().LoadGameView(index), nullptr) << index;
         EXPECT_FALSE(log.seen.empty()) << "a clear line names " << name;

@@ -57,14 +57,7 @@ PropOfferView& Open(DriverRun& run, const Offer& o) {
 }
 
 // The host calls since the last look, by method.
-std::vector<json> Calls(DriverRun& run, const std::string& method) {
-    std::vector<json> found;
-    const json calls = run.One("calls\n")["calls"];
-    for (const json& call : calls) {
-        if (call["method"] == method) found.push_back(call["args"]);
-    }
-    return found;
-}
+std::vector<json> Calls(DriverRun& run, const std::string& method) { return run.CallsTo(method); }
 std::size_t Requests(DriverRun& run) { return Calls(run, "playRewardedVideo").size(); }
 
 bool Shown(DriverRun& run, const std::string& path) {

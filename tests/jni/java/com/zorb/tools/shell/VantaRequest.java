@@ -45,6 +45,7 @@ public class VantaRequest {
     public static void wxtx(String a0) { host.call("wxtx", a0); }
     public static void getTaskState(String a0) { host.call("getTaskState", a0); }
     public static void getTxRecord(String a0) { host.call("getTxRecord", a0); }
+    public static void envelopeCredit(String a0) { host.call("envelopeCredit", a0); }
     public static boolean isIBU() { return asBoolean(host.call("isIBU")); }
     public static String getLanguage() { return (String) host.call("getLanguage"); }
     public static String getUserId() { return (String) host.call("getUserId"); }

@@ -1,0 +1,68 @@
+#include "screens/EnvelopeDialog.h"
+
+#include "board/StarGameMainView.h"
+#include "engine/Services.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Ease.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/text/StringTable.h"
+#include "host/EnvelopeBalance.h"
+
+namespace {
+
+constexpr double kCoinSoundTime = 2.0;
+constexpr int kCoinSounds = 15;
+
+}  // namespace
+
+engine::Node* EnvelopeDialog::LoadFromBoard(int index) {
+    StarGameMainView* board = StarGameMainView::Instance;
+    if (!board) {
+        engine::Log::Error("an envelope without the board: nothing is shown or paid");
+        return nullptr;
+    }
+    return board->LoadGameView(index);
+}
+
+std::string EnvelopeDialog::Words(const char* key, int hundredths) const {
+    return engine::WithValues(GetServices().Strings().Get(key), {EnvelopeBalance::Text(hundredths)});
+}
+
+void EnvelopeDialog::DrawRange() { range = EnvelopeBalance::DrawEnvelope(EnvelopeBalance::Hundredths(), GetServices().Rng()); }
+
+void EnvelopeDialog::Pay(int amount) {
+    startValue = EnvelopeBalance::Hundredths();
+    EnvelopeBalance::Credit(GetServices().Prefs(), amount);
+    endValue = EnvelopeBalance::Hundredths();
+    if (StarGameMainView* board = StarGameMainView::Instance) {
+        board->RefreshYuE(startValue / 100.0, endValue / 100.0, kCoinSoundTime, kCoinSounds);
+    }
+}
+
+void EnvelopeDialog::ShowTexts() {
+    if (auto* amount = Part<engine::Text>(kAmountPath)) amount->text = Words("envelope.yuan", range);
+    if (auto* distance = Part<engine::Text>(kDistancePath)) {
+        distance->text = Words("envelope.toWithdraw", EnvelopeBalance::ToWithdrawalLine(EnvelopeBalance::Hundredths()));
+    }
+}
+
+void EnvelopeDialog::StartCountdown() { StartCoroutine(Countdown()); }
+
+engine::Task EnvelopeDialog::Countdown() {
+    engine::Node* close = Part(kCloseBtnPath);
+    engine::Node* countdown = Part(kCountdownPath);
+    auto* count = Part<engine::Text>(std::string(kCountdownPath) + "/Count");
+    auto* fade = close ? close->GetComponent<engine::CanvasGroup>() : nullptr;
+    if (close) close->SetActive(false);
+    if (fade) fade->alpha = 0.0f;
+    if (countdown) countdown->SetActive(true);
+    for (int second = 3; second > 0; --second) {
+        if (count) count->text = std::to_string(second);
+        co_await engine::WaitSeconds(1.0);
+    }
+    if (countdown) countdown->SetActive(false);
+    if (close) close->SetActive(true);
+    if (fade) engine::DoFade(*fade, 1.0f, 1.0).SetEase(engine::Ease::Linear);
+}

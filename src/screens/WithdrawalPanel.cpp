@@ -1,0 +1,131 @@
+#include "screens/WithdrawalPanel.h"
+
+#include "board/StarGameMainView.h"
+#include "engine/Services.h"
+#include "engine/core/Log.h"
+#include "engine/text/StringTable.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "host/AdUtility.h"
+#include "host/CallbackText.h"
+#include "host/EnvelopeBalance.h"
+
+namespace {
+
+constexpr const char* kWithdrawPath = "Panel/WithdrawBtn";
+constexpr const char* kAgreePath = "Panel/Agree";
+constexpr int kNoPanel = -1;
+
+}  // namespace
+
+void WithdrawalPanel::Awake() {
+    for (int i = 0; i < static_cast<int>(kTiers.size()); ++i) {
+        engine::Toggle* tier = Tier(i);
+        if (!tier) continue;
+        if (auto* label = Part<engine::Text>("Panel/Tiers/Tier" + std::to_string(i + 1) + "/Label")) {
+            label->text = engine::WithValues(GetServices().Strings().Get("envelope.yuan"), {std::to_string(kTiers[i])});
+        }
+        tier->onValueChanged = [this](bool on) {
+            if (on) ClickSound();  // once a choice, not again for the tier it replaces
+        };
+    }
+    if (auto* agree = Part<engine::Toggle>(kAgreePath)) {
+        agreed_ = agree->IsOn();
+        agree->onValueChanged = [this](bool on) {
+            ClickSound();
+            SetAgreement(on);
+        };
+    }
+    Bind(kWithdrawPath, &WithdrawalPanel::Withdraw);
+    Bind("Panel/CloseBtn", &WithdrawalPanel::CloseClick);
+    Subscribe("onTXCallBack", [this](const HostCallbacks::Args& args) { onTXCallBack(args[0]); });
+    ShowWithdrawButton();
+}
+
+void WithdrawalPanel::OnOpened() {
+    T::panelManger = kPanelManger;
+    ShowBalance();
+}
+
+void WithdrawalPanel::OnDisable() {
+    if (T::panelManger == kPanelManger) T::panelManger = kNoPanel;
+}
+
+engine::Toggle* WithdrawalPanel::Tier(int index) {
+    return Part<engine::Toggle>("Panel/Tiers/Tier" + std::to_string(index + 1));
+}
+
+int WithdrawalPanel::SelectedTier() {
+    for (int i = 0; i < static_cast<int>(kTiers.size()); ++i) {
+        if (engine::Toggle* tier = Tier(i); tier && tier->IsOn()) return i;
+    }
+    return 0;
+}
+
+void WithdrawalPanel::SelectTier(int index) {
+    if (engine::Toggle* tier = Tier(index)) tier->SetIsOn(true);
+}
+
+void WithdrawalPanel::SetAgreement(bool on) {
+    agreed_ = on;
+    ShowWithdrawButton();
+}
+
+void WithdrawalPanel::CloseClick() { ClosePanel(); }
+
+void WithdrawalPanel::Withdraw() {
+    if (!agreed_ || pending_) return;
+    const int tier = kTiers[SelectedTier()] * 100;
+    if (EnvelopeBalance::Hundredths() < tier) {
+        ShowFloatingTip(GetServices().Strings().Get("yuanWithdrawal.insufficient"));
+        return;
+    }
+    pending_ = tier;
+    ShowWithdrawButton();
+    AdUtility::SendMesToAndriod("wxtx", std::string(kName) + "," + std::to_string(tier) + ",6");
+}
+
+void WithdrawalPanel::onTXCallBack(const std::string& answer) {
+    if (!pending_) {
+        engine::Log::Warning("yuan withdrawal: an answer '" + ShortenedForLog(answer) +
+                             "' without a request waiting changes nothing");
+        return;
+    }
+    const int tier = *std::exchange(pending_, std::nullopt);
+    ShowWithdrawButton();
+    const engine::StringTable& strings = GetServices().Strings();
+    std::string tip;
+    if (answer == "suss") {
+        if (EnvelopeBalance::Deduct(GetServices().Prefs(), tier)) {
+            tip = engine::WithValues(strings.Get("yuanWithdrawal.done"),
+                                     {EnvelopeBalance::Text(tier), EnvelopeBalance::Text(EnvelopeBalance::Hundredths())});
+        } else {
+            engine::Log::Error("yuan withdrawal: the host paid " + EnvelopeBalance::Text(tier) +
+                               " that the balance no longer covers; the balance stays");
+        }
+        ShowBalance();
+        if (StarGameMainView* board = StarGameMainView::Instance) board->ShowYuE();
+    } else {
+        tip = engine::WithValues(strings.Get("yuanWithdrawal.failed"), {answer.empty() ? "-" : answer});
+    }
+    if (!tip.empty()) {
+        if (StarGameMainView* board = StarGameMainView::Instance) board->ShowTip(tip);
+    }
+}
+
+void WithdrawalPanel::ShowBalance() {
+    if (auto* balance = Part<engine::Text>("Panel/Balance")) {
+        balance->text = engine::WithValues(GetServices().Strings().Get("yuanWithdrawal.balance"),
+                                           {EnvelopeBalance::Text(EnvelopeBalance::Hundredths())});
+    }
+}
+
+void WithdrawalPanel::ShowWithdrawButton() {
+    // A host that never answers keeps the button shut: say so rather than leave it grey.
+    if (engine::Node* waiting = Part("Panel/Pending")) waiting->SetActive(pending_.has_value());
+    const bool usable = agreed_ && !pending_;
+    if (auto* image = Part<engine::Image>(kWithdrawPath)) image->SetSprite(usable ? kTrueSprite : kFalseSprite);
+    if (auto* button = Part<engine::Button>(kWithdrawPath)) button->interactable = usable;
+}

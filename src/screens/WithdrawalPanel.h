@@ -1,0 +1,56 @@
+// The yuan withdrawal screen (board dialog 10): the envelope balance and four
+// fixed tiers. With the agreement on, withdraw either says the balance is too
+// low for the chosen tier or asks the host to pay it ("wxtx"); the button is
+// shut while that request waits. The host's "suss" (to onTXCallBack) takes
+// the requested tier off the balance, once; any other answer is shown as it
+// came. The board's back key closes the screen while it is open.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "host/T.h"
+#include "views/Dialog.h"
+
+namespace engine {
+class Toggle;
+}
+
+class WithdrawalPanel : public Dialog {
+public:
+    static constexpr int kIndex = 10;
+    static constexpr const char* kName = "WithdrawalPanel";
+    static constexpr int kPanelManger = 11;  // T::panelManger while the screen is shown
+    static constexpr const char* kTrueSprite = "Image/txtrue";
+    static constexpr const char* kFalseSprite = "Image/txfalse";
+    // The tiers in yuan.
+    static constexpr std::array<int, 4> kTiers = {T::weixinTXNum1, T::weixinTXNum2, T::weixinTXNum3, T::weixinTXNum4};
+
+    WithdrawalPanel() : Dialog("Panel") {}
+
+    // The tier chosen, 0..3.
+    int SelectedTier();
+    void SelectTier(int index);
+    // The agreement toggle: the withdraw button follows it.
+    void SetAgreement(bool on);
+    void Withdraw();
+    // The host's answer to the pending request.
+    void onTXCallBack(const std::string& answer);
+    void CloseClick();
+    // The amount of the request waiting for the host's answer, in hundredths.
+    std::optional<int> Pending() const { return pending_; }
+
+protected:
+    void Awake() override;
+    void OnOpened() override;
+    void OnDisable() override;
+
+private:
+    void ShowBalance();
+    void ShowWithdrawButton();
+    engine::Toggle* Tier(int index);
+
+    bool agreed_ = true;
+    std::optional<int> pending_;
+};
