@@ -45,6 +45,21 @@ TEST(RasterSizer, AScaleTweenUsesAFewLadderSizesThenSettlesExactly) {
     EXPECT_EQ(sizer.Request(7, {200, 100}), (PixelSize{200, 100}));
 }
 
+TEST(RasterSizer, APictureDrawnLastFrameAtAnotherSizeIsInMotionUnlessTheFrameIsStill) {
+    RasterSizer sizer;
+    sizer.BeginFrame();
+    sizer.Request(3, {100, 100});
+    sizer.Request(3, {140, 140});
+    sizer.Request(4, {50, 50});
+    sizer.BeginFrame();
+    EXPECT_TRUE(sizer.InMotion(3, {140, 140})) << "held, but drawn beside another size";
+    EXPECT_TRUE(sizer.InMotion(3, {120, 120}));
+    EXPECT_FALSE(sizer.InMotion(4, {50, 50})) << "held alone";
+    EXPECT_FALSE(sizer.InMotion(5, {50, 50})) << "not drawn before";
+    sizer.BeginFrame(true);
+    EXPECT_FALSE(sizer.InMotion(3, {120, 120})) << "a still frame";
+}
+
 TEST(RasterSizer, CopiesGrowingOutOfStepAllTakeLadderSizesUntilTheyHold) {
     // Ten bursts started a frame apart, each growing 10 px a frame: every one is
     // at the size the one before had a frame earlier, which is no size held still.

@@ -114,6 +114,15 @@ protected:
         return image;
     }
 
+    // The list drawn by a renderer of its own, with empty caches.
+    Image DrawFresh(const DrawList& list, const std::string& name) {
+        auto fresh = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_));
+        std::swap(fresh, renderer_);
+        Image image = Draw(list, name);
+        std::swap(fresh, renderer_);
+        return image;
+    }
+
     static DrawList ListOf(std::vector<engine::DrawCommand> commands) {
         DrawList list;
         list.clear = kBackground;
@@ -424,6 +433,56 @@ TEST_F(RenderTest, CachesStayBoundedUnderChangingTextsAndScaleTweens) {
     // Once the size holds still, it gets a picture of its own exact size, once.
     for (int frame = 0; frame < 5; ++frame) renderer->Render(ListOf({Box({540, 960}, {333, 333}, kWhite, "Image/test/quads")}));
     EXPECT_LE(renderer->Stats().rasterisations, tweened.rasterisations + 2);
+}
+
+TEST_F(RenderTest, AResizedPictureIsShrunkFromARasterNearItsSize) {
+    auto quads = [](float side) { return ListOf({Box({540, 960}, {side, side}, kWhite, "Image/test/quads")}); };
+    Draw(quads(200));
+    Draw(quads(200));
+    ASSERT_EQ(renderer_->Stats().rasterisations, 1u);
+    // A scale tween: a raster up to twice the drawn size is shrunk, a larger one is made beyond that.
+    struct Step { float side; std::size_t rasterisations; };
+    for (Step step : {Step{180, 1}, {150, 1}, {110, 1}, {90, 2}, {240, 3}, {250, 3}, {170, 3}}) {
+        renderer_->Render(quads(step.side));
+        EXPECT_EQ(renderer_->Stats().rasterisations, step.rasterisations) << step.side << " px";
+    }
+    // Shrunk, it matches a picture rasterised at its size but within two pixels of an edge.
+    Image stretched = Draw(quads(160), "stretched.png");
+    Image exact = DrawFresh(quads(160), "exact.png");
+    int compared = 0;
+    for (int y = 882; y < 1038; ++y) {
+        for (int x = 462; x < 618; ++x) {
+            bool nearEdge = std::abs(x - 540) < 2 || std::abs(y - 960) < 2 || x < 462 + 2 || x >= 618 - 2 ||
+                            y < 882 + 2 || y >= 1038 - 2;
+            if (nearEdge) continue;
+            ++compared;
+            ASSERT_TRUE(Near(stretched.At(x, y), exact.At(x, y), 2)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(compared, 20000);
+    renderer_->Render(quads(160));
+    EXPECT_EQ(renderer_->Stats().rasterisations, 4u) << "held still, it gets its own exact raster";
+}
+
+TEST_F(RenderTest, BurstsHeldAtSizesOfTheirOwnAmongOthersMakeAFewRasters) {
+    // A burst every 6 frames grows for 27 frames to a size of its own (150 to 195 px), where it holds while it
+    // fades, among the younger ones still growing.
+    auto side = [](int burst, int age) {
+        float t = std::min(1.0f, static_cast<float>(age) / 27.0f);
+        return std::round(0.4f * (150.0f + 5.0f * static_cast<float>(burst)) * (1.0f + 1.5f * t));
+    };
+    for (int frame = 0; frame < 100; ++frame) {
+        std::vector<engine::DrawCommand> bursts;
+        for (int burst = 0; burst < 10; ++burst) {
+            int age = frame - 6 * burst;
+            if (age < 0 || age > 45) continue;
+            float s = side(burst, age);
+            bursts.push_back(Box({100.0f + 80.0f * static_cast<float>(burst), 960}, {s, s}, kWhite, "Image/test/quads"));
+        }
+        renderer_->Render(ListOf(std::move(bursts)));
+    }
+    // Its first size and the ladder's rungs it grows through (64 to 215 px), not one for each size a burst holds.
+    EXPECT_LE(renderer_->Stats().rasterisations, 10u);
 }
 
 TEST_F(RenderTest, APoppingTextOpensAFewFontSizesAndStaysInItsScaledBox) {

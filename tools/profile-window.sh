@@ -2,7 +2,8 @@
 # Profiles the real window under Xvfb at 1080 x 1920 (Mesa's software OpenGL when no GPU driver is present):
 # CPU of the whole process (all threads) in each state of a scripted session, frames run and presented, and
 # resident memory at the start, after a minute of play, at its peak and at the end of a session of autoplay
-# (at least a minute).
+# (at least a minute); then, in a second start resumed at level 10, the game-over dialog of a lost level (with a
+# build whose frame report names its dialogs). The game's logs are kept as /tmp/profile-window-N*.log.
 #
 #   tools/profile-window.sh [--session SECONDS] [--locale LOCALE] [--renderer auto|gl|software] [BINARY ...]
 #
@@ -20,7 +21,7 @@ while [ $# -gt 0 ]; do
     --session) session="$2"; shift 2 ;;
     --locale) locale="$2"; shift 2 ;;
     --renderer) renderer="$2"; shift 2 ;;
-    -h|--help) sed -n 2,9p "$0"; exit 0 ;;
+    -h|--help) sed -n 2,10p "$0"; exit 0 ;;
     *) binaries+=("$1"); shift ;;
   esac
 done
@@ -77,13 +78,15 @@ tap() {
   xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
-# Taps every cell of the board, bottom row first, for SECONDS: a player who tries everything.
+# Taps every cell of the board, bottom row first, for SECONDS: a player who tries everything. With a second
+# argument it stops early once the log shows that dialog on top.
 autoplay() {
-  local end=$((SECONDS + $1)) row col
+  local end=$((SECONDS + $1)) until=${2:-} row col
   while [ $SECONDS -lt $end ]; do
     for row in 9 8 7 6 5 4 3 2 1 0; do
       for col in 0 1 2 3 4 5 6 7 8 9; do
         [ $SECONDS -ge $end ] && return
+        [ -n "$until" ] && [ "$(grep 'starfold: dialog:' "$work/log" | tail -1)" = "starfold: dialog: $until" ] && return
         tap $((81 + 102 * col)) $((491 + 102 * row))
         sleep 0.15
       done
@@ -107,12 +110,58 @@ switch_darkness() {
 }
 
 declare -A result
-profile() {
-  local bin=$1 data="$work/data-$2" mark extra=()
+# Starts BINARY on the data folder DATA, its log in $work/log.
+launch() {
+  local extra=()
   # An older build may know neither option.
-  if "$bin" --help 2>&1 | grep -q -- --frame-report; then extra=(--renderer "$renderer" --frame-report); fi
-  "$bin" --data "$data" --seed 7 --locale "$locale" "${extra[@]}" >"$work/log" 2>&1 &
+  if "$1" --help 2>&1 | grep -q -- --frame-report; then extra=(--renderer "$renderer" --frame-report); fi
+  "$1" --data "$2" --seed 7 --locale "$locale" "${extra[@]}" >"$work/log" 2>&1 &
   game=$!
+}
+
+# Finds the window and where the canvas sits in it.
+find_window() {
+  window=$(timeout 20 xdotool search --sync --name '^Starfold$' | head -1)
+  [ -n "$window" ] || { echo "no window of $1" >&2; exit 1; }
+  read -r w h < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/WIDTH/ {w = $2} /HEIGHT/ {h = $2} END {print w, h}')
+  scale=$(awk -v w="$w" -v h="$h" 'BEGIN {s = w / 1080; if (h / 1920 < s) s = h / 1920; print s}')
+  offx=$(awk -v w="$w" -v s="$scale" 'BEGIN {print (w - 1080 * s) / 2}')
+  offy=$(awk -v h="$h" -v s="$scale" 'BEGIN {print (h - 1920 * s) / 2}')
+}
+
+quit_game() {
+  kill "$game"
+  wait "$game" 2>/dev/null || true
+  game=
+}
+
+# The game-over dialog, its light turning: a game resumed at level 10 with 10 points (a target of 11000) is
+# played until the level is lost. Needs a build that reports its dialogs.
+game_over() {
+  local bin=$1 data="$work/over-$2" mark
+  printf '%s\n' 'setpref Level int 10' 'setpref Score int 10' 'setpref IsOneShowContineue string true' |
+    SDL_VIDEODRIVER=offscreen "$bin" --headless --data "$data" >/dev/null 2>&1
+  launch "$bin" "$data"
+  for _ in $(seq 300); do grep -q 'board taking taps' "$work/log" 2>/dev/null && break; sleep 0.1; done
+  find_window "$bin"
+  sleep 1
+  autoplay 120 GameOverView
+  if ! grep -q 'starfold: dialog: GameOverView' "$work/log"; then
+    result[$2,over]="(not reached)"
+  else
+    # Its pop is over within a second.
+    sleep 2
+    mark=$(($(wc -l <"$work/log") + 1))
+    result[$2,over]="$(cpu 5) % ($(frames_since "$mark"))"
+    xwd -root -silent | convert xwd:- -resize 25% "/tmp/profile-window-$2-over.png" 2>/dev/null || true
+  fi
+  cp "$work/log" "/tmp/profile-window-$2-over.log"
+  quit_game
+}
+
+profile() {
+  local bin=$1 data="$work/data-$2" mark
+  launch "$bin" "$data"
   # The screen is captured as fast as xwd can through the start, to look at the switch from the splash to the board.
   mkdir -p "$work/start-$2"
   for n in $(seq 1000 1400); do
@@ -121,12 +170,7 @@ profile() {
     kill -0 "$game" 2>/dev/null || { echo "$bin ended at its start:" >&2; cat "$work/log" >&2; exit 1; }
   done
   for n in $(seq 1401 1405); do xwd -root -silent >"$work/start-$2/$n.xwd" 2>/dev/null || true; done
-  window=$(timeout 20 xdotool search --sync --name '^Starfold$' | head -1)
-  [ -n "$window" ] || { echo "no window of $bin" >&2; exit 1; }
-  read -r w h < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/WIDTH/ {w = $2} /HEIGHT/ {h = $2} END {print w, h}')
-  scale=$(awk -v w="$w" -v h="$h" 'BEGIN {s = w / 1080; if (h / 1920 < s) s = h / 1920; print s}')
-  offx=$(awk -v w="$w" -v s="$scale" 'BEGIN {print (w - 1080 * s) / 2}')
-  offy=$(awk -v h="$h" -v s="$scale" 'BEGIN {print (h - 1920 * s) / 2}')
+  find_window "$bin"
   result[$2,renderer]=$(sed -n 's/^starfold: renderer: //p' "$work/log")
   result[$2,start]=$(kb VmRSS)
   # The board's entrance has ended a second after it takes taps; its hint shows five seconds after its build.
@@ -159,9 +203,9 @@ profile() {
   xwd -root -silent | convert xwd:- -resize 25% "/tmp/profile-window-$2.png" 2>/dev/null || true
   result[$2,peak]=$(kb VmHWM)
   result[$2,final]=$(kb VmRSS)
-  kill "$game"
-  wait "$game" 2>/dev/null || true
-  game=
+  cp "$work/log" "/tmp/profile-window-$2.log"
+  quit_game
+  game_over "$bin" "$2"
 }
 
 for bin in "${binaries[@]}"; do [ -x "$bin" ] || { echo "no program $bin" >&2; exit 1; }; done
@@ -176,7 +220,8 @@ for i in "${!binaries[@]}"; do
   echo "  the idle hint pulsing:           ${result[$i,hint]}"
   echo "  settings dialog open:            ${result[$i,settings]} (screen: /tmp/profile-window-$i-settings.png)"
   echo "  moves (a tap every 0.15 s):      ${result[$i,moves]}"
-  echo "  left alone after the autoplay:   ${result[$i,after]} (screen: /tmp/profile-window-$i.png)"
+  echo "  left alone after the autoplay:   ${result[$i,after]} (screen: /tmp/profile-window-$i.png, log: /tmp/profile-window-$i.log)"
+  echo "  game-over dialog, light turning: ${result[$i,over]} (screen: /tmp/profile-window-$i-over.png)"
   echo "  memory: $(mb "${result[$i,start]}") at the board, $(mb "${result[$i,warm]}") after a minute of play," \
        "peak $(mb "${result[$i,peak]}"), final $(mb "${result[$i,final]}")"
   echo "  growth: $(mb $((result[$i,final] - result[$i,start]))) since the board, $(mb $((result[$i,final] - result[$i,warm])))" \

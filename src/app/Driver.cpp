@@ -10,9 +10,7 @@
 
 #include "app/StarfoldGame.h"
 #include "engine/Services.h"
-#include "engine/ui/SortingLayer.h"
 #include "engine/ui/InputField.h"
-#include "screens/InstallPanel.h"
 #include "board/Star.h"
 #include "board/StarGameMainView.h"
 #include "engine/audio/SoundPlayer.h"
@@ -26,9 +24,7 @@
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Text.h"
 #include "views/ContextManager.h"
-#include "views/Dialog.h"
 #include "views/Singleton.h"
-#include "views/UIManager.h"
 #include "app/HostChoice.h"
 #include "host/AndroidCallBack.h"
 #include "host/GetLanguage.h"
@@ -345,7 +341,7 @@ Driver::Answer Driver::State(const Args&) {
     state["cash"] = AndroidCallBack::isIbu;
     state["balance"] = T::playerYuE;
     // Dialogs draw in the order of the interface root's children: the last shown is on top.
-    const std::vector<std::string> dialogs = ShownDialogs();
+    const std::vector<std::string> dialogs = game_->ShownDialogs();
     state["dialog"] = dialogs.empty() ? json(nullptr) : json(dialogs.back());
     state["language"] = GetLanguage::language;
     state["scene"] = game_->SceneName().empty() ? json(nullptr) : json(game_->SceneName());
@@ -354,48 +350,7 @@ Driver::Answer Driver::State(const Args&) {
 
 Driver::Answer Driver::Sounds(const Args&) { return json{{"sounds", game_->Sound().TakePlayed()}}; }
 
-namespace {
-// The shown panels inside a screen that draw over it on a layer of their own (the overlay's
-// target panel, not the guidance that only holds the first-play hand), in drawing order.
-void AddShownPanels(const engine::Node& node, std::vector<std::pair<int, std::string>>& panels) {
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        const engine::Node* child = node.Child(i);
-        if (!child->ActiveSelf() || child->IsDestroying()) continue;
-        const auto* layer = child->GetComponent<engine::SortingLayer>();
-        if (layer && child->GetComponent<Dialog>()) panels.emplace_back(layer->sortingOrder, child->Name());
-        AddShownPanels(*child, panels);
-    }
-}
-}  // namespace
-
-std::vector<std::string> Driver::ShownDialogs() const {
-    std::vector<std::string> names;
-    // The install task's panel sits over the board, under the dialogs.
-    if (const InstallPanel* install = InstallPanel::instance; install && install->isOpen) {
-        names.push_back(install->GetNode().Name());
-    }
-    const UIManager* views = Singleton<UIManager>::Instance();
-    if (engine::Node* canvas = game_->GetScene().Root().Find("GameRoot/Canvas")) {
-        for (std::size_t i = 0; i < canvas->ChildCount(); ++i) {
-            engine::Node* child = canvas->Child(i);
-            if (!child->ActiveInHierarchy() || child->IsDestroying()) continue;
-            // The stack's views are screens, with panels of their own (the overlay's target panel);
-            // every other shown child is a dialog or panel.
-            if (views && views->IsCachedView(*child)) {
-                std::vector<std::pair<int, std::string>> panels;
-                AddShownPanels(*child, panels);
-                std::stable_sort(panels.begin(), panels.end(),
-                                 [](const auto& a, const auto& b) { return a.first < b.first; });
-                for (auto& panel : panels) names.push_back(std::move(panel.second));
-            } else {
-                names.push_back(child->Name());
-            }
-        }
-    }
-    return names;
-}
-
-Driver::Answer Driver::Visible(const Args&) { return json{{"visible", ShownDialogs()}}; }
+Driver::Answer Driver::Visible(const Args&) { return json{{"visible", game_->ShownDialogs()}}; }
 
 Driver::Answer Driver::Open(const Args& args) {
     auto index = args.size() == 1 ? ParseInteger(args[0]) : std::nullopt;

@@ -71,8 +71,6 @@ private:
     Answer Choose(const Args& args);
     Answer Type(const Args& args);
     Answer Open(const Args& args);
-    // The names of the dialogs and panels shown over the screens, bottom first.
-    std::vector<std::string> ShownDialogs() const;
     // Presses and releases the pointer over a node's centre, as a player would.
     void PressNode(const engine::Node& node);
 

@@ -1,5 +1,6 @@
 #include "app/StarfoldGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -22,6 +23,7 @@
 #include "engine/text/StringTable.h"
 #include "engine/ui/CanvasDraw.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/SortingLayer.h"
 #include "engine/ui/UiComponents.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
@@ -37,7 +39,11 @@
 #include "hostapp/ScriptedHost.h"
 #include "screens/GameComponents.h"
 #include "screens/GameScenes.h"
+#include "screens/InstallPanel.h"
 #include "screens/StarSettingView.h"
+#include "views/Dialog.h"
+#include "views/Singleton.h"
+#include "views/UIManager.h"
 
 namespace {
 // A configured address, or the page shipped with the game.
@@ -141,6 +147,47 @@ std::string StarfoldGame::SceneName() const {
 }
 
 std::size_t StarfoldGame::SceneLoads() const { return scenes_->LoadCount(); }
+
+namespace {
+// The shown panels inside a screen that draw over it on a layer of their own (the overlay's
+// target panel, not the guidance that only holds the first-play hand), in drawing order.
+void AddShownPanels(const engine::Node& node, std::vector<std::pair<int, std::string>>& panels) {
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        const engine::Node* child = node.Child(i);
+        if (!child->ActiveSelf() || child->IsDestroying()) continue;
+        const auto* layer = child->GetComponent<engine::SortingLayer>();
+        if (layer && child->GetComponent<Dialog>()) panels.emplace_back(layer->sortingOrder, child->Name());
+        AddShownPanels(*child, panels);
+    }
+}
+}  // namespace
+
+std::vector<std::string> StarfoldGame::ShownDialogs() const {
+    std::vector<std::string> names;
+    // The install task's panel sits over the board, under the dialogs.
+    if (const InstallPanel* install = InstallPanel::instance; install && install->isOpen) {
+        names.push_back(install->GetNode().Name());
+    }
+    const UIManager* views = Singleton<UIManager>::Instance();
+    if (engine::Node* canvas = scene_->Root().Find("GameRoot/Canvas")) {
+        for (std::size_t i = 0; i < canvas->ChildCount(); ++i) {
+            engine::Node* child = canvas->Child(i);
+            if (!child->ActiveInHierarchy() || child->IsDestroying()) continue;
+            // The stack's views are screens, with panels of their own (the overlay's target panel);
+            // every other shown child is a dialog or panel.
+            if (views && views->IsCachedView(*child)) {
+                std::vector<std::pair<int, std::string>> panels;
+                AddShownPanels(*child, panels);
+                std::stable_sort(panels.begin(), panels.end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                for (auto& panel : panels) names.push_back(std::move(panel.second));
+            } else {
+                names.push_back(child->Name());
+            }
+        }
+    }
+    return names;
+}
 
 void StarfoldGame::Frame(engine::Micros delta) {
     if (!begun_) Begin();

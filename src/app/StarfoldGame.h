@@ -72,6 +72,8 @@ public:
     std::string SceneName() const;
     // How many scenes have loaded so far.
     std::size_t SceneLoads() const;
+    // The dialogs and panels shown, in drawing order: the last is on top.
+    std::vector<std::string> ShownDialogs() const;
 
     // One frame of `delta` real time; pointer events go in between frames.
     void Frame(engine::Micros delta);

@@ -28,6 +28,8 @@ namespace {
 constexpr engine::Micros kLongestFrame = 100000;
 // Half a second without a change and the loop slows to a still screen's pace.
 constexpr std::size_t kStillFramesBeforeSlowing = 30;
+// A move's effects are over two seconds after its tap.
+constexpr auto kLeftAlone = std::chrono::seconds(2);
 
 bool HasDisplay() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -80,11 +82,17 @@ int RunWindowApp(const Options& options) {
         std::fprintf(stderr, "starfold: renderer: %s\n", renderer->Description().c_str());
     }
     auto last = std::chrono::steady_clock::now();
+    auto lastInput = last;
+    bool released = false;
     for (bool running = true; running;) {
         for (const engine::InputEvent& e : window->PollEvents()) {
             switch (e.type) {
                 case engine::InputEvent::Quit: running = false; break;
-                case engine::InputEvent::PointerDown: game.PointerDown(e.canvasPos); break;
+                case engine::InputEvent::PointerDown:
+                    game.PointerDown(e.canvasPos);
+                    lastInput = std::chrono::steady_clock::now();
+                    released = false;
+                    break;
                 case engine::InputEvent::PointerUp: game.PointerUp(e.canvasPos); break;
                 case engine::InputEvent::Paused: game.Pause(true); break;
                 case engine::InputEvent::Resumed: game.Pause(false); break;
@@ -105,13 +113,25 @@ int RunWindowApp(const Options& options) {
         game.Frame(std::min(delta, kLongestFrame));
         if (game.SceneLoads() != scenesBefore) renderer->KeepShowingUntilCovered();
         if (game.QuitRequested()) running = false;
+        auto updated = std::chrono::steady_clock::now();
         game.Draw(list);
+        auto drawn = std::chrono::steady_clock::now();
         renderer->Render(list);
         startup.AfterFrame(game);
-        if (frames) frames->AfterFrame(renderer->Stats());
+        if (frames) {
+            frames->AfterFrame(renderer->Stats(), {updated - now, drawn - updated, std::chrono::steady_clock::now() - drawn});
+            std::vector<std::string> dialogs = game.ShownDialogs();
+            frames->TopDialog(dialogs.empty() ? std::string() : dialogs.back());
+        }
         std::size_t still = renderer->Stats().stillFrames;
-        // What the caches let go of while the screen moved goes back to the system once it is still.
-        if (still == kStillFramesBeforeSlowing) malloc_trim(0);
+        // When the screen comes to rest, or the player has left it alone a while (a hint may keep pulsing), the
+        // caches forget what it does not show, and that goes back to the system.
+        bool leftAlone = !released && now - lastInput >= kLeftAlone;
+        if (still == kStillFramesBeforeSlowing || leftAlone) {
+            renderer->ReleaseUnused();
+            malloc_trim(0);
+            released = true;
+        }
         window->WaitFrame(still >= kStillFramesBeforeSlowing);
     }
     return 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "../board/BoardScript.h"
 #include "DriverFixture.h"
 #include "app/StarfoldGame.h"
 #include "engine/Services.h"
@@ -111,6 +112,44 @@ TEST_F(WindowFrames, APulseUnderTheSettingsDialogPresentsNothingAndOnTheBoardAFe
     EXPECT_GT(changed, 50);
     EXPECT_GT(Presented() - presented, 5u) << "the pulse is shown";
     EXPECT_LT(Presented() - presented, 30u) << "at the few frames a second it needs";
+}
+
+TEST_F(WindowFrames, TheGameOverLightTurnsAtTheFewFramesASlowTurnNeeds) {
+    run_.Run("wait 4\n");
+    // A level lost with its last pair: the board is empty behind the dialog, as after any loss.
+    StarGameMainView::Instance->m_context->level = 10;
+    StarGameMainView::Instance->curLevelFinishScore = 1000000.0f;
+    run_.Run(BoardLine({"00........"}) + "tap 0 9\nwait 4\n");
+    ASSERT_EQ(run_.One("state\n")["dialog"], "GameOverView");
+    StarGameMainView::Instance->ResetShowStar();  // the bar's crown at rest: only the light moves
+    Frame();
+    std::size_t presented = Presented();
+    int changed = 0;
+    for (int i = 0; i < 120; ++i) changed += Frame() ? 1 : 0;
+    EXPECT_EQ(changed, 120) << "the light turns at every frame";
+    // 72 degrees in two seconds: about 24 presented frames, not the 60 a degree's threshold would take.
+    EXPECT_GE(Presented() - presented, 20u) << "the turn is shown";
+    EXPECT_LE(Presented() - presented, 30u) << "at about 12 frames a second";
+}
+
+TEST_F(WindowFrames, AtRestTheCachesGiveBackWhatAClosedDialogHeld) {
+    run_.Run("wait 4\n");
+    for (int i = 0; i < 5; ++i) Frame();
+    renderer_->ReleaseUnused();
+    const engine::RenderStats board = renderer_->Stats();
+    run_.Run("click " + Gear() + "\n");
+    for (int i = 0; i < 40; ++i) Frame();
+    const engine::RenderStats open = renderer_->Stats();
+    EXPECT_GT(open.spriteBytes, board.spriteBytes + (1u << 20)) << "the settings panel's pictures";
+    run_.Run("click GameRoot/Canvas/StarSettingView/Main/Close\n");
+    for (int i = 0; i < 40; ++i) Frame();
+    renderer_->ReleaseUnused();
+    const engine::RenderStats closed = renderer_->Stats();
+    // The board may have a hint's picture more by now.
+    EXPECT_LE(closed.spriteBytes, board.spriteBytes + (256u << 10));
+    EXPECT_LE(closed.textBytes, board.textBytes + (64u << 10));
+    EXPECT_LE(closed.fonts, board.fonts);
+    EXPECT_LT(closed.spriteTextures + closed.textTextures, open.spriteTextures + open.textTextures);
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ SpriteDraw Picture(engine::Vec2 centre, engine::Vec2 size, std::uint8_t alpha = 
     return s;
 }
 
+SpriteDraw Turned(float degrees) {
+    SpriteDraw s = Picture({500, 500}, {100, 100});
+    s.box.angle = degrees;
+    return s;
+}
+
 TextDraw Label(std::string text, std::uint8_t red = 255) {
     TextDraw t;
     t.runs = {{std::move(text), {red, 255, 255, 255}, 40.0f}};
@@ -43,6 +49,8 @@ TEST(FrameChange, SmallDriftsWaitAndAnythingThatShowsIsVisible) {
         {"a canvas pixel at 0.85", Frame({Picture({501, 500}, {100, 100}), Label("Score 10")}), FrameChange::Slight},
         {"four canvas pixels", Frame({Picture({504, 500}, {100, 100}), Label("Score 10")}), FrameChange::Visible},
         {"grown by a pixel", Frame({Picture({500, 500}, {101, 101}), Label("Score 10")}), FrameChange::Slight},
+        {"turned by 2.5 degrees", Frame({Turned(2.5f), Label("Score 10")}), FrameChange::Slight},
+        {"turned by 4 degrees", Frame({Turned(4.0f), Label("Score 10")}), FrameChange::Visible},
         {"another picture", Frame({Picture({500, 500}, {100, 100}, 255, "Image/b"), Label("Score 10")}),
          FrameChange::Visible},
         {"another text", Frame({Picture({500, 500}, {100, 100}), Label("Score 20")}), FrameChange::Visible},

@@ -10,10 +10,12 @@ namespace engine {
 namespace {
 
 // Below these a change is not worth a frame of its own: a pixel and a half of
-// movement, about 5 % of a colour channel, one degree, 1 % of a fill.
+// movement, about 5 % of a colour channel, three degrees, 1 % of a fill. A slow
+// turn (a light that spins once in ten seconds) is then drawn at about 12
+// frames a second, which turns it smoothly enough; faster turns at every frame.
 constexpr float kPixels = 1.5f;
 constexpr int kColourLevels = 12;
-constexpr float kDegrees = 1.0f;
+constexpr float kDegrees = 3.0f;
 constexpr float kFill = 0.01f;
 
 struct Tolerance {

@@ -1,6 +1,7 @@
 // A map that forgets its least recently used entries once it holds more than a
 // number of entries or bytes, so caches keyed by sizes and texts (window
-// resizes, a score counting up) stay bounded.
+// resizes, a score counting up) stay bounded; and, when asked, those not used
+// since a moment (what the screen on show no longer needs).
 #pragma once
 
 #include <cstddef>
@@ -21,6 +22,7 @@ public:
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
         entries_.splice(entries_.begin(), entries_, it->second);
+        it->second->lastUse = ++uses_;
         return &it->second->value;
     }
 
@@ -28,7 +30,7 @@ public:
     // budget. The new entry stays even when it alone is over budget.
     Value& Insert(const Key& key, Value value, std::size_t bytes) {
         if (auto it = index_.find(key); it != index_.end()) Erase(it);
-        entries_.push_front(Entry{key, std::move(value), bytes});
+        entries_.push_front(Entry{key, std::move(value), bytes, ++uses_});
         index_.emplace(key, entries_.begin());
         bytes_ += bytes;
         while (entries_.size() > 1 && (entries_.size() > maxEntries_ || bytes_ > maxBytes_)) {
@@ -36,6 +38,16 @@ public:
         }
         return entries_.front().value;
     }
+
+    // A moment to forget from: the uses so far.
+    std::size_t Uses() const { return uses_; }
+    // Forgets every entry not used since `moment` (a value of Uses()).
+    void ForgetUsedBefore(std::size_t moment) {
+        while (!entries_.empty() && entries_.back().lastUse <= moment) Erase(index_.find(entries_.back().key));
+    }
+
+    // Whether `key` is held, without marking it used.
+    bool Contains(const Key& key) const { return index_.contains(key); }
 
     void Clear() {
         index_.clear();
@@ -51,6 +63,7 @@ private:
         Key key;
         Value value;
         std::size_t bytes;
+        std::size_t lastUse;
     };
     using Index = std::unordered_map<Key, typename std::list<Entry>::iterator, Hash>;
 
@@ -63,6 +76,7 @@ private:
     std::size_t maxEntries_;
     std::size_t maxBytes_;
     std::size_t bytes_ = 0;
+    std::size_t uses_ = 0;
     std::list<Entry> entries_;
     Index index_;
 };

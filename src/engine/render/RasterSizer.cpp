@@ -44,6 +44,16 @@ PixelSize RasterSizer::Request(int asset, PixelSize drawn) {
     return resized ? LadderStep(drawn) : drawn;
 }
 
+bool RasterSizer::InMotion(int asset, PixelSize drawn) const {
+    if (still_) return false;
+    drawn = Clamp(drawn);
+    auto first = std::lower_bound(previous_.begin(), previous_.end(), Use{asset, PixelSize{0, 0}});
+    for (auto it = first; it != previous_.end() && it->asset == asset; ++it) {
+        if (it->size != drawn) return true;
+    }
+    return false;
+}
+
 PixelSize RasterSizer::LadderStep(PixelSize drawn) {
     drawn = Clamp(drawn);
     constexpr double kStep = 1.189207115;  // 2^(1/4)

@@ -34,6 +34,10 @@ public:
     // to rasterise at when no picture of exactly that size exists yet.
     PixelSize Request(int asset, PixelSize drawn);
 
+    // Whether `asset` was drawn last frame at a size other than `drawn` (and
+    // the frame is not still): it is being resized, or drawn among others that are.
+    bool InMotion(int asset, PixelSize drawn) const;
+
     // The smallest ladder size (steps of about 19% on the longer side) that
     // holds `drawn`, with its aspect kept.
     static PixelSize LadderStep(PixelSize drawn);

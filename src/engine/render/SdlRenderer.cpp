@@ -19,6 +19,7 @@
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/TextPainter.h"
+#include "engine/render/TurnedPicture.h"
 
 namespace engine {
 
@@ -95,6 +96,8 @@ struct SdlRenderer::Impl {
     void DrawRect(const SpriteDraw& sprite, const UvRect& uv, const SpriteTexture* texture, Vec2 centre, Vec2 size);
     void DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture, Vec2 centre,
                       Vec2 size);
+    // Software: the picture turned from its own pixels; false when they cannot be read.
+    bool DrawTurned(const SpriteDraw& sprite, const SpriteTexture& texture, Vec2 centre, Vec2 size);
 
     AssetStore assets;
     RenderLimits limits;
@@ -172,6 +175,17 @@ void SdlRenderer::KeepShowingUntilCovered() {
     impl_->underlayFrames = kLongestHold;
 }
 
+void SdlRenderer::ReleaseUnused() {
+    Impl& impl = *impl_;
+    if (!impl.window || !impl.onScreenValid || impl.underlayFrames > 0) return;
+    std::size_t pictures = impl.sprites.Uses();
+    TextPainter::Moment texts = impl.text.Uses();
+    impl.Draw(impl.last);
+    SDL_RenderPresent(impl.renderer.get());
+    impl.sprites.ForgetUnusedSince(pictures);
+    impl.text.ForgetUnusedSince(texts);
+}
+
 std::optional<CanvasRect> SdlRenderer::Impl::OpaqueArea(const SpriteDraw& sprite) {
     Vec2 corner = sprite.box.center - sprite.box.size * 0.5f;
     if (sprite.sprite.empty()) return CanvasRect{corner, corner + sprite.box.size};
@@ -237,7 +251,12 @@ void SdlRenderer::Impl::DrawSprite(const SpriteDraw& sprite) {
         SDL_BlendMode blend = texture->opaque && sprite.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         SDL_SetTextureBlendMode(texture->texture, blend);
     }
-    if (shape.radial || (!texture && sprite.box.angle != 0.0f)) {
+    // SDL's software renderer turns a picture by making a smoothed turned copy of it first, every draw.
+    bool turned = sprite.box.angle != 0.0f && (!texture || software);
+    if (turned && texture && !shape.radial && shape.rect == UvRect{} && DrawTurned(sprite, *texture, centre, size)) {
+        return;
+    }
+    if (shape.radial || turned) {
         DrawGeometry(sprite, shape, texture, centre, size);
     } else {
         DrawRect(sprite, shape.rect, texture, centre, size);
@@ -290,6 +309,29 @@ void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, con
     SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
     SDL_RenderCopyExF(r, texture->texture, &src, &dst, sprite.box.angle, &pivot,
                       sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool SdlRenderer::Impl::DrawTurned(const SpriteDraw& sprite, const SpriteTexture& texture, Vec2 centre, Vec2 size) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer.get(), &clip);
+    PixelRect bounds{clip.x, clip.y, clip.w, clip.h};
+    if (SDL_RectEmpty(&clip)) SDL_GetRendererOutputSize(renderer.get(), &bounds.w, &bounds.h);
+    TurnedPicture turned = TurnPicture(static_cast<const std::uint32_t*>(pixels), pitch, texture.size, texture.opaque,
+                                       centre, size, sprite.box.angle, sprite.flipX, bounds);
+    SDL_UnlockTexture(texture.texture);
+    if (!turned.surface) return true;
+    TexturePtr drawn(SDL_CreateTextureFromSurface(renderer.get(), turned.surface.get()));
+    if (!drawn) return false;
+    Color mod = Modulation(sprite.color, &texture);
+    SDL_SetTextureBlendMode(drawn.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(drawn.get(), mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(drawn.get(), mod.a);
+    SDL_Rect at{turned.x, turned.y, turned.surface->w, turned.surface->h};
+    SDL_RenderCopy(renderer.get(), drawn.get(), nullptr, &at);
+    return true;
 }
 
 void SdlRenderer::Impl::DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture,

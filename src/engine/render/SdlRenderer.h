@@ -62,6 +62,10 @@ public:
     // ones until they cover the whole canvas with opaque pictures (a second
     // at most), so a scene that starts empty or fades in never shows black.
     void KeepShowingUntilCovered();
+    // A window's screen has come to rest: the frame on screen is drawn again
+    // whole, and every picture, text and font it does not use is forgotten,
+    // so what a closed dialog or a finished effect held goes back.
+    void ReleaseUnused();
     // For a window the last list is drawn again offscreen, so a screenshot is
     // the same 1080 x 1920 image whatever the window's size.
     bool SavePng(const std::string& path) override;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <utility>
@@ -122,10 +123,39 @@ const SpriteTexture* SpriteTextures::Get(std::string_view path, PixelSize drawn,
     PixelSize size = RasterSizer::Clamp(drawn);
     PixelSize raster = sizer_.Request(id, size);
     if (Entry* exact = textures_.Find({id, size, baked})) return &exact->info;
+    // The end of an eased tween lingers at a size for a frame or two, among other sizes of the picture
+    // (a burst among older ones): that too is a picture in motion.
+    if (raster != size || sizer_.InMotion(id, size)) {
+        if (Entry* near = Nearest(id, baked, size)) return &near->info;
+    }
     if (raster != size) {
         if (Entry* step = textures_.Find({id, raster, baked})) return &step->info;
     }
     return Make({id, raster, baked});
+}
+
+namespace {
+std::uint64_t SourceAndTint(int source, std::uint32_t tint) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(source)) << 32 | tint;
+}
+}  // namespace
+
+SpriteTextures::Entry* SpriteTextures::Nearest(int source, std::uint32_t tint, PixelSize drawn) {
+    auto known = sizes_.find(SourceAndTint(source, tint));
+    if (known == sizes_.end()) return nullptr;
+    const double side = std::max(drawn.w, drawn.h);
+    const PixelSize* best = nullptr;
+    double bestDistance = 0.0;
+    for (const PixelSize& size : known->second) {
+        double ratio = std::max(size.w, size.h) / side;
+        if (ratio < kNearestBelow || ratio > kNearestAbove || !textures_.Contains({source, size, tint})) continue;
+        double distance = ratio;
+        if (!best || distance < bestDistance) {
+            best = &size;
+            bestDistance = distance;
+        }
+    }
+    return best ? textures_.Find({source, *best, tint}) : nullptr;
 }
 
 const SpriteTexture* SpriteTextures::Existing(std::string_view path, PixelSize drawn, Color tint) {
@@ -237,7 +267,11 @@ const SpriteTexture* SpriteTextures::Make(const Key& key) {
     // With room for its rows' visible runs, should it be blended.
     std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4 +
                         (software_ ? static_cast<std::size_t>(surface->h) * sizeof(RowExtent) : 0);
-    return &textures_.Insert(key, Entry{std::move(texture), std::move(info)}, bytes).info;
+    Entry& made = textures_.Insert(key, Entry{std::move(texture), std::move(info)}, bytes);
+    std::vector<PixelSize>& sizes = sizes_[SourceAndTint(key.source, key.tint)];
+    std::erase_if(sizes, [&](PixelSize size) { return !textures_.Contains({key.source, size, key.tint}); });
+    sizes.push_back(key.size);
+    return &made.info;
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 // The textures sprites are drawn with, made from the game's SVG and PNG files:
 // SVGs rasterised at the size they are drawn (see RasterSizer), PNGs decoded
 // once and resampled to it. Kept in an LRU cache keyed by (sprite, pixel size,
-// tint). A software renderer modulates colours several times slower than it
-// blends, so there the tint is baked into the picture; a GPU tints for free.
+// tint). A picture being resized (a scale tween) is drawn stretched from a
+// raster it already has when one is near its size (from 1 to 2 times it), so
+// an animation rasterises next to nothing. A software renderer modulates
+// colours several times slower than it blends, so there the tint is baked into
+// the picture; a GPU tints for free.
 // In software the textures are readable ones (see SoftwareCanvas).
 #pragma once
 
@@ -49,6 +52,16 @@ public:
     std::size_t Bytes() const { return textures_.Bytes(); }
     std::size_t Rasterisations() const { return rasterisations_; }
 
+    // A moment to forget from, and the forgetting of every texture not used since.
+    std::size_t Uses() const { return textures_.Uses(); }
+    void ForgetUnusedSince(std::size_t moment) { textures_.ForgetUsedBefore(moment); }
+
+    // How far a raster is shrunk for a picture being resized: a raster from
+    // kNearestBelow to kNearestAbove times the drawn size (on its longer side).
+    // Never stretched up, which would blur it.
+    static constexpr double kNearestBelow = 1.0;
+    static constexpr double kNearestAbove = 2.0;
+
 private:
     enum class SourceKind { Unusable, Svg, Png };
     struct Source {
@@ -84,6 +97,8 @@ private:
     Source Load(std::string_view path) const;
     SurfacePtr Rasterise(const Source& source, PixelSize size) const;
     const SpriteTexture* Make(const Key& key);
+    // The raster of `source` in `tint` nearest to `drawn` within the stretch limits; nullptr when none.
+    Entry* Nearest(int source, std::uint32_t tint, PixelSize drawn);
 
     SDL_Renderer* renderer_;
     bool software_;
@@ -92,6 +107,8 @@ private:
     std::vector<Source> sources_;
     RasterSizer sizer_;
     LruCache<Key, Entry, KeyHash> textures_;
+    // The sizes made of each (source, tint), some perhaps forgotten by the cache since.
+    std::unordered_map<std::uint64_t, std::vector<PixelSize>> sizes_;
     std::size_t rasterisations_ = 0;
 };
 

@@ -68,6 +68,12 @@ std::size_t TextPainter::FontFileBytes() const {
     return bytes;
 }
 
+void TextPainter::ForgetUnusedSince(const Moment& moment) {
+    textures_.ForgetUsedBefore(moment.textures);
+    fonts_.ForgetUsedBefore(moment.fonts);
+    shaped_.ForgetUsedBefore(moment.shaped);
+}
+
 TextPainter::FontData TextPainter::ReadFile(const std::filesystem::path& file) {
     if (auto known = files_.find(file); known != files_.end()) return known->second;
     FontData data = MappedFile::Open(file);

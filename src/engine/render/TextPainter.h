@@ -48,6 +48,14 @@ public:
     std::size_t Fonts() const { return fonts_.Size(); }
     std::size_t FontFileBytes() const;
 
+    // A moment to forget from, and the forgetting of every font, text texture
+    // and shaped text not used since.
+    struct Moment {
+        std::size_t fonts, textures, shaped;
+    };
+    Moment Uses() const { return {fonts_.Uses(), textures_.Uses(), shaped_.Uses()}; }
+    void ForgetUnusedSince(const Moment& moment);
+
 private:
     struct FontKey {
         int face;
