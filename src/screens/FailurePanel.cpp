@@ -4,6 +4,7 @@
 
 #include "engine/Services.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
 #include "host/AndroidCallBack.h"
@@ -42,8 +43,10 @@ void FailurePanel::GoVideo() {
         return;
     }
     AndroidCallBack::modularType = 2;
-    video->InitActon([](const std::string& status) {
+    video->InitActon([self = GetNode().Ref()](const std::string& status) {
         if (status == "suss") {
+            // Its shortfall is out of date once the coins are in: the player withdraws again from the screen.
+            if (engine::Node* node = self.Get()) node->SetActive(false);
             Forward("the reward dialog", AndroidCallBack::routes.openRewardDialog, std::optional<RewardAmounts>());
         } else if (status == "error" || status == "Error") {
             if (AndroidCallBack::Instance) AndroidCallBack::Instance->ShowTip(kFailedVideoTip);

@@ -143,5 +143,10 @@ TEST(CashScreen, ItsVideosForCoinsCreditTheAccountAndShowTheRewardDialog) {
         EXPECT_GE(coins, 80);
         EXPECT_EQ(run.One("state\n")["dialog"], "RewardPanel");
         EXPECT_EQ(run.One("text GameRoot/Canvas/RewardPanel/Panel/FirstMain/b_2\n")["text"], "+" + std::to_string(coins));
+        if (std::string(button).starts_with("FailurePanel")) {
+            engine::Node* shortfall = run.driver.Game().GetScene().Root().Find(std::string(kScreen) + "FailurePanel");
+            ASSERT_TRUE(shortfall);
+            EXPECT_FALSE(shortfall->ActiveInHierarchy()) << "its shortfall is out of date once the coins are in";
+        }
     }
 }
