@@ -9,6 +9,7 @@
 
 #include "../LogWatch.h"
 #include "../app/DriverFixture.h"
+#include "BoardParts.h"
 #include "BoardScript.h"
 #include "TimedGame.h"
 #include "app/StarfoldGame.h"
@@ -38,7 +39,7 @@ namespace {
 using json = nlohmann::json;
 
 // The English board on a scripted host, in cash mode or not.
-struct HudGame : TimedGame {
+struct HudGame : TimedGame, BoardParts {
     explicit HudGame(bool cash, const std::string& moneyUnit = "Rp") : TimedGame(Host(cash, moneyUnit)) {}
     static std::unique_ptr<HostBridge> Host(bool cash, const std::string& moneyUnit) {
         auto host = std::make_unique<ScriptedHost>();
@@ -49,21 +50,6 @@ struct HudGame : TimedGame {
     }
     void Step(engine::Micros delta) { game->Frame(delta); }
     StarGameMainView& Board() { return *StarGameMainView::Instance; }
-    engine::Node* Part(const std::string& path) { return Board().GetNode().Find(path); }
-    bool Shown(const std::string& path) {
-        engine::Node* node = Part(path);
-        return node && node->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        engine::Node* node = Part(path);
-        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<none>";
-    }
-    std::string SpriteOf(const std::string& path) {
-        engine::Node* node = Part(path);
-        auto* image = node ? node->GetComponent<engine::Image>() : nullptr;
-        return image ? image->sprite : "<none>";
-    }
     // `n` pieces of colour 0 along the bottom rows and a spare pair, so the level goes on.
     void GroupOf(int n) {
         std::array<std::string, 10> rows;

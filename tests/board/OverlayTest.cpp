@@ -10,6 +10,7 @@
 
 #include "../TestAssets.h"
 #include "../app/DriverFixture.h"
+#include "BoardParts.h"
 #include "board/StarGameMainNewView.h"
 #include "board/StarGameMainView.h"
 #include "engine/Services.h"
@@ -29,19 +30,9 @@ using json = nlohmann::json;
 const std::string kBoard = "GameRoot/Canvas/StarGameMainView_English/";
 
 // The English board in cash mode on the scripted host; `answers` are further "answer" lines.
-struct OverlayRun : DriverRun {
+struct OverlayRun : DriverRun, BoardParts {
     explicit OverlayRun(const std::string& before = "") : DriverRun(1, "script") {
         Run("answer isIBU true\n" + before + "wait 1\n");
-    }
-    engine::Node* Part(const std::string& path) { return StarGameMainView::Instance->GetNode().Find(path); }
-    bool Shown(const std::string& path) {
-        engine::Node* node = Part(path);
-        return node && node->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        engine::Node* node = Part(path);
-        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<none>";
     }
     float Fill(const std::string& path) {
         engine::Node* node = Part(path);
