@@ -187,7 +187,7 @@ void StarGameMainView::RefreshYuE(double /*startValue*/, double /*endValue*/, do
 
 void StarGameMainView::ShowYuE() {
     // The number only: the envelope beside it says what it counts, and the pill has no room for a unit word.
-    SetText(yuETxt, EnvelopeBalance::Text(EnvelopeBalance::Hundredths()));
+    SetText(yuETxt, HundredthsText(EnvelopeBalance::Hundredths()));
 }
 
 engine::Task StarGameMainView::CoinSounds(int count) {

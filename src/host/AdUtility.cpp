@@ -44,6 +44,13 @@ std::string FormatWithPattern(double value, const std::string& pattern) {
     return buf;
 }
 
+std::string HundredthsText(int hundredths) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%d.%02d", hundredths < 0 ? "-" : "", std::abs(hundredths) / 100,
+                  std::abs(hundredths) % 100);
+    return buf;
+}
+
 std::string AmountText(double value) {
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);

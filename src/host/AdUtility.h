@@ -64,6 +64,8 @@ std::string FormatWithPattern(double value, const std::string& pattern);
 float CashInPattern(double cash);
 // Coins in cash at the scene's rate (AndroidCallBack::rate) (coins / rate; 0 for a rate of 0).
 double CoinsToCash(double coins);
+// Whole hundredths as "0.00" text ("98.50", "0.06", "-0.01").
+std::string HundredthsText(int hundredths);
 // The shortest text that reads back as the same number ("120", "0.12").
 std::string AmountText(double value);
 std::string AmountText(float value);

@@ -63,13 +63,6 @@ int DrawEnvelope(int balance, engine::Random& rng) {
     return std::clamp(static_cast<int>(rng.Range(low, high)), static_cast<int>(low), static_cast<int>(high));
 }
 
-std::string Text(int hundredths) {
-    const int whole = std::abs(hundredths);
-    std::string cents = std::to_string(whole % 100);
-    if (cents.size() < 2) cents.insert(0, "0");
-    return (hundredths < 0 ? "-" : "") + std::to_string(whole / 100) + "." + cents;
-}
-
 int ToWithdrawalLine(int balance) { return std::max(0, kWithdrawalLine - balance); }
 
 }  // namespace EnvelopeBalance

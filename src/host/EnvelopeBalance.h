@@ -27,8 +27,6 @@ bool Deduct(engine::PrefStore& prefs, int hundredths);
 // An envelope for a balance of `balance` hundredths, by the bracket table of T:
 // 1.00 to 2.00 below 90, 0.10 below 95, 0.01 from there on.
 int DrawEnvelope(int balance, engine::Random& rng);
-// Hundredths as "0.00" text ("98.50", "-0.01").
-std::string Text(int hundredths);
 // The hundredths still missing to the withdrawal line, never below 0.
 int ToWithdrawalLine(int balance);
 

@@ -320,7 +320,7 @@ void DesktopHost::Withdraw(const std::string& request) {
     if (HostStage* stage = Stage()) {
         // The balance of the account that paid.
         const std::string left = answer->object == kYuanScreen
-                                     ? FormatWithPattern(account_.EnvelopeWallet() / 100.0, "0.00") + " yuan"
+                                     ? HundredthsText(account_.EnvelopeWallet()) + " yuan"
                                      : MoneyUnit() + account_.CashText();
         stage->Toast(answer->text == "suss" ? "Withdrawal paid   balance " + left : answer->text);
     }

@@ -48,8 +48,8 @@ std::string HostAccount::PayFromEnvelope(int hundredths) {
     const int wallet = EnvelopeWallet();
     if (hundredths <= 0) return "Not an amount: " + std::to_string(hundredths);
     if (wallet < hundredths) {
-        return "Not enough in the envelope wallet: " + FormatWithPattern(hundredths / 100.0, "0.00") + " needs more than " +
-               FormatWithPattern(wallet / 100.0, "0.00");
+        return "Not enough in the envelope wallet: " + HundredthsText(hundredths) + " needs more than " +
+               HundredthsText(wallet);
     }
     store_->SetInt("envelopeWallet", wallet - hundredths);
     return {};
@@ -67,7 +67,7 @@ std::string HostAccount::PayCash(int hundredths) {
     const int needed = static_cast<int>(std::ceil(hundredths * rate_ / 100.0 - 1e-9));
     const int coins = Coins();
     if (coins < needed) {
-        return "Not enough coins: " + FormatWithPattern(hundredths / 100.0, "0.00") + " needs " +
+        return "Not enough coins: " + HundredthsText(hundredths) + " needs " +
                std::to_string(needed) + " coins, the account has " + std::to_string(coins) + " (" + CashText() + ")";
     }
     Credit(-needed);

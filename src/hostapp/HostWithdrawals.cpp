@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "host/AdUtility.h"
 #include "host/CallbackText.h"
 
 namespace {
@@ -23,11 +24,6 @@ std::optional<int> PositiveInt(const std::string& text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || value <= 0) return std::nullopt;
     return value;
-}
-
-std::string Units(int hundredths) {
-    return std::to_string(hundredths / 100) + "." + (hundredths % 100 < 10 ? "0" : "") +
-           std::to_string(hundredths % 100);
 }
 
 }  // namespace
@@ -81,7 +77,7 @@ std::optional<HostWithdrawals::Answer> HostWithdrawals::Request(const std::strin
     auto payer = payers_.find(object);
     if (payer == payers_.end()) return Answer{object, "No account of the host app pays withdrawals for " + object};
     if (LeftToday(object, *money) <= 0) {
-        return Answer{object, "No withdrawal of " + Units(*money) + " is left today"};
+        return Answer{object, "No withdrawal of " + HundredthsText(*money) + " is left today"};
     }
     // The deduction and its ledger entry are saved together or not at all.
     engine::PrefStore::Batch batch(store_);

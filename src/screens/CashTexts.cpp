@@ -10,14 +10,7 @@
 
 namespace CashTexts {
 
-std::string Units(int hundredths) { return TrimMoneyText(UnitsTwoDecimals(hundredths)); }
-
-std::string UnitsTwoDecimals(int hundredths) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%d.%02d", hundredths < 0 ? "-" : "", std::abs(hundredths) / 100,
-                  std::abs(hundredths) % 100);
-    return buf;
-}
+std::string Units(int hundredths) { return TrimMoneyText(HundredthsText(hundredths)); }
 
 std::string Money(const engine::StringTable& strings, int hundredths) {
     return engine::WithValues(strings.Get("cash.money"), {Units(hundredths), AndroidCallBack::MoneyType()});

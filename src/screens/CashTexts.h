@@ -13,8 +13,6 @@ namespace CashTexts {
 
 // "0.3", "1", "0.06": the shortest decimal text of hundredths.
 std::string Units(int hundredths);
-// "0.30", "0.06": two decimals.
-std::string UnitsTwoDecimals(int hundredths);
 // Hundredths with the host's unit, through the table's "cash.money" ({0} the amount, {1} the unit).
 std::string Money(const engine::StringTable& strings, int hundredths);
 // The player's cash in whole hundredths: the coin balance in cash as the host's number pattern gives it.

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/text/StringTable.h"
+#include "host/AdUtility.h"
 #include "host/EnvelopeBalance.h"
 
 namespace {
@@ -27,7 +28,7 @@ engine::Node* EnvelopeDialog::LoadFromBoard(int index) {
 }
 
 std::string EnvelopeDialog::Words(const char* key, int hundredths) const {
-    return engine::WithValues(GetServices().Strings().Get(key), {EnvelopeBalance::Text(hundredths)});
+    return engine::WithValues(GetServices().Strings().Get(key), {HundredthsText(hundredths)});
 }
 
 void EnvelopeDialog::DrawRange() { range = EnvelopeBalance::DrawEnvelope(EnvelopeBalance::Hundredths(), GetServices().Rng()); }

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
+#include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/RewardedVideo.h"
 #include "screens/CashTexts.h"
@@ -33,7 +34,7 @@ void FailurePanel::ShowText() {
     // n is the tier in hundredths times 100; the cash is in hundredths.
     const int shortfall = n / 100 - CashTexts::CashHundredths();
     text->text = engine::WithValues(strings.Get("failure.shortfall"),
-                                    {CashTexts::UnitsTwoDecimals(shortfall), AndroidCallBack::MoneyType()});
+                                    {HundredthsText(shortfall), AndroidCallBack::MoneyType()});
 }
 
 void FailurePanel::GoVideo() {

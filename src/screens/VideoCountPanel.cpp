@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
+#include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "screens/CashTexts.h"
 #include "screens/TiXianPanel.h"
@@ -33,7 +34,7 @@ void VideoCountPanel::ShowText(int number, int money) {
     const int videos = TiXianPanel::instance ? TiXianPanel::instance->videoCount : 0;
     SetText(kExplainPath, engine::WithValues(strings.Get("gate.explain"), {std::to_string(videos)}));
     SetText(kCountPath, engine::WithValues(strings.Get("gate.count"), {std::to_string(number),
-                                                                       CashTexts::UnitsTwoDecimals(money),
+                                                                       HundredthsText(money),
                                                                        AndroidCallBack::MoneyType()}));
     SetText(kButtonLabelPath, strings.Get(ready_ ? "gate.withdraw" : "gate.watch"));
 }

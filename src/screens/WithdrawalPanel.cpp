@@ -100,9 +100,9 @@ void WithdrawalPanel::onTXCallBack(const std::string& answer) {
     if (answer == "suss") {
         if (EnvelopeBalance::Deduct(GetServices().Prefs(), tier)) {
             tip = engine::WithValues(strings.Get("yuanWithdrawal.done"),
-                                     {EnvelopeBalance::Text(tier), EnvelopeBalance::Text(EnvelopeBalance::Hundredths())});
+                                     {HundredthsText(tier), HundredthsText(EnvelopeBalance::Hundredths())});
         } else {
-            engine::Log::Error("yuan withdrawal: the host paid " + EnvelopeBalance::Text(tier) +
+            engine::Log::Error("yuan withdrawal: the host paid " + HundredthsText(tier) +
                                " that the balance no longer covers; the balance stays");
         }
         ShowBalance();
@@ -118,7 +118,7 @@ void WithdrawalPanel::onTXCallBack(const std::string& answer) {
 void WithdrawalPanel::ShowBalance() {
     if (auto* balance = Part<engine::Text>("Panel/Balance")) {
         balance->text = engine::WithValues(GetServices().Strings().Get("yuanWithdrawal.balance"),
-                                           {EnvelopeBalance::Text(EnvelopeBalance::Hundredths())});
+                                           {HundredthsText(EnvelopeBalance::Hundredths())});
     }
 }
 

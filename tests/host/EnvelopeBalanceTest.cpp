@@ -100,8 +100,8 @@ TEST_F(EnvelopeBalanceTest, ADeductionIsCommittedForANewStoreOfTheSameFile) {
 TEST_F(EnvelopeBalanceTest, TextsAreInHundredthsAndTheDistanceNeverGoesBelowZero) {
     const std::pair<int, const char*> texts[] = {{0, "0.00"}, {5, "0.05"}, {150, "1.50"}, {9850, "98.50"},
                                                  {10000, "100.00"}, {-1, "-0.01"}};
-    for (auto [hundredths, text] : texts) EXPECT_EQ(EnvelopeBalance::Text(hundredths), text) << hundredths;
-    EXPECT_EQ(EnvelopeBalance::Text(EnvelopeBalance::ToWithdrawalLine(150)), "98.50") << "after an envelope of 1.50";
+    for (auto [hundredths, text] : texts) EXPECT_EQ(HundredthsText(hundredths), text) << hundredths;
+    EXPECT_EQ(HundredthsText(EnvelopeBalance::ToWithdrawalLine(150)), "98.50") << "after an envelope of 1.50";
     EXPECT_EQ(EnvelopeBalance::ToWithdrawalLine(10000), 0);
     EXPECT_EQ(EnvelopeBalance::ToWithdrawalLine(10050), 0);
 }
