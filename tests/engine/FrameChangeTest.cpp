@@ -62,21 +62,28 @@ TEST(FrameChange, SmallDriftsWaitAndAnythingThatShowsIsVisible) {
     for (const Case& c : cases) EXPECT_EQ(engine::CompareFrames(shown, c.next, 0.85f), c.expected) << c.what;
 }
 
-TEST(FrameChange, TheChangedAreaHoldsWhereAChangedPictureWasAndIs) {
+TEST(FrameChange, TheChangedAreasHoldWhereAChangedPictureWasAndIs) {
     const DrawList shown = Frame({Picture({100, 100}, {20, 20}), Picture({800, 800}, {50, 50})});
-    auto area = engine::ChangedArea(shown, Frame({Picture({100, 140}, {20, 20}), Picture({800, 800}, {50, 50})}));
-    ASSERT_TRUE(area);
-    EXPECT_FLOAT_EQ(area->min.x, 90);
-    EXPECT_FLOAT_EQ(area->min.y, 90);
-    EXPECT_FLOAT_EQ(area->max.x, 110);
-    EXPECT_FLOAT_EQ(area->max.y, 150);
-    EXPECT_FALSE(engine::ChangedArea(shown, shown)) << "nothing changed, nothing to draw";
-    EXPECT_FALSE(engine::ChangedArea(shown, Frame({Picture({100, 100}, {20, 20})}))) << "a picture gone: all of it";
+    auto areas = engine::ChangedAreas(shown, Frame({Picture({100, 140}, {20, 20}), Picture({800, 800}, {50, 50})}));
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 1u);
+    EXPECT_FLOAT_EQ(areas->front().min.x, 90);
+    EXPECT_FLOAT_EQ(areas->front().min.y, 90);
+    EXPECT_FLOAT_EQ(areas->front().max.x, 110);
+    EXPECT_FLOAT_EQ(areas->front().max.y, 150);
+    areas = engine::ChangedAreas(shown, Frame({Picture({100, 101}, {20, 20}), Picture({800, 801}, {50, 50})}));
+    ASSERT_TRUE(areas);
+    EXPECT_EQ(areas->size(), 2u) << "two changes far apart, two areas";
+    areas = engine::ChangedAreas(shown, shown);
+    ASSERT_TRUE(areas);
+    EXPECT_TRUE(areas->empty()) << "nothing changed, nothing to draw";
+    EXPECT_FALSE(engine::ChangedAreas(shown, Frame({Picture({100, 100}, {20, 20})}))) << "a picture gone: all of it";
     // A text's glyphs may reach past its box, by up to the width of the whole text.
-    auto text = engine::ChangedArea(Frame({Label("12")}), Frame({Label("13")}));
+    auto text = engine::ChangedAreas(Frame({Label("12")}), Frame({Label("13")}));
     ASSERT_TRUE(text);
-    EXPECT_LE(text->min.x, 340 - 2 * 40);
-    EXPECT_GE(text->max.x, 740 + 2 * 40);
+    ASSERT_EQ(text->size(), 1u);
+    EXPECT_LE(text->front().min.x, 340 - 2 * 40);
+    EXPECT_GE(text->front().max.x, 740 + 2 * 40);
 }
 
 TEST(Occlusion, PicturesWhollyUnderAnOpaqueOneDrawnLaterAreLeftOut) {

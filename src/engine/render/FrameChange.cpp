@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <variant>
 
+#include "engine/render/AreaMerge.h"
+
 namespace engine {
 
 namespace {
@@ -104,15 +106,14 @@ CanvasRect Reach(const DrawCommand& command) {
     return TextReach(std::get<TextDraw>(command));
 }
 
-std::optional<CanvasRect> ChangedArea(const DrawList& shown, const DrawList& next) {
+std::optional<std::vector<CanvasRect>> ChangedAreas(const DrawList& shown, const DrawList& next) {
     if (shown.clear != next.clear || shown.commands.size() != next.commands.size()) return std::nullopt;
-    std::optional<CanvasRect> area;
+    std::vector<CanvasRect> reaches;
     for (std::size_t i = 0; i < shown.commands.size(); ++i) {
         if (shown.commands[i] == next.commands[i]) continue;
-        CanvasRect both = Reach(shown.commands[i]).Union(Reach(next.commands[i]));
-        area = area ? area->Union(both) : both;
+        reaches.push_back(Reach(shown.commands[i]).Union(Reach(next.commands[i])));
     }
-    return area;
+    return MergeAreas(reaches);
 }
 
 }  // namespace engine

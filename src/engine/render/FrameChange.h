@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Occlusion.h"
@@ -24,10 +25,11 @@ FrameChange CompareFrames(const DrawList& shown, const DrawList& next, float pix
 // Where a command may paint: a picture's box; a text's box grown to hold any glyph it has.
 CanvasRect Reach(const DrawCommand& command);
 
-// The part of the canvas where `next` may look different from `shown`: every
-// changed picture, where it was and where it is. Nothing outside it needs
-// drawing again. nullopt when the change has no such bounds (pictures added or
-// taken away, another background colour).
-std::optional<CanvasRect> ChangedArea(const DrawList& shown, const DrawList& next);
+// The parts of the canvas where `next` may look different from `shown`: every
+// changed picture, where it was and where it is, merged into a few areas
+// (see AreaMerge.h). Nothing outside them needs drawing again; empty when
+// nothing changed. nullopt when the change has no such bounds (pictures added
+// or taken away, another background colour).
+std::optional<std::vector<CanvasRect>> ChangedAreas(const DrawList& shown, const DrawList& next);
 
 }  // namespace engine

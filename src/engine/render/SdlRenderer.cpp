@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
@@ -89,14 +91,16 @@ struct SdlRenderer::Impl {
     }
 
     void Render(const DrawList& list);
-    // Draws the list, or only its part within `area`; `still`: the list repeats the frame before.
-    void Draw(const DrawList& list, const std::optional<CanvasRect>& area = std::nullopt, bool still = false);
+    // Draws the list, or only its parts within `areas` (empty: all of it); `still`: the list repeats the frame before.
+    void Draw(const DrawList& list, std::span<const CanvasRect> areas = {}, bool still = false);
+    // Fills `clip` with the clear colour and draws there what reaches `reach` (nullopt: everything).
+    void DrawWithin(const DrawList& list, const SDL_Rect& clip, const std::optional<CanvasRect>& reach);
     std::optional<CanvasRect> OpaqueArea(const SpriteDraw& sprite);
     void DrawSprite(const SpriteDraw& sprite);
     void DrawRect(const SpriteDraw& sprite, const UvRect& uv, const SpriteTexture* texture, Vec2 centre, Vec2 size);
     void DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture, Vec2 centre,
                       Vec2 size);
-    // Software: the picture turned from its own pixels; false when they cannot be read.
+    // Software: the picture turned from its own pixels, untinted; false when it cannot be.
     bool DrawTurned(const SpriteDraw& sprite, const SpriteTexture& texture, Vec2 centre, Vec2 size);
 
     AssetStore assets;
@@ -118,6 +122,7 @@ struct SdlRenderer::Impl {
     int underlayFrames = 0;
     std::size_t presented = 0;
     std::size_t stillFrames = 0;
+    std::size_t lastAreas = 0;
     std::string description;
     bool onScreenValid = false;
     std::unique_ptr<SdlRenderer> screenshots;  // window only, made on first use
@@ -153,17 +158,18 @@ void SdlRenderer::Impl::Render(const DrawList& list) {
     bool settled = visible == previous;
     stillFrames = settled ? stillFrames + 1 : 0;
     std::swap(previous, visible);
-    std::optional<CanvasRect> area;
+    std::vector<CanvasRect> areas;
     if (onScreenValid && !resized) {
         FrameChange change = CompareFrames(last, previous, placement.scale);
         if (change == FrameChange::None || (change == FrameChange::Slight && !settled)) return;
         // The software renderer draws into the window's own pixels, which keep the frame on screen: only
-        // the changed part is drawn again. A settled frame is drawn whole, the same however it was reached.
-        if (software && !settled) area = ChangedArea(last, previous);
+        // the changed parts are drawn again. A settled frame is drawn whole, the same however it was reached.
+        if (software && !settled) areas = ChangedAreas(last, previous).value_or(std::vector<CanvasRect>{});
     }
-    Draw(previous, area, settled);
+    Draw(previous, areas, settled);
     SDL_RenderPresent(renderer.get());
     ++presented;
+    lastAreas = areas.size();
     last = previous;
     onScreenValid = true;
 }
@@ -201,32 +207,41 @@ std::optional<CanvasRect> SdlRenderer::Impl::OpaqueArea(const SpriteDraw& sprite
                       {corner.x + core.u1 * span.x - margin, corner.y + core.v1 * span.y - margin}};
 }
 
-void SdlRenderer::Impl::Draw(const DrawList& list, const std::optional<CanvasRect>& area, bool still) {
+void SdlRenderer::Impl::Draw(const DrawList& list, std::span<const CanvasRect> areas, bool still) {
     sprites.BeginFrame(still);
     SDL_Renderer* r = renderer.get();
     SDL_Rect canvasRect{Round(placement.offset.x), Round(placement.offset.y), Round(kCanvasWidth * placement.scale),
                         Round(kCanvasHeight * placement.scale)};
-    SDL_Rect clip = canvasRect;
-    std::optional<CanvasRect> reach;  // what may paint into the clip: two pixels more for blended edges
-    if (area) {
-        Vec2 from = placement.ToTarget(area->min);
-        Vec2 to = placement.ToTarget(area->max);
+    if (areas.empty()) {
+        if (window) {
+            SDL_RenderSetClipRect(r, nullptr);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+        }
+        DrawWithin(list, canvasRect, std::nullopt);
+        return;
+    }
+    for (const CanvasRect& area : areas) {
+        Vec2 from = placement.ToTarget(area.min);
+        Vec2 to = placement.ToTarget(area.max);
+        // Two pixels more for blended edges, and what may paint into them.
         SDL_Rect changed{static_cast<int>(std::floor(from.x)) - 2, static_cast<int>(std::floor(from.y)) - 2, 0, 0};
         changed.w = static_cast<int>(std::ceil(to.x)) + 2 - changed.x;
         changed.h = static_cast<int>(std::ceil(to.y)) + 2 - changed.y;
-        if (!SDL_IntersectRect(&canvasRect, &changed, &clip)) return;
+        SDL_Rect clip{};
+        if (!SDL_IntersectRect(&canvasRect, &changed, &clip)) continue;
         Vec2 margin{4.0f / placement.scale, 4.0f / placement.scale};
-        reach = CanvasRect{area->min - margin, area->max + margin};
+        DrawWithin(list, clip, CanvasRect{area.min - margin, area.max + margin});
     }
-    SDL_RenderSetClipRect(r, nullptr);
+}
+
+void SdlRenderer::Impl::DrawWithin(const DrawList& list, const SDL_Rect& clip, const std::optional<CanvasRect>& reach) {
+    SDL_Renderer* r = renderer.get();
+    SDL_RenderSetClipRect(r, &clip);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    if (window && !area) SDL_RenderClear(r);
     SDL_SetRenderDrawColor(r, list.clear.r, list.clear.g, list.clear.b, 255);
     SDL_RenderFillRect(r, &clip);
-    SDL_RenderSetClipRect(r, &clip);
     if (canvas) canvas->SetClip({clip.x, clip.y, clip.w, clip.h});
-
     for (const DrawCommand& command : list.commands) {
         if (reach && !Reach(command).Overlaps(*reach)) continue;
         if (const auto* sprite = std::get_if<SpriteDraw>(&command)) {
@@ -312,26 +327,10 @@ void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, con
 }
 
 bool SdlRenderer::Impl::DrawTurned(const SpriteDraw& sprite, const SpriteTexture& texture, Vec2 centre, Vec2 size) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) return false;
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer.get(), &clip);
-    PixelRect bounds{clip.x, clip.y, clip.w, clip.h};
-    if (SDL_RectEmpty(&clip)) SDL_GetRendererOutputSize(renderer.get(), &bounds.w, &bounds.h);
-    TurnedPicture turned = TurnPicture(static_cast<const std::uint32_t*>(pixels), pitch, texture.size, texture.opaque,
-                                       centre, size, sprite.box.angle, sprite.flipX, bounds);
-    SDL_UnlockTexture(texture.texture);
-    if (!turned.surface) return true;
-    TexturePtr drawn(SDL_CreateTextureFromSurface(renderer.get(), turned.surface.get()));
-    if (!drawn) return false;
     Color mod = Modulation(sprite.color, &texture);
-    SDL_SetTextureBlendMode(drawn.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(drawn.get(), mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(drawn.get(), mod.a);
-    SDL_Rect at{turned.x, turned.y, turned.surface->w, turned.surface->h};
-    SDL_RenderCopy(renderer.get(), drawn.get(), nullptr, &at);
-    return true;
+    if (!canvas || mod.r != 255 || mod.g != 255 || mod.b != 255) return false;
+    return canvas->BlendTurned(texture.texture, texture.opaque, texture.size,
+                               {centre, size, sprite.box.angle, sprite.flipX}, mod.a);
 }
 
 void SdlRenderer::Impl::DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture,
@@ -441,7 +440,7 @@ const std::string& SdlRenderer::Description() const { return impl_->description;
 RenderStats SdlRenderer::Stats() const {
     return {impl_->sprites.Count(), impl_->sprites.Bytes(), impl_->sprites.Rasterisations(),
             impl_->text.Count(),    impl_->text.Bytes(),    impl_->text.Fonts(),
-            impl_->text.FontFileBytes(), impl_->presented, impl_->stillFrames};
+            impl_->text.FontFileBytes(), impl_->presented, impl_->stillFrames, impl_->lastAreas};
 }
 
 }  // namespace engine

@@ -19,14 +19,20 @@ SDL_Texture* SoftwareCanvas::ReadableTexture(SDL_Renderer* renderer, SDL_Surface
     return texture;
 }
 
-bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows,
-                           const PixelRect& part, Vec2 topLeft, Vec2 size, bool flipX, std::uint8_t alpha) {
+SDL_Surface* SoftwareCanvas::Target() {
     SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : offscreen_;
     if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00FF0000u ||
         surface->format->Bmask != 0x000000FFu) {
-        return false;
+        return nullptr;
     }
     SDL_RenderFlush(renderer_);  // what was drawn before lands first
+    return surface;
+}
+
+bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows,
+                           const PixelRect& part, Vec2 topLeft, Vec2 size, bool flipX, std::uint8_t alpha) {
+    SDL_Surface* surface = Target();
+    if (!surface) return false;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
@@ -43,6 +49,21 @@ bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, std::vector<RowExt
     PixelRect to{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(size.x),
                  static_cast<int>(size.y)};
     BlendPicture(source, view, to, clip_, alpha);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+bool SoftwareCanvas::BlendTurned(SDL_Texture* texture, bool opaque, PixelSize size, const Turn& turn,
+                                 std::uint8_t alpha) {
+    SDL_Surface* surface = Target();
+    if (!surface) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    PixelView view{static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
+    BlendTurnedPicture({static_cast<const std::uint32_t*>(pixels), pitch, size, opaque}, turn, view, clip_, alpha);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     SDL_UnlockTexture(texture);
     return true;

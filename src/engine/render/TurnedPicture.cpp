@@ -1,58 +1,86 @@
 #include "engine/render/TurnedPicture.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-TurnedPicture TurnPicture(const std::uint32_t* pixels, int pitch, PixelSize size, bool opaque, Vec2 centre, Vec2 drawn,
-                          float degrees, bool flipX, const PixelRect& clip) {
-    const float radians = degrees * 0.017453292f;
+namespace {
+
+std::uint32_t Over(std::uint32_t source, std::uint32_t target, std::uint32_t alpha) {
+    const std::uint32_t keep = 255 - alpha;
+    auto channel = [&](int shift) {
+        std::uint32_t s = (source >> shift) & 0xFFu;
+        std::uint32_t d = (target >> shift) & 0xFFu;
+        return ((s * alpha + d * keep + 127) / 255) << shift;
+    };
+    return (target & 0xFF000000u) | channel(16) | channel(8) | channel(0);
+}
+
+// Where along a row, starting at `at` and stepping `step`, a coordinate lies
+// within [0, limit): the steps from `from` to `to`, widened by one each side
+// (the samples are checked again).
+void Within(float at, float step, float limit, float& from, float& to) {
+    if (step == 0.0f) {
+        if (at < 0.0f || at >= limit) from = to;
+        return;
+    }
+    float a = (0.0f - at) / step;
+    float b = (limit - at) / step;
+    if (a > b) std::swap(a, b);
+    from = std::max(from, std::floor(a) - 1.0f);
+    to = std::min(to, std::ceil(b) + 1.0f);
+}
+
+}  // namespace
+
+void BlendTurnedPicture(const TurnSource& source, const Turn& turn, const PixelView& target, const PixelRect& clip,
+                        std::uint8_t alpha) {
+    const PixelSize size = source.size;
+    if (size.w <= 0 || size.h <= 0 || turn.drawn.x <= 0.0f || turn.drawn.y <= 0.0f || alpha == 0) return;
+    const float radians = turn.degrees * 0.017453292f;
     const float cs = std::cos(radians);
     const float sn = std::sin(radians);
-    const float halfW = drawn.x * 0.5f;
-    const float halfH = drawn.y * 0.5f;
-    const float reachX = std::fabs(halfW * cs) + std::fabs(halfH * sn);
-    const float reachY = std::fabs(halfW * sn) + std::fabs(halfH * cs);
-    const int x0 = std::max(clip.x, static_cast<int>(std::floor(centre.x - reachX)));
-    const int y0 = std::max(clip.y, static_cast<int>(std::floor(centre.y - reachY)));
-    const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(centre.x + reachX)));
-    const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(centre.y + reachY)));
-    TurnedPicture turned;
-    if (x1 <= x0 || y1 <= y0 || size.w <= 0 || size.h <= 0 || drawn.x <= 0.0f || drawn.y <= 0.0f) return turned;
-    turned.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, y1 - y0, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!turned.surface) return turned;
-    turned.x = x0;
-    turned.y = y0;
+    const float reachX = std::fabs(turn.drawn.x * 0.5f * cs) + std::fabs(turn.drawn.y * 0.5f * sn);
+    const float reachY = std::fabs(turn.drawn.x * 0.5f * sn) + std::fabs(turn.drawn.y * 0.5f * cs);
+    const int x0 = std::max({clip.x, 0, static_cast<int>(std::floor(turn.centre.x - reachX))});
+    const int y0 = std::max({clip.y, 0, static_cast<int>(std::floor(turn.centre.y - reachY))});
+    const int x1 = std::min({clip.x + clip.w, target.w, static_cast<int>(std::ceil(turn.centre.x + reachX))});
+    const int y1 = std::min({clip.y + clip.h, target.h, static_cast<int>(std::ceil(turn.centre.y + reachY))});
+    if (x1 <= x0 || y1 <= y0) return;
     // A target pixel's centre turned back into the picture: (dx, dy) about the centre becomes
-    // (dx cs + dy sn, -dx sn + dy cs), then scaled to texels.
-    const float texelsX = static_cast<float>(size.w) / drawn.x * (flipX ? -1.0f : 1.0f);
-    const float texelsY = static_cast<float>(size.h) / drawn.y;
+    // (dx cs + dy sn, -dx sn + dy cs), then scaled to texels. Each row is reckoned from column 0,
+    // not from the clip's edge, so where the clip begins does not move the samples.
+    const float texelsX = static_cast<float>(size.w) / turn.drawn.x * (turn.flipX ? -1.0f : 1.0f);
+    const float texelsY = static_cast<float>(size.h) / turn.drawn.y;
     const float midX = static_cast<float>(size.w) * 0.5f;
     const float midY = static_cast<float>(size.h) * 0.5f;
-    const std::uint32_t alpha = opaque ? 0xFF000000u : 0u;
-    const auto* source = reinterpret_cast<const std::uint8_t*>(pixels);
-    SDL_Surface& out = *turned.surface;
+    const float du = cs * texelsX;
+    const float dv = -sn * texelsY;
+    const auto* texels = reinterpret_cast<const std::uint8_t*>(source.pixels);
+    const float wide = static_cast<float>(size.w);
+    const float high = static_cast<float>(size.h);
     for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out.pixels) + (y - y0) * out.pitch);
-        const float dy = static_cast<float>(y) + 0.5f - centre.y;
-        const float dx = static_cast<float>(x0) + 0.5f - centre.x;
-        float u = (dx * cs + dy * sn) * texelsX + midX;
-        float v = (-dx * sn + dy * cs) * texelsY + midY;
-        const float du = cs * texelsX;
-        const float dv = -sn * texelsY;
-        for (int x = 0; x < x1 - x0; ++x, u += du, v += dv) {
-            if (u < 0.0f || v < 0.0f || u >= static_cast<float>(size.w) || v >= static_cast<float>(size.h)) {
-                row[x] = 0;
-                continue;
-            }
-            const auto* texels = reinterpret_cast<const std::uint32_t*>(source + static_cast<int>(v) * pitch);
-            row[x] = texels[static_cast<int>(u)] | alpha;
+        auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) + y * target.pitch);
+        const float dy = static_cast<float>(y) + 0.5f - turn.centre.y;
+        const float dx = 0.5f - turn.centre.x;
+        const float u0 = (dx * cs + dy * sn) * texelsX + midX;
+        const float v0 = (-dx * sn + dy * cs) * texelsY + midY;
+        float from = static_cast<float>(x0);
+        float to = static_cast<float>(x1);
+        Within(u0, du, wide, from, to);
+        Within(v0, dv, high, from, to);
+        for (int x = static_cast<int>(from); x < static_cast<int>(to); ++x) {
+            const float u = u0 + static_cast<float>(x) * du;
+            const float v = v0 + static_cast<float>(x) * dv;
+            if (u < 0.0f || v < 0.0f || u >= wide || v >= high) continue;
+            const std::uint32_t texel =
+                reinterpret_cast<const std::uint32_t*>(texels + static_cast<int>(v) * source.pitch)[static_cast<int>(u)];
+            const std::uint32_t a = source.opaque ? alpha : ((texel >> 24) * alpha + 127) / 255;
+            if (a == 0) continue;
+            row[x] = a == 255 ? (row[x] & 0xFF000000u) | (texel & 0x00FFFFFFu) : Over(texel, row[x], a);
         }
     }
-    return turned;
 }
 
 }  // namespace engine
