@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -93,8 +95,13 @@ struct SdlRenderer::Impl {
     void Render(const DrawList& list);
     // Draws the list, or only its parts within `areas` (empty: all of it); `still`: the list repeats the frame before.
     void Draw(const DrawList& list, std::span<const CanvasRect> areas = {}, bool still = false);
-    // Fills `clip` with the clear colour and draws there what reaches `reach` (nullopt: everything).
-    void DrawWithin(const DrawList& list, const SDL_Rect& clip, const std::optional<CanvasRect>& reach);
+    // Fills `clip` with the clear colour and draws there what reaches it.
+    void DrawWithin(const DrawList& list, const SDL_Rect& clip);
+    // The commands from `first` to before `end` that reach `clip`, clipped to it; `fill`: the clear colour first.
+    void DrawRange(const DrawList& list, std::size_t first, std::size_t end, const SDL_Rect& clip, bool fill);
+    // The part of `clip` that a picture of the list surely covers opaquely, and that picture's index: the one
+    // that leaves the most undrawn under it.
+    std::pair<SDL_Rect, std::size_t> LargestCover(const DrawList& list, const SDL_Rect& clip);
     std::optional<CanvasRect> OpaqueArea(const SpriteDraw& sprite);
     void DrawSprite(const SpriteDraw& sprite);
     void DrawRect(const SpriteDraw& sprite, const UvRect& uv, const SpriteTexture* texture, Vec2 centre, Vec2 size);
@@ -218,32 +225,86 @@ void SdlRenderer::Impl::Draw(const DrawList& list, std::span<const CanvasRect> a
             SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
             SDL_RenderClear(r);
         }
-        DrawWithin(list, canvasRect, std::nullopt);
+        DrawWithin(list, canvasRect);
         return;
     }
     for (const CanvasRect& area : areas) {
         Vec2 from = placement.ToTarget(area.min);
         Vec2 to = placement.ToTarget(area.max);
-        // Two pixels more for blended edges, and what may paint into them.
+        // Two pixels more for blended edges.
         SDL_Rect changed{static_cast<int>(std::floor(from.x)) - 2, static_cast<int>(std::floor(from.y)) - 2, 0, 0};
         changed.w = static_cast<int>(std::ceil(to.x)) + 2 - changed.x;
         changed.h = static_cast<int>(std::ceil(to.y)) + 2 - changed.y;
         SDL_Rect clip{};
-        if (!SDL_IntersectRect(&canvasRect, &changed, &clip)) continue;
-        Vec2 margin{4.0f / placement.scale, 4.0f / placement.scale};
-        DrawWithin(list, clip, CanvasRect{area.min - margin, area.max + margin});
+        if (SDL_IntersectRect(&canvasRect, &changed, &clip)) DrawWithin(list, clip);
     }
 }
 
-void SdlRenderer::Impl::DrawWithin(const DrawList& list, const SDL_Rect& clip, const std::optional<CanvasRect>& reach) {
+std::pair<SDL_Rect, std::size_t> SdlRenderer::Impl::LargestCover(const DrawList& list, const SDL_Rect& clip) {
+    SDL_Rect best{};
+    std::size_t at = 0;
+    double saved = 0;  // the covered pixels times the commands drawn before the cover, which they need not
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const auto* sprite = std::get_if<SpriteDraw>(&list.commands[i]);
+        if (!sprite || !MayCover(*sprite)) continue;
+        std::optional<CanvasRect> core = OpaqueArea(*sprite);
+        if (!core) continue;
+        // Whole pixels within the core.
+        Vec2 from = placement.ToTarget(core->min);
+        Vec2 to = placement.ToTarget(core->max);
+        SDL_Rect inside{static_cast<int>(std::ceil(from.x)), static_cast<int>(std::ceil(from.y)), 0, 0};
+        inside.w = static_cast<int>(std::floor(to.x)) - inside.x;
+        inside.h = static_cast<int>(std::floor(to.y)) - inside.y;
+        SDL_Rect covered{};
+        if (!SDL_IntersectRect(&inside, &clip, &covered)) continue;
+        double saves = static_cast<double>(covered.w) * covered.h * static_cast<double>(i + 1);
+        if (saves > saved) {
+            best = covered;
+            at = i;
+            saved = saves;
+        }
+    }
+    return {best, at};
+}
+
+void SdlRenderer::Impl::DrawWithin(const DrawList& list, const SDL_Rect& clip) {
+    // What is under an opaque picture before it is drawn only to be covered (the board under a dialog's
+    // panel, its dim and the light turning behind it): around the panel, then from the panel on, everywhere.
+    auto [hole, cover] = LargestCover(list, clip);
+    if (hole.w * hole.h * 8 < clip.w * clip.h) {
+        DrawRange(list, 0, list.commands.size(), clip, true);
+        return;
+    }
+    const std::array<SDL_Rect, 4> around{
+        SDL_Rect{clip.x, clip.y, clip.w, hole.y - clip.y},
+        SDL_Rect{clip.x, hole.y + hole.h, clip.w, clip.y + clip.h - hole.y - hole.h},
+        SDL_Rect{clip.x, hole.y, hole.x - clip.x, hole.h},
+        SDL_Rect{hole.x + hole.w, hole.y, clip.x + clip.w - hole.x - hole.w, hole.h},
+    };
+    for (const SDL_Rect& part : around) {
+        if (part.w > 0 && part.h > 0) DrawRange(list, 0, cover, part, true);
+    }
+    DrawRange(list, cover, list.commands.size(), clip, false);
+}
+
+void SdlRenderer::Impl::DrawRange(const DrawList& list, std::size_t first, std::size_t end, const SDL_Rect& clip,
+                                  bool fill) {
     SDL_Renderer* r = renderer.get();
     SDL_RenderSetClipRect(r, &clip);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, list.clear.r, list.clear.g, list.clear.b, 255);
-    SDL_RenderFillRect(r, &clip);
+    if (fill) {
+        SDL_SetRenderDrawColor(r, list.clear.r, list.clear.g, list.clear.b, 255);
+        SDL_RenderFillRect(r, &clip);
+    }
     if (canvas) canvas->SetClip({clip.x, clip.y, clip.w, clip.h});
-    for (const DrawCommand& command : list.commands) {
-        if (reach && !Reach(command).Overlaps(*reach)) continue;
+    // What may paint into the clip: four pixels more for blended edges.
+    Vec2 margin{4.0f / placement.scale, 4.0f / placement.scale};
+    CanvasRect reach{placement.ToCanvas({static_cast<float>(clip.x), static_cast<float>(clip.y)}) - margin,
+                     placement.ToCanvas({static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)}) +
+                         margin};
+    for (std::size_t i = first; i < end; ++i) {
+        const DrawCommand& command = list.commands[i];
+        if (!Reach(command).Overlaps(reach)) continue;
         if (const auto* sprite = std::get_if<SpriteDraw>(&command)) {
             DrawSprite(*sprite);
         } else {
@@ -288,6 +349,10 @@ void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, con
     SDL_FRect dst{topLeft.x + du0 * size.x, topLeft.y + uv.v0 * size.y, (du1 - du0) * size.x,
                   (uv.v1 - uv.v0) * size.y};
     if (!texture) {
+        // SDL's software fill takes whole pixels, truncated, at least one wide.
+        PixelRect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+                        std::max(static_cast<int>(dst.h), 1)};
+        if (canvas && sprite.color.a != 255 && canvas->FillBlended(whole, sprite.color)) return;
         SDL_SetRenderDrawBlendMode(r, sprite.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, sprite.color.r, sprite.color.g, sprite.color.b, sprite.color.a);
         SDL_RenderFillRectF(r, &dst);

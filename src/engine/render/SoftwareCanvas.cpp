@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "engine/render/PixelOver.h"
+
 namespace engine {
 
 SoftwareCanvas::SoftwareCanvas(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* offscreen)
@@ -51,6 +55,23 @@ bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, std::vector<RowExt
     BlendPicture(source, view, to, clip_, alpha);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     SDL_UnlockTexture(texture);
+    return true;
+}
+
+bool SoftwareCanvas::FillBlended(const PixelRect& rect, Color color) {
+    SDL_Surface* surface = Target();
+    if (!surface) return false;
+    const int x0 = std::max({rect.x, clip_.x, 0});
+    const int y0 = std::max({rect.y, clip_.y, 0});
+    const int x1 = std::min({rect.x + rect.w, clip_.x + clip_.w, surface->w});
+    const int y1 = std::min({rect.y + rect.h, clip_.y + clip_.h, surface->h});
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const std::uint32_t rgb = (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = x0; x < x1; ++x) row[x] = Over(rgb, row[x], color.a);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
 }
 

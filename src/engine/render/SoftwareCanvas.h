@@ -1,6 +1,6 @@
 // The software renderer's target, drawn into directly for what SDL's own
 // software blits do slowly: pictures and texts scaled, faded or mirrored
-// (see PictureBlend), and turned (see TurnedPicture). SDL's queued drawing is flushed first, so the order
+// (see PictureBlend), turned (see TurnedPicture), and blended fills. SDL's queued drawing is flushed first, so the order
 // of a frame's draws holds.
 #pragma once
 
@@ -35,6 +35,10 @@ public:
     // readable or the target's format is not 32-bit RGB.
     bool Blend(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows, const PixelRect& part,
                Vec2 topLeft, Vec2 size, bool flipX, std::uint8_t alpha);
+
+    // Fills the part of `rect` within the clip with `color` blended by its alpha (a dialog's dim):
+    // SDL's blended fill goes pixel by pixel, several times slower. False, drawing nothing, as Blend.
+    bool FillBlended(const PixelRect& rect, Color color);
 
     // Draws a readable texture of `size` turned (see TurnedPicture), its alpha
     // times `alpha` / 255. False, drawing nothing, as Blend.

@@ -2,20 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "engine/render/PixelOver.h"
 
 namespace engine {
 
 namespace {
-
-std::uint32_t Over(std::uint32_t source, std::uint32_t target, std::uint32_t alpha) {
-    const std::uint32_t keep = 255 - alpha;
-    auto channel = [&](int shift) {
-        std::uint32_t s = (source >> shift) & 0xFFu;
-        std::uint32_t d = (target >> shift) & 0xFFu;
-        return ((s * alpha + d * keep + 127) / 255) << shift;
-    };
-    return (target & 0xFF000000u) | channel(16) | channel(8) | channel(0);
-}
 
 // Where along a row, starting at `at` and stepping `step`, a coordinate lies
 // within [0, limit): the steps from `from` to `to`, widened by one each side
@@ -55,27 +48,30 @@ void BlendTurnedPicture(const TurnSource& source, const Turn& turn, const PixelV
     const float texelsY = static_cast<float>(size.h) / turn.drawn.y;
     const float midX = static_cast<float>(size.w) * 0.5f;
     const float midY = static_cast<float>(size.h) * 0.5f;
-    const float du = cs * texelsX;
-    const float dv = -sn * texelsY;
+    // Texels in 16.16 fixed point: stepped by whole adds from column 0, so exact wherever a row is begun.
+    constexpr float kOne = 65536.0f;
+    const auto du = static_cast<std::int64_t>(std::lround(cs * texelsX * kOne));
+    const auto dv = static_cast<std::int64_t>(std::lround(-sn * texelsY * kOne));
     const auto* texels = reinterpret_cast<const std::uint8_t*>(source.pixels);
-    const float wide = static_cast<float>(size.w);
-    const float high = static_cast<float>(size.h);
+    const std::int64_t wide = static_cast<std::int64_t>(size.w) << 16;
+    const std::int64_t high = static_cast<std::int64_t>(size.h) << 16;
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) + y * target.pitch);
         const float dy = static_cast<float>(y) + 0.5f - turn.centre.y;
         const float dx = 0.5f - turn.centre.x;
-        const float u0 = (dx * cs + dy * sn) * texelsX + midX;
-        const float v0 = (-dx * sn + dy * cs) * texelsY + midY;
+        const auto u0 = static_cast<std::int64_t>(std::lround(((dx * cs + dy * sn) * texelsX + midX) * kOne));
+        const auto v0 = static_cast<std::int64_t>(std::lround(((-dx * sn + dy * cs) * texelsY + midY) * kOne));
         float from = static_cast<float>(x0);
         float to = static_cast<float>(x1);
-        Within(u0, du, wide, from, to);
-        Within(v0, dv, high, from, to);
-        for (int x = static_cast<int>(from); x < static_cast<int>(to); ++x) {
-            const float u = u0 + static_cast<float>(x) * du;
-            const float v = v0 + static_cast<float>(x) * dv;
-            if (u < 0.0f || v < 0.0f || u >= wide || v >= high) continue;
+        Within(static_cast<float>(u0) / kOne, static_cast<float>(du) / kOne, static_cast<float>(size.w), from, to);
+        Within(static_cast<float>(v0) / kOne, static_cast<float>(dv) / kOne, static_cast<float>(size.h), from, to);
+        const int first = static_cast<int>(from);
+        std::int64_t u = u0 + first * du;
+        std::int64_t v = v0 + first * dv;
+        for (int x = first; x < static_cast<int>(to); ++x, u += du, v += dv) {
+            if (u < 0 || v < 0 || u >= wide || v >= high) continue;
             const std::uint32_t texel =
-                reinterpret_cast<const std::uint32_t*>(texels + static_cast<int>(v) * source.pitch)[static_cast<int>(u)];
+                reinterpret_cast<const std::uint32_t*>(texels + (v >> 16) * source.pitch)[u >> 16];
             const std::uint32_t a = source.opaque ? alpha : ((texel >> 24) * alpha + 127) / 255;
             if (a == 0) continue;
             row[x] = a == 255 ? (row[x] & 0xFF000000u) | (texel & 0x00FFFFFFu) : Over(texel, row[x], a);
