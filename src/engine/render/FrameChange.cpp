@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/render/AreaMerge.h"
 
@@ -106,14 +108,42 @@ CanvasRect Reach(const DrawCommand& command) {
     return TextReach(std::get<TextDraw>(command));
 }
 
-std::optional<std::vector<CanvasRect>> ChangedAreas(const DrawList& shown, const DrawList& next) {
+std::optional<std::vector<CanvasRect>> ChangedAreas(const DrawList& shown, const DrawList& next, float pixelsPerUnit,
+                                                    DrawList& onScreen) {
+    onScreen = next;
     if (shown.clear != next.clear || shown.commands.size() != next.commands.size()) return std::nullopt;
+    Tolerance tolerance{pixelsPerUnit};
     std::vector<CanvasRect> reaches;
+    std::vector<std::pair<std::size_t, CanvasRect>> waiting;
     for (std::size_t i = 0; i < shown.commands.size(); ++i) {
         if (shown.commands[i] == next.commands[i]) continue;
-        reaches.push_back(Reach(shown.commands[i]).Union(Reach(next.commands[i])));
+        CanvasRect both = Reach(shown.commands[i]).Union(Reach(next.commands[i]));
+        if (tolerance.Slight(shown.commands[i], next.commands[i])) {
+            waiting.emplace_back(i, both);
+        } else {
+            reaches.push_back(both);
+        }
     }
-    return MergeAreas(reaches);
+    std::vector<CanvasRect> areas = MergeAreas(reaches);
+    // A slight change that reaches an area is drawn there as it is now, so it is drawn everywhere; the
+    // areas' edges are drawn a few pixels wider than they are.
+    constexpr float kEdge = 8.0f;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            CanvasRect near{it->second.min - Vec2{kEdge, kEdge}, it->second.max + Vec2{kEdge, kEdge}};
+            if (std::none_of(areas.begin(), areas.end(), [&](const CanvasRect& a) { return a.Overlaps(near); })) {
+                ++it;
+                continue;
+            }
+            reaches.push_back(it->second);
+            it = waiting.erase(it);
+            grown = true;
+        }
+        if (grown) areas = MergeAreas(reaches);
+    }
+    for (const auto& [index, reach] : waiting) onScreen.commands[index] = shown.commands[index];
+    return areas;
 }
 
 }  // namespace engine

@@ -124,6 +124,7 @@ struct SdlRenderer::Impl {
     DrawList last;      // window: on screen, the hidden pictures left out
     DrawList previous;  // window: the frame before, presented or not
     DrawList visible;
+    DrawList onScreen;  // window: `previous` as drawn in parts, the slight changes that wait as they were
     DrawList underlay;  // window: the last scene's frame, under the new one until it is covered
     DrawList withUnderlay;
     int underlayFrames = 0;
@@ -171,13 +172,15 @@ void SdlRenderer::Impl::Render(const DrawList& list) {
         if (change == FrameChange::None || (change == FrameChange::Slight && !settled)) return;
         // The software renderer draws into the window's own pixels, which keep the frame on screen: only
         // the changed parts are drawn again. A settled frame is drawn whole, the same however it was reached.
-        if (software && !settled) areas = ChangedAreas(last, previous).value_or(std::vector<CanvasRect>{});
+        if (software && !settled) {
+            areas = ChangedAreas(last, previous, placement.scale, onScreen).value_or(std::vector<CanvasRect>{});
+        }
     }
     Draw(previous, areas, settled);
     SDL_RenderPresent(renderer.get());
     ++presented;
     lastAreas = areas.size();
-    last = previous;
+    last = areas.empty() ? previous : onScreen;
     onScreenValid = true;
 }
 
