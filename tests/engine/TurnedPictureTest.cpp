@@ -118,4 +118,19 @@ TEST(TurnedPicture, TheSamePixelsWhereverTheClipBegins) {
     EXPECT_EQ(parts.pixels, whole.pixels);
 }
 
+TEST(TurnedPicture, PaintsNoFurtherFromItsCentreThanItsVisiblePixels) {
+    // A 10 x 10 picture, as its rows' visible extents tell it.
+    std::vector<engine::RowExtent> centre(10);
+    centre[4] = centre[5] = {4, 6};
+    std::vector<engine::RowExtent> whole(10, engine::RowExtent{0, 10});
+    std::vector<engine::RowExtent> corner(10);
+    corner[0] = {0, 1};
+    std::vector<engine::RowExtent> none(10);
+    struct Case { const char* what; const std::vector<engine::RowExtent>& rows; float radius; };
+    for (const Case& c : {Case{"a dot in the middle", centre, 1.4142f}, Case{"all of it", whole, 7.0711f},
+                          Case{"one corner pixel", corner, 7.0711f}, Case{"nothing", none, 0.0f}}) {
+        EXPECT_NEAR(engine::VisibleRadius(c.rows, {10, 10}), c.radius, 1e-3f) << c.what;
+    }
+}
+
 }  // namespace

@@ -109,7 +109,7 @@ CanvasRect Reach(const DrawCommand& command) {
 }
 
 std::optional<std::vector<CanvasRect>> ChangedAreas(const DrawList& shown, const DrawList& next, float pixelsPerUnit,
-                                                    DrawList& onScreen) {
+                                                    DrawList& onScreen, const ReachOfCommand& reach) {
     onScreen = next;
     if (shown.clear != next.clear || shown.commands.size() != next.commands.size()) return std::nullopt;
     Tolerance tolerance{pixelsPerUnit};
@@ -117,7 +117,7 @@ std::optional<std::vector<CanvasRect>> ChangedAreas(const DrawList& shown, const
     std::vector<std::pair<std::size_t, CanvasRect>> waiting;
     for (std::size_t i = 0; i < shown.commands.size(); ++i) {
         if (shown.commands[i] == next.commands[i]) continue;
-        CanvasRect both = Reach(shown.commands[i]).Union(Reach(next.commands[i]));
+        CanvasRect both = reach(shown.commands[i]).Union(reach(next.commands[i]));
         if (tolerance.Slight(shown.commands[i], next.commands[i])) {
             waiting.emplace_back(i, both);
         } else {
@@ -142,7 +142,7 @@ std::optional<std::vector<CanvasRect>> ChangedAreas(const DrawList& shown, const
         }
         if (grown) areas = MergeAreas(reaches);
     }
-    for (const auto& [index, reach] : waiting) onScreen.commands[index] = shown.commands[index];
+    for (const auto& wait : waiting) onScreen.commands[wait.first] = shown.commands[wait.first];
     return areas;
 }
 

@@ -5,6 +5,7 @@
 // moves, appears or changes its picture or text is presented at once.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,8 +33,10 @@ CanvasRect Reach(const DrawCommand& command);
 // every step of a fast scroll. `onScreen` gets what the screen then shows:
 // `next`, with the waiting commands as in `shown`. Empty when nothing
 // changed; nullopt (all of `next` to draw) when the change has no such bounds
-// (pictures added or taken away, another background colour).
+// (pictures added or taken away, another background colour). `reach`: where
+// a command may paint, Reach or tighter.
+using ReachOfCommand = std::function<CanvasRect(const DrawCommand&)>;
 std::optional<std::vector<CanvasRect>> ChangedAreas(const DrawList& shown, const DrawList& next, float pixelsPerUnit,
-                                                    DrawList& onScreen);
+                                                    DrawList& onScreen, const ReachOfCommand& reach = Reach);
 
 }  // namespace engine

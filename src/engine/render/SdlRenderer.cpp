@@ -103,6 +103,8 @@ struct SdlRenderer::Impl {
     // that leaves the most undrawn under it.
     std::pair<SDL_Rect, std::size_t> LargestCover(const DrawList& list, const SDL_Rect& clip);
     std::optional<CanvasRect> OpaqueArea(const SpriteDraw& sprite);
+    // Where a command may paint; a turned picture, once drawn, within the circle its visible pixels reach.
+    CanvasRect ReachOf(const DrawCommand& command);
     void DrawSprite(const SpriteDraw& sprite);
     void DrawRect(const SpriteDraw& sprite, const UvRect& uv, const SpriteTexture* texture, Vec2 centre, Vec2 size);
     void DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture, Vec2 centre,
@@ -173,7 +175,9 @@ void SdlRenderer::Impl::Render(const DrawList& list) {
         // The software renderer draws into the window's own pixels, which keep the frame on screen: only
         // the changed parts are drawn again. A settled frame is drawn whole, the same however it was reached.
         if (software && !settled) {
-            areas = ChangedAreas(last, previous, placement.scale, onScreen).value_or(std::vector<CanvasRect>{});
+            areas = ChangedAreas(last, previous, placement.scale, onScreen,
+                                 [this](const DrawCommand& command) { return ReachOf(command); })
+                        .value_or(std::vector<CanvasRect>{});
         }
     }
     Draw(previous, areas, settled);
@@ -215,6 +219,23 @@ std::optional<CanvasRect> SdlRenderer::Impl::OpaqueArea(const SpriteDraw& sprite
     Vec2 span = sprite.box.size;
     return CanvasRect{{corner.x + core.u0 * span.x + margin, corner.y + core.v0 * span.y + margin},
                       {corner.x + core.u1 * span.x - margin, corner.y + core.v1 * span.y - margin}};
+}
+
+CanvasRect SdlRenderer::Impl::ReachOf(const DrawCommand& command) {
+    CanvasRect reach = Reach(command);
+    const auto* sprite = std::get_if<SpriteDraw>(&command);
+    if (!sprite || sprite->box.angle == 0.0f || sprite->sprite.empty()) return reach;
+    Vec2 size = sprite->box.size * placement.scale;
+    const SpriteTexture* texture = sprites.Existing(sprite->sprite, {Round(size.x), Round(size.y)}, sprite->color);
+    if (!texture || texture->opaque || texture->visibleRows.empty()) return reach;
+    // In canvas pixels, a pixel more for the nearest sample.
+    float texels = std::min(static_cast<float>(texture->size.w) / sprite->box.size.x,
+                            static_cast<float>(texture->size.h) / sprite->box.size.y);
+    float radius = VisibleRadius(texture->visibleRows, texture->size) / texels + 1.0f / placement.scale;
+    Vec2 around{radius, radius};
+    CanvasRect circle{sprite->box.center - around, sprite->box.center + around};
+    return {{std::max(reach.min.x, circle.min.x), std::max(reach.min.y, circle.min.y)},
+            {std::min(reach.max.x, circle.max.x), std::min(reach.max.y, circle.max.y)}};
 }
 
 void SdlRenderer::Impl::Draw(const DrawList& list, std::span<const CanvasRect> areas, bool still) {
@@ -397,7 +418,7 @@ void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, con
 bool SdlRenderer::Impl::DrawTurned(const SpriteDraw& sprite, const SpriteTexture& texture, Vec2 centre, Vec2 size) {
     Color mod = Modulation(sprite.color, &texture);
     if (!canvas || mod.r != 255 || mod.g != 255 || mod.b != 255) return false;
-    return canvas->BlendTurned(texture.texture, texture.opaque, texture.size,
+    return canvas->BlendTurned(texture.texture, texture.opaque, texture.visibleRows, texture.size,
                                {centre, size, sprite.box.angle, sprite.flipX}, mod.a);
 }
 

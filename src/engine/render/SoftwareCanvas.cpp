@@ -75,13 +75,16 @@ bool SoftwareCanvas::FillBlended(const PixelRect& rect, Color color) {
     return true;
 }
 
-bool SoftwareCanvas::BlendTurned(SDL_Texture* texture, bool opaque, PixelSize size, const Turn& turn,
-                                 std::uint8_t alpha) {
+bool SoftwareCanvas::BlendTurned(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows,
+                                 PixelSize size, const Turn& turn, std::uint8_t alpha) {
     SDL_Surface* surface = Target();
     if (!surface) return false;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    if (!opaque && visibleRows.empty()) {
+        visibleRows = VisibleRows(static_cast<const std::uint32_t*>(pixels), pitch, size.w, size.h);
+    }
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     PixelView view{static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
     BlendTurnedPicture({static_cast<const std::uint32_t*>(pixels), pitch, size, opaque}, turn, view, clip_, alpha);

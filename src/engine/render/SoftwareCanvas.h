@@ -41,8 +41,9 @@ public:
     bool FillBlended(const PixelRect& rect, Color color);
 
     // Draws a readable texture of `size` turned (see TurnedPicture), its alpha
-    // times `alpha` / 255. False, drawing nothing, as Blend.
-    bool BlendTurned(SDL_Texture* texture, bool opaque, PixelSize size, const Turn& turn, std::uint8_t alpha);
+    // times `alpha` / 255; `visibleRows` as Blend's. False, drawing nothing, as Blend.
+    bool BlendTurned(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows, PixelSize size,
+                     const Turn& turn, std::uint8_t alpha);
 
 private:
     // The target's pixels when they are 32-bit RGB, SDL's queued drawing flushed; null otherwise.

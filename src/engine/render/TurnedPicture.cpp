@@ -79,4 +79,19 @@ void BlendTurnedPicture(const TurnSource& source, const Turn& turn, const PixelV
     }
 }
 
+float VisibleRadius(const std::vector<RowExtent>& visibleRows, PixelSize size) {
+    const float midX = static_cast<float>(size.w) * 0.5f;
+    const float midY = static_cast<float>(size.h) * 0.5f;
+    float farthest = 0.0f;
+    for (std::size_t y = 0; y < visibleRows.size(); ++y) {
+        const RowExtent& row = visibleRows[y];
+        if (row.from >= row.to) continue;
+        // The row's farthest corners.
+        float dy = std::max(std::fabs(static_cast<float>(y) - midY), std::fabs(static_cast<float>(y + 1) - midY));
+        float dx = std::max(std::fabs(static_cast<float>(row.from) - midX), std::fabs(static_cast<float>(row.to) - midX));
+        farthest = std::max(farthest, dx * dx + dy * dy);
+    }
+    return std::sqrt(farthest);
+}
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/PictureBlend.h"
@@ -36,5 +37,10 @@ struct Turn {
 // back onto, whatever the clip: a frame drawn in parts matches it drawn whole.
 void BlendTurnedPicture(const TurnSource& source, const Turn& turn, const PixelView& target, const PixelRect& clip,
                         std::uint8_t alpha);
+
+// How far from its centre a picture of `size` paints, in its pixels, by its
+// rows' visible extents: however it turns, it paints nothing further out. A
+// light's rays within its circle reach far less than its turned box's corners.
+float VisibleRadius(const std::vector<RowExtent>& visibleRows, PixelSize size);
 
 }  // namespace engine
