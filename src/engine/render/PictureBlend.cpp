@@ -72,6 +72,57 @@ void BlendRows(const std::uint32_t* upper, const std::uint32_t* lower, int count
     }
 }
 
+// The picture's pixels over the target's, two at a time, as SDL blends: the
+// picture's share and what shows through, each rounded down. The target's top
+// byte stays. Inlined: a call per two pixels costs a third of the blend.
+[[gnu::always_inline]] inline void BlendOnto(std::uint32_t* out, Lanes picture, std::uint16_t fade, bool pair) {
+    const Lanes alphaLanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+    Lanes shown = DivideBy255(__builtin_shufflevector(picture, picture, 3, 3, 3, 3, 7, 7, 7, 7) * fade);
+    std::uint32_t twoUnder[2] = {out[0], pair ? out[1] : out[0]};
+    Lanes under = Widen(twoUnder);
+    Lanes blended = DivideBy255(picture * shown) + DivideBy255(under * (255 - shown));
+    blended = (blended & ~alphaLanes) | (under & alphaLanes);
+    std::uint32_t twoOut[2];
+    Narrow(blended, twoOut);
+    out[0] = twoOut[0];
+    if (pair) out[1] = twoOut[1];
+}
+
+// Drawn at its own size every target pixel is one picture pixel: no sampling,
+// which makes a faded picture (a burst at a size it was rasterised at, a
+// fading text) cost a third of a scaled one.
+void BlendUnscaled(const BlendSource& source, const PixelView& target, const PixelRect& to, int left, int right,
+                   int top, int bottom, std::uint16_t fade) {
+    const PixelRect& part = source.part;
+    const Lanes padding = source.opaque ? Lanes{0, 0, 0, 255, 0, 0, 0, 255} : Lanes{};
+    auto* targetBytes = reinterpret_cast<unsigned char*>(target.pixels);
+    // The picture's column (within `part`) under target column x.
+    auto columnAt = [&](int x) { return source.flipX ? to.x + to.w - 1 - x : x - to.x; };
+    for (int y = top; y < bottom; ++y) {
+        const int row = y - to.y + part.y;
+        int from = left;
+        int past = right;
+        if (source.visibleRows) {
+            const RowExtent run = source.visibleRows[row];
+            if (run.from == run.to) continue;
+            // The run in target columns.
+            const int first = run.from - part.x;
+            const int end = run.to - part.x;
+            from = std::max(from, source.flipX ? to.x + to.w - end : to.x + first);
+            past = std::min(past, source.flipX ? to.x + to.w - first : to.x + end);
+        }
+        const std::uint32_t* pixels = Row(source, row) + part.x;
+        auto* out = reinterpret_cast<std::uint32_t*>(targetBytes + static_cast<std::ptrdiff_t>(y) * target.pitch);
+        for (int x = from; x < past; x += 2) {
+            const bool pair = x + 1 < past;
+            const std::uint32_t two[2] = {pixels[columnAt(x)], pixels[columnAt(pair ? x + 1 : x)]};
+            Lanes picture = Widen(two) | padding;
+            if (picture[3] == 0 && picture[7] == 0) continue;  // wholly transparent here
+            BlendOnto(out + x, picture, fade, pair);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<RowExtent> VisibleRows(const std::uint32_t* pixels, int pitch, int w, int h) {
@@ -97,6 +148,10 @@ void BlendPicture(const BlendSource& source, const PixelView& target, const Pixe
     const int top = std::max({to.y, clip.y, 0});
     const int bottom = std::min({to.y + to.h, clip.y + clip.h, target.h});
     if (left >= right || top >= bottom) return;
+    if (to.w == part.w && to.h == part.h) {
+        BlendUnscaled(source, target, to, left, right, top, bottom, alpha);
+        return;
+    }
 
     // Where each target column samples: a source column and the next, weighed
     // (at the edges the next has no weight). An even count, the last repeated,
@@ -176,17 +231,7 @@ void BlendPicture(const BlendSource& source, const PixelView& target, const Pixe
             Lanes picture = (__builtin_shufflevector(weighed0, weighed1, 0, 1, 2, 3, 8, 9, 10, 11) +
                              __builtin_shufflevector(weighed0, weighed1, 4, 5, 6, 7, 12, 13, 14, 15)) >>
                             8;
-            Lanes shown = DivideBy255(__builtin_shufflevector(picture, picture, 3, 3, 3, 3, 7, 7, 7, 7) * fade);
-            const bool pair = x + 1 < right;
-            std::uint32_t twoUnder[2] = {out[x], pair ? out[x + 1] : out[x]};
-            Lanes under = Widen(twoUnder);
-            // As SDL blends: the picture's share and what shows through, each rounded down.
-            Lanes blended = DivideBy255(picture * shown) + DivideBy255(under * (255 - shown));
-            blended = (blended & ~alphaLanes) | (under & alphaLanes);  // the target's top byte stays
-            std::uint32_t twoOut[2];
-            Narrow(blended, twoOut);
-            out[x] = twoOut[0];
-            if (pair) out[x + 1] = twoOut[1];
+            BlendOnto(out + x, picture, fade, x + 1 < right);
         }
     }
 }
