@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -28,6 +29,21 @@ struct Pixels {
 };
 
 int Channel(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
+
+// x / 255 rounded down, as SDL's blits round.
+std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// One picture pixel over one target pixel, as SDL blends them; the target's top byte stays.
+std::uint32_t Blended(std::uint32_t picture, std::uint32_t under, bool opaque, std::uint8_t fade) {
+    std::uint32_t shown = Div255((opaque ? 255u : picture >> 24) * fade);
+    std::uint32_t out = under & 0xFF000000u;
+    for (int shift : {0, 8, 16}) {
+        std::uint32_t p = (picture >> shift) & 0xFF;
+        std::uint32_t u = (under >> shift) & 0xFF;
+        out |= (Div255(p * shown) + Div255(u * (255 - shown))) << shift;
+    }
+    return out;
+}
 
 TEST(PictureBlend, BlendsWithTheAlphaTimesTheFade) {
     struct Case {
@@ -110,6 +126,56 @@ TEST(PictureBlend, KnownEmptyRunsAreLeftOutWithoutChangingAPixel) {
         BlendPicture(known, knownRuns.View(), c.to, {0, 0, 24, 18}, 200);
         EXPECT_EQ(knownRuns.data, everyPixel.data) << c.to.w << "x" << c.to.h << (c.flipX ? " mirrored" : "");
         EXPECT_NE(knownRuns.At(c.to.x + c.to.w / 2, c.to.y + c.to.h / 2), kBlue) << "the middle is drawn";
+    }
+}
+
+TEST(PictureBlend, AtItsOwnSizeEachPixelIsBlendedAsSdlRoundsIt) {
+    // Pictures with every kind of alpha, some rows and row ends wholly transparent.
+    Pixels picture(11, 7, 0);
+    std::uint32_t seed = 12345;
+    for (std::uint32_t& pixel : picture.data) {
+        seed = seed * 1664525u + 1013904223u;
+        pixel = seed;
+        if ((seed >> 5) % 4 == 0) pixel &= 0x00FFFFFFu;
+    }
+    for (int x = 0; x < 11; ++x) picture.data[static_cast<std::size_t>(2 * 11 + x)] &= 0x00FFFFFFu;
+    const std::vector<engine::RowExtent> rows = engine::VisibleRows(picture.data.data(), 11 * 4, 11, 7);
+
+    struct Case {
+        PixelRect part;
+        PixelRect to;
+        PixelRect clip;
+        bool opaque, flipX, knownRuns;
+        std::uint8_t fade;
+    };
+    for (Case c : {Case{{0, 0, 11, 7}, {3, 2, 11, 7}, {0, 0, 20, 12}, false, false, true, 255},
+                   Case{{0, 0, 11, 7}, {3, 2, 11, 7}, {0, 0, 20, 12}, false, false, false, 77},
+                   Case{{0, 0, 11, 7}, {3, 2, 11, 7}, {0, 0, 20, 12}, false, true, true, 200},
+                   Case{{0, 0, 11, 7}, {3, 2, 11, 7}, {0, 0, 20, 12}, true, false, false, 128},
+                   Case{{2, 1, 6, 5}, {-2, 4, 6, 5}, {0, 0, 20, 12}, false, true, true, 255},
+                   Case{{0, 0, 11, 7}, {5, 3, 11, 7}, {8, 4, 5, 3}, false, false, true, 1}}) {
+        Pixels target(20, 12, 0);
+        for (std::size_t i = 0; i < target.data.size(); ++i) target.data[i] = 0x7F000000u | (0x10305u * i);
+        const Pixels before = target;
+        BlendSource source = picture.Source(c.opaque, c.flipX);
+        source.part = c.part;
+        if (c.knownRuns) source.visibleRows = rows.data();
+        BlendPicture(source, target.View(), c.to, c.clip, c.fade);
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                std::uint32_t expected = before.At(x, y);
+                bool inside = x >= std::max(c.to.x, c.clip.x) && x < std::min(c.to.x + c.to.w, c.clip.x + c.clip.w) &&
+                              y >= std::max(c.to.y, c.clip.y) && y < std::min(c.to.y + c.to.h, c.clip.y + c.clip.h);
+                if (inside) {
+                    int column = c.flipX ? c.to.w - 1 - (x - c.to.x) : x - c.to.x;
+                    std::uint32_t pixel = picture.At(c.part.x + column, c.part.y + y - c.to.y);
+                    if (c.opaque || (pixel >> 24) != 0) expected = Blended(pixel, expected, c.opaque, c.fade);
+                }
+                ASSERT_EQ(target.At(x, y), expected) << "pixel " << x << "," << y << " part " << c.part.x << ","
+                                                     << c.part.y << (c.flipX ? " mirrored" : "") << " fade "
+                                                     << int{c.fade};
+            }
+        }
     }
 }
 

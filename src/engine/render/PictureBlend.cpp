@@ -26,8 +26,6 @@ void Narrow(Lanes lanes, void* twoPixels) {
     std::memcpy(twoPixels, &bytes, sizeof bytes);
 }
 
-// x / 255 in each lane, rounded down as SDL's blits do.
-Lanes DivideBy255(Lanes x) { return (x + 1 + (x >> 8)) >> 8; }
 
 // Where a target pixel samples the source along one axis: the two source
 // pixels about its centre and the weight (0..255) of the second. The second
@@ -72,6 +70,95 @@ void BlendRows(const std::uint32_t* upper, const std::uint32_t* lower, int count
     }
 }
 
+// Four pixels' bytes widened to 16-bit lanes, for the blend itself.
+using Wide = std::uint16_t __attribute__((vector_size(32)));
+using Quad = std::uint8_t __attribute__((vector_size(16)));
+
+// x / 255 in each lane, rounded down as SDL's blits do (in place: a 32-byte
+// vector passed by value would change with the target's instruction set).
+[[gnu::always_inline]] inline void DivideBy255(Wide& x) { x = (x + 1 + (x >> 8)) >> 8; }
+
+// Four picture pixels over four target pixels, as SDL blends: the picture's
+// share and what shows through, each rounded down; the target's top byte
+// stays. Four wholly transparent pixels are left as they are and four opaque
+// ones unfaded copied, which is the same, only cheaper.
+[[gnu::always_inline]] inline void BlendFour(const std::uint32_t* picture, std::uint32_t* out, std::uint16_t fade,
+                                             std::uint32_t alphaOr) {
+    std::uint32_t pixels[4] = {picture[0] | alphaOr, picture[1] | alphaOr, picture[2] | alphaOr, picture[3] | alphaOr};
+    const std::uint32_t alphas = (pixels[0] >> 24) | (pixels[1] >> 16 & 0xFF00) | (pixels[2] >> 8 & 0xFF0000) |
+                                 (pixels[3] & 0xFF000000u);
+    if (alphas == 0) return;
+    if (alphas == 0xFFFFFFFFu && fade == 255) {
+        for (int i = 0; i < 4; ++i) out[i] = (pixels[i] & 0x00FFFFFFu) | (out[i] & 0xFF000000u);
+        return;
+    }
+    Quad bytes;
+    std::memcpy(&bytes, pixels, sizeof bytes);
+    const Wide drawn = __builtin_convertvector(bytes, Wide);
+    std::memcpy(&bytes, out, sizeof bytes);
+    const Wide under = __builtin_convertvector(bytes, Wide);
+    const Wide alpha = __builtin_shufflevector(drawn, drawn, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    Wide shown = alpha * fade;
+    DivideBy255(shown);
+    Wide share = drawn * shown;
+    DivideBy255(share);
+    Wide through = under * (255 - shown);
+    DivideBy255(through);
+    Wide blended = share + through;
+    const Wide top{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+    blended = (blended & ~top) | (under & top);
+    bytes = __builtin_convertvector(blended, Quad);
+    std::memcpy(out, &bytes, sizeof bytes);
+}
+
+// `count` picture pixels in a row over as many target pixels; `opaque`: the
+// picture's top byte is padding, every pixel is whole.
+void BlendRun(const std::uint32_t* picture, std::uint32_t* out, int count, std::uint16_t fade, bool opaque) {
+    const std::uint32_t alphaOr = opaque ? 0xFF000000u : 0;
+    int i = 0;
+    for (; i + 4 <= count; i += 4) BlendFour(picture + i, out + i, fade, alphaOr);
+    if (i == count) return;
+    std::uint32_t lastPicture[4] = {};
+    std::uint32_t lastOut[4] = {};
+    std::copy(picture + i, picture + count, lastPicture);
+    std::copy(out + i, out + count, lastOut);
+    BlendFour(lastPicture, lastOut, fade, alphaOr);
+    std::copy(lastOut, lastOut + (count - i), out + i);
+}
+
+// Drawn at its own size every target pixel is one picture pixel: no sampling.
+void BlendUnscaled(const BlendSource& source, const PixelView& target, const PixelRect& to, int left, int right,
+                   int top, int bottom, std::uint16_t fade) {
+    const PixelRect& part = source.part;
+    auto* targetBytes = reinterpret_cast<unsigned char*>(target.pixels);
+    std::vector<std::uint32_t> mirrored(source.flipX ? static_cast<std::size_t>(right - left) : 0);
+    for (int y = top; y < bottom; ++y) {
+        const int row = y - to.y + part.y;
+        int from = left;
+        int past = right;
+        if (source.visibleRows) {
+            const RowExtent run = source.visibleRows[row];
+            if (run.from == run.to) continue;
+            // The run in target columns.
+            const int first = run.from - part.x;
+            const int end = run.to - part.x;
+            from = std::max(from, source.flipX ? to.x + to.w - end : to.x + first);
+            past = std::min(past, source.flipX ? to.x + to.w - first : to.x + end);
+            if (from >= past) continue;
+        }
+        const std::uint32_t* pixels = Row(source, row) + part.x;
+        auto* out = reinterpret_cast<std::uint32_t*>(targetBytes + static_cast<std::ptrdiff_t>(y) * target.pitch);
+        if (source.flipX) {
+            // Target column x shows the picture's column to.w - 1 - (x - to.x).
+            const std::uint32_t* last = pixels + (to.x + to.w - 1 - from);
+            for (int x = from; x < past; ++x) mirrored[static_cast<std::size_t>(x - from)] = *(last - (x - from));
+            BlendRun(mirrored.data(), out + from, past - from, fade, source.opaque);
+        } else {
+            BlendRun(pixels + (from - to.x), out + from, past - from, fade, source.opaque);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<RowExtent> VisibleRows(const std::uint32_t* pixels, int pitch, int w, int h) {
@@ -97,6 +184,10 @@ void BlendPicture(const BlendSource& source, const PixelView& target, const Pixe
     const int top = std::max({to.y, clip.y, 0});
     const int bottom = std::min({to.y + to.h, clip.y + clip.h, target.h});
     if (left >= right || top >= bottom) return;
+    if (to.w == part.w && to.h == part.h) {
+        BlendUnscaled(source, target, to, left, right, top, bottom, alpha);
+        return;
+    }
 
     // Where each target column samples: a source column and the next, weighed
     // (at the edges the next has no weight). An even count, the last repeated,
@@ -131,6 +222,7 @@ void BlendPicture(const BlendSource& source, const PixelView& target, const Pixe
     auto* targetBytes = reinterpret_cast<unsigned char*>(target.pixels);
     const Lanes alphaLanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
     const std::uint16_t fade = alpha;
+    std::vector<std::uint32_t> sampled(columns.size());  // a row's samples, blended as a run
     // The target columns whose samples fall within source columns [from, past) of the span.
     auto reaching = [&](int from, int past) {
         auto before = [&](const Column& c) { return source.flipX ? c.first >= past : c.first + 1 < from; };
@@ -163,31 +255,26 @@ void BlendPicture(const BlendSource& source, const PixelView& target, const Pixe
         const std::uint32_t* lower = Row(source, rows.second + part.y) + part.x + first + lowest;
         BlendRows(upper, lower, std::min(highest + 2, span) - lowest, rows.weight, source.opaque,
                   between.data() + static_cast<std::ptrdiff_t>(lowest) * 4);
-        auto* out = reinterpret_cast<std::uint32_t*>(targetBytes + static_cast<std::ptrdiff_t>(y) * target.pitch);
-        for (int x = left + begin; x < left + end; x += 2) {
-            const Column& c0 = columns[static_cast<std::size_t>(x - left)];
-            const Column& c1 = columns[static_cast<std::size_t>(x - left + 1)];
+        for (int x = begin; x < end; x += 2) {
+            const Column& c0 = columns[static_cast<std::size_t>(x)];
+            const Column& c1 = columns[static_cast<std::size_t>(x + 1)];
             Lanes samples0 = pairAt(c0.first);
             Lanes samples1 = pairAt(c1.first);
             Lanes reach = (samples0 | samples1) & alphaLanes;
-            if (reach[3] == 0 && reach[7] == 0) continue;  // wholly transparent here
+            std::uint32_t* two = sampled.data() + x;
+            if (reach[3] == 0 && reach[7] == 0) {  // wholly transparent here
+                two[0] = two[1] = 0;
+                continue;
+            }
             Lanes weighed0 = samples0 * c0.weights;
             Lanes weighed1 = samples1 * c1.weights;
-            Lanes picture = (__builtin_shufflevector(weighed0, weighed1, 0, 1, 2, 3, 8, 9, 10, 11) +
-                             __builtin_shufflevector(weighed0, weighed1, 4, 5, 6, 7, 12, 13, 14, 15)) >>
-                            8;
-            Lanes shown = DivideBy255(__builtin_shufflevector(picture, picture, 3, 3, 3, 3, 7, 7, 7, 7) * fade);
-            const bool pair = x + 1 < right;
-            std::uint32_t twoUnder[2] = {out[x], pair ? out[x + 1] : out[x]};
-            Lanes under = Widen(twoUnder);
-            // As SDL blends: the picture's share and what shows through, each rounded down.
-            Lanes blended = DivideBy255(picture * shown) + DivideBy255(under * (255 - shown));
-            blended = (blended & ~alphaLanes) | (under & alphaLanes);  // the target's top byte stays
-            std::uint32_t twoOut[2];
-            Narrow(blended, twoOut);
-            out[x] = twoOut[0];
-            if (pair) out[x + 1] = twoOut[1];
+            Narrow((__builtin_shufflevector(weighed0, weighed1, 0, 1, 2, 3, 8, 9, 10, 11) +
+                    __builtin_shufflevector(weighed0, weighed1, 4, 5, 6, 7, 12, 13, 14, 15)) >>
+                       8,
+                   two);
         }
+        auto* out = reinterpret_cast<std::uint32_t*>(targetBytes + static_cast<std::ptrdiff_t>(y) * target.pitch);
+        BlendRun(sampled.data() + begin, out + left + begin, std::min(end, width) - begin, fade, false);
     }
 }
 

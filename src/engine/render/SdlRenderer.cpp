@@ -397,9 +397,9 @@ void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, con
     }
     Color mod = Modulation(sprite.color, texture);
     bool blended = !texture->opaque || mod.a != 255;
-    bool copied = src.w == static_cast<int>(dst.w) && src.h == static_cast<int>(dst.h) && mod.a == 255 && !sprite.flipX;
-    // SDL's software blits of a blended picture scaled, faded or mirrored take its slow general paths.
-    if (canvas && sprite.box.angle == 0.0f && blended && !copied &&
+    // SDL's software blits of a blended picture scaled, faded or mirrored take its slow general paths,
+    // and even its copy of a picture with alpha blends every pixel one by one.
+    if (canvas && sprite.box.angle == 0.0f && blended &&
         canvas->Blend(texture->texture, texture->opaque, texture->visibleRows, {src.x, src.y, src.w, src.h},
                       {dst.x, dst.y}, {dst.w, dst.h}, sprite.flipX, mod.a)) {
         return;

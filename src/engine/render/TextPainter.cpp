@@ -24,25 +24,22 @@ constexpr std::size_t kMaxFonts = 24;
 constexpr int kMaxPixels = 2048;
 constexpr std::size_t kMaxShapedTexts = 256;
 
-// What a stretch hands to SDL_ttf: right-to-left stretches shaped, others as they are.
-using DrawnText = std::function<const std::string&(std::size_t run, const std::string& text)>;
+constexpr std::size_t kMaxWidths = 1024;
+
+// How wide a piece of a run is in the run's font.
+using RunWidth = std::function<float(std::size_t run, const std::string& text)>;
 
 class TtfMeasurer final : public TextMeasurer {
 public:
-    TtfMeasurer(const std::vector<TTF_Font*>& fonts, DrawnText drawn) : fonts_(fonts), drawn_(std::move(drawn)) {}
-    float Width(std::size_t run, const std::string& text) override {
-        int w = 0;
-        int h = 0;
-        TTF_SizeUTF8(fonts_[run], drawn_(run, text).c_str(), &w, &h);
-        return static_cast<float>(w);
-    }
+    TtfMeasurer(const std::vector<TTF_Font*>& fonts, RunWidth width) : fonts_(fonts), width_(std::move(width)) {}
+    float Width(std::size_t run, const std::string& text) override { return width_(run, text); }
     FontMetrics Metrics(std::size_t run) override {
         return {static_cast<float>(TTF_FontAscent(fonts_[run])), static_cast<float>(TTF_FontLineSkip(fonts_[run]))};
     }
 
 private:
     const std::vector<TTF_Font*>& fonts_;
-    DrawnText drawn_;
+    RunWidth width_;
 };
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
@@ -60,7 +57,8 @@ TextPainter::TextPainter(SDL_Renderer* renderer, SoftwareCanvas* canvas, std::si
       bakeColours_(canvas != nullptr),
       fonts_(kMaxFonts, std::numeric_limits<std::size_t>::max()),
       textures_(maxTextures, maxBytes),
-      shaped_(kMaxShapedTexts, std::numeric_limits<std::size_t>::max()) {}
+      shaped_(kMaxShapedTexts, std::numeric_limits<std::size_t>::max()),
+      widths_(kMaxWidths, std::numeric_limits<std::size_t>::max()) {}
 
 std::size_t TextPainter::FontFileBytes() const {
     std::size_t bytes = 0;
@@ -106,6 +104,15 @@ TTF_Font* TextPainter::Font(const FontKey& key) {
         TTF_SetFontScriptName(font.get(), ScriptTag(key.script));
     }
     return fonts_.Insert(key, std::move(font), 1).get();
+}
+
+float TextPainter::Width(const FontKey& key, TTF_Font* font, const std::string& text) {
+    TextKey measured{key, 0, text};
+    if (const float* known = widths_.Find(measured)) return *known;
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    return widths_.Insert(measured, static_cast<float>(w), 1);
 }
 
 const std::string& TextPainter::Shaped(const std::string& text) {
@@ -167,8 +174,9 @@ bool TextPainter::Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& o
         }
     }
     if (out.runs.empty()) return false;
-    DrawnText drawn = [&](std::size_t run, const std::string& piece) -> const std::string& { return Drawn(out, run, piece); };
-    TtfMeasurer measurer(fonts, drawn);
+    TtfMeasurer measurer(fonts, [&](std::size_t run, const std::string& piece) {
+        return Width(out.keys[run], fonts[run], Drawn(out, run, piece));
+    });
     out.layout = LayOutText(out.runs, {size, text.wrap, text.hAlign, text.vAlign, text.lineSpacing, rightToLeft},
                             measurer);
     return true;

@@ -107,6 +107,9 @@ private:
     FontData ReadFile(const std::filesystem::path& file);
     const std::string& Shaped(const std::string& text);
     TTF_Font* Font(const FontKey& key);
+    // A text's width in `font` (the font of `key`), measured once: a text that pops or
+    // counts is laid out again every frame.
+    float Width(const FontKey& key, TTF_Font* font, const std::string& text);
     const TextTexture* Render(const TextKey& key);
     void Paint(const TextTexture& piece, Vec2 at, float stretch, Color color, const TextDraw& text, Vec2 centre);
     // The scale fonts are opened at for a node scale: the nearest half-octave step, at least 0.5, 1 exactly at 1.
@@ -121,6 +124,7 @@ private:
     LruCache<FontKey, FontPtr, KeyHash> fonts_;
     LruCache<TextKey, TextTexture, KeyHash> textures_;
     LruCache<std::string, std::string> shaped_;  // right-to-left texts, logical to shaped
+    LruCache<TextKey, float, KeyHash> widths_;   // colour 0: widths do not depend on it
 };
 
 }  // namespace engine
