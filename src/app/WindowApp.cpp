@@ -7,6 +7,7 @@
 #include <malloc.h>
 #include <optional>
 
+#include "app/CacheRelease.h"
 #include "app/FrameReport.h"
 #include "app/HostChoice.h"
 #include "app/StarfoldGame.h"
@@ -83,7 +84,7 @@ int RunWindowApp(const Options& options) {
     }
     auto last = std::chrono::steady_clock::now();
     auto lastInput = last;
-    bool released = false;
+    CacheRelease release;
     for (bool running = true; running;) {
         for (const engine::InputEvent& e : window->PollEvents()) {
             switch (e.type) {
@@ -91,7 +92,6 @@ int RunWindowApp(const Options& options) {
                 case engine::InputEvent::PointerDown:
                     game.PointerDown(e.canvasPos);
                     lastInput = std::chrono::steady_clock::now();
-                    released = false;
                     break;
                 case engine::InputEvent::PointerUp: game.PointerUp(e.canvasPos); break;
                 case engine::InputEvent::Paused: game.Pause(true); break;
@@ -125,12 +125,11 @@ int RunWindowApp(const Options& options) {
         }
         std::size_t still = renderer->Stats().stillFrames;
         // When the screen comes to rest, or the player has left it alone a while (a hint may keep pulsing), the
-        // caches forget what it does not show, and that goes back to the system.
-        bool leftAlone = !released && now - lastInput >= kLeftAlone;
-        if (still == kStillFramesBeforeSlowing || leftAlone) {
-            renderer->ReleaseUnused();
+        // caches forget what it has not shown lately, and that goes back to the system.
+        bool atRest = still >= kStillFramesBeforeSlowing || now - lastInput >= kLeftAlone;
+        if (std::optional<engine::CacheMoment> since = release.AfterFrame(now, atRest, renderer->CacheUses())) {
+            renderer->ReleaseUnusedSince(*since);
             malloc_trim(0);
-            released = true;
         }
         window->WaitFrame(still >= kStillFramesBeforeSlowing);
     }

@@ -108,6 +108,7 @@ bool StarGameMainView::ReplacePieces(const std::array<std::string, 10>& rows, bo
     for (const std::string& r : rows) {
         if (r.size() != 10 || r.find_first_not_of("01234.") != std::string::npos) return false;
     }
+    ClearHints();  // the hinted pieces may be among those replaced
     const auto now = GridRows();
     for (std::size_t row = 0; row < 10; ++row) {
         for (std::size_t column = 0; column < 10; ++column) {

@@ -117,6 +117,17 @@ TEST(Driver, BoardAidReplacesPiecesAndEmptyCellsPressNothing) {
     EXPECT_EQ(run.One("frames 1\nstate\n")["grid"][9], "01.......4");
 }
 
+TEST(Driver, ABoardReplacedUnderAHintTakesTheHintAwayAndTakesTaps) {
+    DriverRun run;
+    const std::string rows = ".......... .......... .......... .......... .......... "
+                             ".......... .......... .......... 0......... 01.......4";
+    auto state = run.One("wait 1\nboard " + rows + "\nwait 7\nstate\n");
+    ASSERT_FALSE(state["hint"].empty()) << "the idle hint shows the pair";
+    state = run.One("board " + rows + "\nstate\n");
+    EXPECT_TRUE(state["hint"].empty()) << "its pieces were replaced";
+    EXPECT_EQ(run.One("tap 0 9\nwait 1\nstate\n")["grid"][9], "14........");
+}
+
 TEST(Driver, PrefsRoundTripAndPrepareTheStore) {
     DriverRun run;
     auto answers = run.Run("setpref ChangeColor int 7\nsetpref Name string two words\npref ChangeColor\n"

@@ -228,4 +228,30 @@ TEST_F(WindowFrames, AFrameRedrawnInAreasEqualsTheFrameDrawnWhole) {
     }
 }
 
+TEST_F(WindowFrames, AMoveAfterAPauseFindsMostOfItsPicturesWhenTheRestKeptWhatItUsedLately) {
+    // Two groups of six alike, far apart: the second move draws much of what the first drew.
+    const std::string board = BoardLine({"0001212121", "0001212121", "1212121212", "2121212121", "1212121212",
+                                         "2121212121", "1212121212", "2121212121", "1210001212", "2120002121"});
+    std::size_t made[2] = {};  // by the second move: the recent pictures kept, all but the screen's forgotten
+    for (bool keepRecent : {true, false}) {
+        run_.Run("wait 4\n" + board + "frames 2\n");
+        for (int i = 0; i < 5; ++i) Frame();
+        const engine::CacheMoment beforeTheMove = renderer_->CacheUses();
+        run_.Run("tap 0 0\n");
+        for (int i = 0; i < 90; ++i) Frame();
+        if (keepRecent) {
+            renderer_->ReleaseUnusedSince(beforeTheMove);  // as the window does at rest: the move was lately
+        } else {
+            renderer_->ReleaseUnused();
+        }
+        const std::size_t before = renderer_->Stats().rasterisations;
+        run_.Run("tap 3 8\n");
+        for (int i = 0; i < 90; ++i) Frame();
+        made[keepRecent ? 0 : 1] = renderer_->Stats().rasterisations - before;
+    }
+    // Forgotten, the bursts, the praise and the score's pictures are all made again in the move's first frames.
+    EXPECT_LT(made[0] * 2, made[1]) << made[0] << " pictures made after a rest that kept them, " << made[1]
+                                    << " after one that did not";
+}
+
 }  // namespace

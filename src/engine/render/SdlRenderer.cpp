@@ -195,15 +195,18 @@ void SdlRenderer::KeepShowingUntilCovered() {
     impl_->underlayFrames = kLongestHold;
 }
 
-void SdlRenderer::ReleaseUnused() {
+CacheMoment SdlRenderer::CacheUses() const {
+    TextPainter::Moment texts = impl_->text.Uses();
+    return {impl_->sprites.Uses(), texts.fonts, texts.textures, texts.shaped};
+}
+
+void SdlRenderer::ReleaseUnusedSince(const CacheMoment& since) {
     Impl& impl = *impl_;
     if (!impl.window || !impl.onScreenValid || impl.underlayFrames > 0) return;
-    std::size_t pictures = impl.sprites.Uses();
-    TextPainter::Moment texts = impl.text.Uses();
     impl.Draw(impl.last);
     SDL_RenderPresent(impl.renderer.get());
-    impl.sprites.ForgetUnusedSince(pictures);
-    impl.text.ForgetUnusedSince(texts);
+    impl.sprites.ForgetUnusedSince(since.pictures);
+    impl.text.ForgetUnusedSince({since.fonts, since.texts, since.shapedTexts});
 }
 
 std::optional<CanvasRect> SdlRenderer::Impl::OpaqueArea(const SpriteDraw& sprite) {

@@ -44,6 +44,14 @@ struct RenderStats {
     std::size_t lastAreas = 0;      // window: the parts the last presented frame was drawn in; 0: drawn whole
 };
 
+// A moment in the use of the renderer's caches (see ReleaseUnusedSince).
+struct CacheMoment {
+    std::size_t pictures = 0;
+    std::size_t fonts = 0;
+    std::size_t texts = 0;
+    std::size_t shapedTexts = 0;
+};
+
 class SdlRenderer final : public RenderBackend {
 public:
     // Both need a live SdlSystem (video only for a window). nullptr, and a log
@@ -63,10 +71,14 @@ public:
     // ones until they cover the whole canvas with opaque pictures (a second
     // at most), so a scene that starts empty or fades in never shows black.
     void KeepShowingUntilCovered();
+    // How far the caches' use has come: a moment to forget from.
+    CacheMoment CacheUses() const;
     // A window's screen has come to rest: the frame on screen is drawn again
-    // whole, and every picture, text and font it does not use is forgotten,
-    // so what a closed dialog or a finished effect held goes back.
-    void ReleaseUnused();
+    // whole, and every picture, text and font that neither it nor any frame
+    // since `since` used is forgotten, so what a closed dialog or a finished
+    // effect held goes back.
+    void ReleaseUnusedSince(const CacheMoment& since);
+    void ReleaseUnused() { ReleaseUnusedSince(CacheUses()); }
     // For a window the last list is drawn again offscreen, so a screenshot is
     // the same 1080 x 1920 image whatever the window's size.
     bool SavePng(const std::string& path) override;
