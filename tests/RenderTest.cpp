@@ -516,4 +516,36 @@ TEST_F(RenderTest, APoppingTextOpensAFewFontSizesAndStaysInItsScaledBox) {
     EXPECT_EQ(outside, 0);
 }
 
+// Under an opaque panel nothing drawn before it shows, so it is left undrawn
+// there: around the panel the frame is what it is without the panel, on it
+// the panel and what is drawn on top.
+TEST_F(RenderTest, WhatAnOpaquePanelCoversIsLeftUndrawnAndTheFrameIsTheSame) {
+    SpriteDraw light = Box({540, 700}, {800, 800}, kWhite, "Image/test/soft");
+    light.box.angle = 30.0f;
+    const DrawList under = ListOf({
+        Box({540, 960}, {1080, 1920}, kWhite, "Image/test/quads"),
+        Box({540, 960}, {1080, 1920}, Color{0, 0, 0, 128}),  // a dim
+        light,
+    });
+    DrawList all = under;
+    all.commands.emplace_back(Box({540, 1000}, {900, 1000}, kBlue));  // the panel
+    all.commands.emplace_back(Box({540, 1000}, {100, 100}, Color{255, 0, 0, 128}));
+    const Image without = DrawFresh(under, "without.png");
+    const Image with = DrawFresh(all, "with.png");
+    int checked = 0;
+    for (int y = 0; y < 1920; y += 7) {
+        for (int x = 0; x < 1080; x += 7) {
+            bool onPanel = x >= 90 && x < 990 && y >= 500 && y < 1500;
+            bool nearEdge = x >= 88 && x < 992 && y >= 498 && y < 1502 && !onPanel;
+            if (nearEdge) continue;
+            bool onTop = x >= 490 && x < 590 && y >= 950 && y < 1050;
+            Color expected = onTop ? Color{128, 0, 127, 255} : onPanel ? kBlue : without.At(x, y);
+            ASSERT_TRUE(Near(with.At(x, y), expected, onTop ? 2 : 0))
+                << "at " << x << "," << y << " got " << with.At(x, y).ToHex();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 40000);
+}
+
 }  // namespace

@@ -5,7 +5,10 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <functional>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "../board/BoardScript.h"
 #include "DriverFixture.h"
@@ -63,6 +66,17 @@ protected:
             }
         }
         return sum / count;
+    }
+
+    // The window's pixels.
+    std::vector<Uint32> Pixels() const {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_->Native());
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            pixels.insert(pixels.end(), row, row + surface->w);
+        }
+        return pixels;
     }
 
     std::string Gear() { return "GameRoot/Canvas/" + run_.One("state\n")["view"].get<std::string>() + "/SettingBtn"; }
@@ -150,6 +164,68 @@ TEST_F(WindowFrames, AtRestTheCachesGiveBackWhatAClosedDialogHeld) {
     EXPECT_LE(closed.textBytes, board.textBytes + (64u << 10));
     EXPECT_LE(closed.fonts, board.fonts);
     EXPECT_LT(closed.spriteTextures + closed.textTextures, open.spriteTextures + open.textTextures);
+}
+
+// A frame redrawn in parts leaves on screen what the frame drawn whole does: a
+// move's burst at the bottom of the board with the score ticking at its top,
+// two areas apart; the game-over dialog's turning light with the crown that
+// wobbles on the bar under the dim (within the light's box, so one area).
+TEST_F(WindowFrames, AFrameRedrawnInAreasEqualsTheFrameDrawnWhole) {
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        std::size_t areas;  // in some frame at least
+    };
+    const Case cases[] = {
+        {"a move", [&] { run_.Run(BoardLine({"33........", "1212121212", "2121212121", "0021212121"}) + "tap 0 9\n"); },
+         2},
+        {"the game-over dialog",
+         [&] {
+             StarGameMainView::Instance->m_context->level = 10;
+             StarGameMainView::Instance->curLevelFinishScore = 1000000.0f;
+             run_.Run(BoardLine({"00........"}) + "tap 0 9\nwait 4\n");
+             ASSERT_EQ(run_.One("state\n")["dialog"], "GameOverView");
+             // Only the light moves: a picture being resized is drawn from a raster its motion chose, which a
+             // whole frame drawn out of turn would not.
+             StarGameMainView::Instance->ResetShowStar();
+             for (int i = 0; i < 20; ++i) Frame();
+             renderer_->ReleaseUnused();  // the dialog's pop, drawn in motion, drawn again at rest
+         },
+         1},
+    };
+    run_.Run("wait 4\n");
+    for (const Case& c : cases) {
+        c.start();
+        int compared = 0;
+        std::size_t mostAreas = 0;
+        for (int i = 0; i < 90 && compared < 4; ++i) {
+            std::size_t presented = Presented();
+            Frame();
+            std::size_t areas = renderer_->Stats().lastAreas;
+            if (Presented() == presented || areas < c.areas) continue;
+            mostAreas = std::max(mostAreas, areas);
+            const std::vector<Uint32> inAreas = Pixels();
+            renderer_->ReleaseUnused();  // draws the frame on screen again, whole
+            const std::vector<Uint32> whole = Pixels();
+            ASSERT_EQ(inAreas.size(), whole.size());
+            int worst = 0;
+            std::size_t differing = 0;
+            for (std::size_t p = 0; p < whole.size(); ++p) {
+                int most = 0;
+                for (int shift = 0; shift < 24; shift += 8) {
+                    most = std::max(most, std::abs(static_cast<int>((inAreas[p] >> shift) & 0xFF) -
+                                                   static_cast<int>((whole[p] >> shift) & 0xFF)));
+                }
+                worst = std::max(worst, most);
+                differing += most > 0 ? 1 : 0;
+            }
+            EXPECT_LE(worst, 2) << c.what << ", frame " << i << " in " << areas << " areas: " << differing
+                                << " pixels differ";
+            ++compared;
+        }
+        EXPECT_GE(mostAreas, c.areas) << c.what;
+        run_.Run("wait 3\n");
+    }
 }
 
 TEST_F(WindowFrames, AMoveAfterAPauseFindsMostOfItsPicturesWhenTheRestKeptWhatItUsedLately) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/render/FrameChange.h"
@@ -62,21 +63,60 @@ TEST(FrameChange, SmallDriftsWaitAndAnythingThatShowsIsVisible) {
     for (const Case& c : cases) EXPECT_EQ(engine::CompareFrames(shown, c.next, 0.85f), c.expected) << c.what;
 }
 
-TEST(FrameChange, TheChangedAreaHoldsWhereAChangedPictureWasAndIs) {
+TEST(FrameChange, TheChangedAreasHoldWhereAChangedPictureWasAndIs) {
     const DrawList shown = Frame({Picture({100, 100}, {20, 20}), Picture({800, 800}, {50, 50})});
-    auto area = engine::ChangedArea(shown, Frame({Picture({100, 140}, {20, 20}), Picture({800, 800}, {50, 50})}));
-    ASSERT_TRUE(area);
-    EXPECT_FLOAT_EQ(area->min.x, 90);
-    EXPECT_FLOAT_EQ(area->min.y, 90);
-    EXPECT_FLOAT_EQ(area->max.x, 110);
-    EXPECT_FLOAT_EQ(area->max.y, 150);
-    EXPECT_FALSE(engine::ChangedArea(shown, shown)) << "nothing changed, nothing to draw";
-    EXPECT_FALSE(engine::ChangedArea(shown, Frame({Picture({100, 100}, {20, 20})}))) << "a picture gone: all of it";
+    DrawList onScreen;
+    auto areas = engine::ChangedAreas(shown, Frame({Picture({100, 140}, {20, 20}), Picture({800, 800}, {50, 50})}),
+                                      1.0f, onScreen);
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 1u);
+    EXPECT_FLOAT_EQ(areas->front().min.x, 90);
+    EXPECT_FLOAT_EQ(areas->front().min.y, 90);
+    EXPECT_FLOAT_EQ(areas->front().max.x, 110);
+    EXPECT_FLOAT_EQ(areas->front().max.y, 150);
+    areas = engine::ChangedAreas(shown, Frame({Picture({100, 140}, {20, 20}), Picture({800, 840}, {50, 50})}), 1.0f,
+                                 onScreen);
+    ASSERT_TRUE(areas);
+    EXPECT_EQ(areas->size(), 2u) << "two changes far apart, two areas";
+    areas = engine::ChangedAreas(shown, shown, 1.0f, onScreen);
+    ASSERT_TRUE(areas);
+    EXPECT_TRUE(areas->empty()) << "nothing changed, nothing to draw";
+    EXPECT_FALSE(engine::ChangedAreas(shown, Frame({Picture({100, 100}, {20, 20})}), 1.0f, onScreen))
+        << "a picture gone: all of it";
     // A text's glyphs may reach past its box, by up to the width of the whole text.
-    auto text = engine::ChangedArea(Frame({Label("12")}), Frame({Label("13")}));
+    auto text = engine::ChangedAreas(Frame({Label("12")}), Frame({Label("13")}), 1.0f, onScreen);
     ASSERT_TRUE(text);
-    EXPECT_LE(text->min.x, 340 - 2 * 40);
-    EXPECT_GE(text->max.x, 740 + 2 * 40);
+    ASSERT_EQ(text->size(), 1u);
+    EXPECT_LE(text->front().min.x, 340 - 2 * 40);
+    EXPECT_GE(text->front().max.x, 740 + 2 * 40);
+}
+
+TEST(FrameChange, ASlightChangeFarFromTheVisibleOnesWaitsAndOneNearThemIsDrawn) {
+    // A scrolling text at the top moves visibly; a light far below turns by a degree, one beside the text too.
+    SpriteDraw light = Turned(0.0f);
+    SpriteDraw nearLight = Picture({500, 250}, {100, 100});
+    TextDraw scroll = Label("Clear a group");
+    const DrawList shown = Frame({scroll, light, nearLight});
+    TextDraw scrolled = scroll;
+    scrolled.box.center.x -= 10;
+    SpriteDraw turned = light;
+    turned.box.angle = 1.0f;
+    SpriteDraw nearTurned = nearLight;
+    nearTurned.box.angle = 1.0f;
+    const DrawList next = Frame({scrolled, turned, nearTurned});
+    ASSERT_EQ(engine::CompareFrames(shown, next, 1.0f), FrameChange::Visible);
+    DrawList onScreen;
+    auto areas = engine::ChangedAreas(shown, next, 1.0f, onScreen);
+    ASSERT_TRUE(areas);
+    ASSERT_FALSE(areas->empty());
+    auto anyArea = [&](auto test) { return std::any_of(areas->begin(), areas->end(), test); };
+    EXPECT_FALSE(anyArea([&](const engine::CanvasRect& a) { return a.Overlaps(engine::Bounds(light.box)); }))
+        << "the light far below waits";
+    EXPECT_TRUE(anyArea([&](const engine::CanvasRect& a) { return a.Contains(engine::Bounds(nearTurned.box)); }))
+        << "the picture beside the text is drawn";
+    EXPECT_EQ(onScreen.commands[0], next.commands[0]);
+    EXPECT_EQ(onScreen.commands[1], shown.commands[1]) << "on screen the light is still as it was";
+    EXPECT_EQ(onScreen.commands[2], next.commands[2]);
 }
 
 TEST(Occlusion, PicturesWhollyUnderAnOpaqueOneDrawnLaterAreLeftOut) {

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <variant>
+#include <vector>
+
+#include "engine/render/AreaMerge.h"
 
 namespace engine {
 
@@ -104,15 +108,42 @@ CanvasRect Reach(const DrawCommand& command) {
     return TextReach(std::get<TextDraw>(command));
 }
 
-std::optional<CanvasRect> ChangedArea(const DrawList& shown, const DrawList& next) {
+std::optional<std::vector<CanvasRect>> ChangedAreas(const DrawList& shown, const DrawList& next, float pixelsPerUnit,
+                                                    DrawList& onScreen, const ReachOfCommand& reach) {
+    onScreen = next;
     if (shown.clear != next.clear || shown.commands.size() != next.commands.size()) return std::nullopt;
-    std::optional<CanvasRect> area;
+    Tolerance tolerance{pixelsPerUnit};
+    std::vector<CanvasRect> reaches;
+    std::vector<std::pair<std::size_t, CanvasRect>> waiting;
     for (std::size_t i = 0; i < shown.commands.size(); ++i) {
         if (shown.commands[i] == next.commands[i]) continue;
-        CanvasRect both = Reach(shown.commands[i]).Union(Reach(next.commands[i]));
-        area = area ? area->Union(both) : both;
+        CanvasRect both = reach(shown.commands[i]).Union(reach(next.commands[i]));
+        if (tolerance.Slight(shown.commands[i], next.commands[i])) {
+            waiting.emplace_back(i, both);
+        } else {
+            reaches.push_back(both);
+        }
     }
-    return area;
+    std::vector<CanvasRect> areas = MergeAreas(reaches);
+    // A slight change that reaches an area is drawn there as it is now, so it is drawn everywhere; the
+    // areas' edges are drawn a few pixels wider than they are.
+    constexpr float kEdge = 8.0f;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            CanvasRect near{it->second.min - Vec2{kEdge, kEdge}, it->second.max + Vec2{kEdge, kEdge}};
+            if (std::none_of(areas.begin(), areas.end(), [&](const CanvasRect& a) { return a.Overlaps(near); })) {
+                ++it;
+                continue;
+            }
+            reaches.push_back(it->second);
+            it = waiting.erase(it);
+            grown = true;
+        }
+        if (grown) areas = MergeAreas(reaches);
+    }
+    for (const auto& wait : waiting) onScreen.commands[wait.first] = shown.commands[wait.first];
+    return areas;
 }
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 // moves, appears or changes its picture or text is presented at once.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Occlusion.h"
@@ -24,10 +26,17 @@ FrameChange CompareFrames(const DrawList& shown, const DrawList& next, float pix
 // Where a command may paint: a picture's box; a text's box grown to hold any glyph it has.
 CanvasRect Reach(const DrawCommand& command);
 
-// The part of the canvas where `next` may look different from `shown`: every
-// changed picture, where it was and where it is. Nothing outside it needs
-// drawing again. nullopt when the change has no such bounds (pictures added or
-// taken away, another background colour).
-std::optional<CanvasRect> ChangedArea(const DrawList& shown, const DrawList& next);
+// The parts of the canvas to draw again for `next`, whose change shows, over
+// `shown` on screen: every picture that changed visibly, where it was and
+// where it is, merged into a few areas (see AreaMerge.h). A slight change
+// waits unless it reaches those areas, so a slow turn is not drawn again at
+// every step of a fast scroll. `onScreen` gets what the screen then shows:
+// `next`, with the waiting commands as in `shown`. Empty when nothing
+// changed; nullopt (all of `next` to draw) when the change has no such bounds
+// (pictures added or taken away, another background colour). `reach`: where
+// a command may paint, Reach or tighter.
+using ReachOfCommand = std::function<CanvasRect(const DrawCommand&)>;
+std::optional<std::vector<CanvasRect>> ChangedAreas(const DrawList& shown, const DrawList& next, float pixelsPerUnit,
+                                                    DrawList& onScreen, const ReachOfCommand& reach = Reach);
 
 }  // namespace engine

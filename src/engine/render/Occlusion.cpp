@@ -26,6 +26,11 @@ CanvasRect Bounds(const DrawBox& box) {
     return {box.center - half, box.center + half};
 }
 
+bool MayCover(const SpriteDraw& sprite) {
+    return sprite.color.a == 255 && sprite.box.angle == 0.0f &&
+           (sprite.fill == FillMethod::None || sprite.fillAmount >= 1.0f);
+}
+
 std::size_t DropHidden(const DrawList& list, const OpaqueArea& opaqueArea, DrawList& out, std::size_t counted) {
     out.clear = list.clear;
     out.commands.clear();
@@ -39,9 +44,7 @@ std::size_t DropHidden(const DrawList& list, const OpaqueArea& opaqueArea, DrawL
             hidden[i] = true;
             continue;
         }
-        bool whole = sprite->color.a == 255 && sprite->box.angle == 0.0f &&
-                     (sprite->fill == FillMethod::None || sprite->fillAmount >= 1.0f);
-        if (!whole || covers.size() >= kMostCovers || Area(bounds) < kSmallestCover) continue;
+        if (!MayCover(*sprite) || covers.size() >= kMostCovers || Area(bounds) < kSmallestCover) continue;
         if (auto cover = opaqueArea(*sprite); cover && Area(*cover) >= kSmallestCover) covers.push_back(*cover);
     }
     std::size_t keptOfCounted = 0;

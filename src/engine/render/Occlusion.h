@@ -32,6 +32,9 @@ struct CanvasRect {
 // What a box covers, turned as it is drawn.
 CanvasRect Bounds(const DrawBox& box);
 
+// Whether a sprite may hide what is under it: unfaded, upright and whole.
+bool MayCover(const SpriteDraw& sprite);
+
 // The part of a drawn sprite that is surely opaque, if any.
 using OpaqueArea = std::function<std::optional<CanvasRect>(const SpriteDraw&)>;
 

@@ -3,11 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
@@ -89,14 +93,23 @@ struct SdlRenderer::Impl {
     }
 
     void Render(const DrawList& list);
-    // Draws the list, or only its part within `area`; `still`: the list repeats the frame before.
-    void Draw(const DrawList& list, const std::optional<CanvasRect>& area = std::nullopt, bool still = false);
+    // Draws the list, or only its parts within `areas` (empty: all of it); `still`: the list repeats the frame before.
+    void Draw(const DrawList& list, std::span<const CanvasRect> areas = {}, bool still = false);
+    // Fills `clip` with the clear colour and draws there what reaches it.
+    void DrawWithin(const DrawList& list, const SDL_Rect& clip);
+    // The commands from `first` to before `end` that reach `clip`, clipped to it; `fill`: the clear colour first.
+    void DrawRange(const DrawList& list, std::size_t first, std::size_t end, const SDL_Rect& clip, bool fill);
+    // The part of `clip` that a picture of the list surely covers opaquely, and that picture's index: the one
+    // that leaves the most undrawn under it.
+    std::pair<SDL_Rect, std::size_t> LargestCover(const DrawList& list, const SDL_Rect& clip);
     std::optional<CanvasRect> OpaqueArea(const SpriteDraw& sprite);
+    // Where a command may paint; a turned picture, once drawn, within the circle its visible pixels reach.
+    CanvasRect ReachOf(const DrawCommand& command);
     void DrawSprite(const SpriteDraw& sprite);
     void DrawRect(const SpriteDraw& sprite, const UvRect& uv, const SpriteTexture* texture, Vec2 centre, Vec2 size);
     void DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture, Vec2 centre,
                       Vec2 size);
-    // Software: the picture turned from its own pixels; false when they cannot be read.
+    // Software: the picture turned from its own pixels, untinted; false when it cannot be.
     bool DrawTurned(const SpriteDraw& sprite, const SpriteTexture& texture, Vec2 centre, Vec2 size);
 
     AssetStore assets;
@@ -113,11 +126,13 @@ struct SdlRenderer::Impl {
     DrawList last;      // window: on screen, the hidden pictures left out
     DrawList previous;  // window: the frame before, presented or not
     DrawList visible;
+    DrawList onScreen;  // window: `previous` as drawn in parts, the slight changes that wait as they were
     DrawList underlay;  // window: the last scene's frame, under the new one until it is covered
     DrawList withUnderlay;
     int underlayFrames = 0;
     std::size_t presented = 0;
     std::size_t stillFrames = 0;
+    std::size_t lastAreas = 0;
     std::string description;
     bool onScreenValid = false;
     std::unique_ptr<SdlRenderer> screenshots;  // window only, made on first use
@@ -153,18 +168,23 @@ void SdlRenderer::Impl::Render(const DrawList& list) {
     bool settled = visible == previous;
     stillFrames = settled ? stillFrames + 1 : 0;
     std::swap(previous, visible);
-    std::optional<CanvasRect> area;
+    std::vector<CanvasRect> areas;
     if (onScreenValid && !resized) {
         FrameChange change = CompareFrames(last, previous, placement.scale);
         if (change == FrameChange::None || (change == FrameChange::Slight && !settled)) return;
         // The software renderer draws into the window's own pixels, which keep the frame on screen: only
-        // the changed part is drawn again. A settled frame is drawn whole, the same however it was reached.
-        if (software && !settled) area = ChangedArea(last, previous);
+        // the changed parts are drawn again. A settled frame is drawn whole, the same however it was reached.
+        if (software && !settled) {
+            areas = ChangedAreas(last, previous, placement.scale, onScreen,
+                                 [this](const DrawCommand& command) { return ReachOf(command); })
+                        .value_or(std::vector<CanvasRect>{});
+        }
     }
-    Draw(previous, area, settled);
+    Draw(previous, areas, settled);
     SDL_RenderPresent(renderer.get());
     ++presented;
-    last = previous;
+    lastAreas = areas.size();
+    last = areas.empty() ? previous : onScreen;
     onScreenValid = true;
 }
 
@@ -204,34 +224,114 @@ std::optional<CanvasRect> SdlRenderer::Impl::OpaqueArea(const SpriteDraw& sprite
                       {corner.x + core.u1 * span.x - margin, corner.y + core.v1 * span.y - margin}};
 }
 
-void SdlRenderer::Impl::Draw(const DrawList& list, const std::optional<CanvasRect>& area, bool still) {
+CanvasRect SdlRenderer::Impl::ReachOf(const DrawCommand& command) {
+    CanvasRect reach = Reach(command);
+    const auto* sprite = std::get_if<SpriteDraw>(&command);
+    if (!sprite || sprite->box.angle == 0.0f || sprite->sprite.empty()) return reach;
+    Vec2 size = sprite->box.size * placement.scale;
+    const SpriteTexture* texture = sprites.Existing(sprite->sprite, {Round(size.x), Round(size.y)}, sprite->color);
+    if (!texture || texture->opaque || texture->visibleRows.empty()) return reach;
+    // In canvas pixels, a pixel more for the nearest sample.
+    float texels = std::min(static_cast<float>(texture->size.w) / sprite->box.size.x,
+                            static_cast<float>(texture->size.h) / sprite->box.size.y);
+    float radius = VisibleRadius(texture->visibleRows, texture->size) / texels + 1.0f / placement.scale;
+    Vec2 around{radius, radius};
+    CanvasRect circle{sprite->box.center - around, sprite->box.center + around};
+    return {{std::max(reach.min.x, circle.min.x), std::max(reach.min.y, circle.min.y)},
+            {std::min(reach.max.x, circle.max.x), std::min(reach.max.y, circle.max.y)}};
+}
+
+void SdlRenderer::Impl::Draw(const DrawList& list, std::span<const CanvasRect> areas, bool still) {
     sprites.BeginFrame(still);
     SDL_Renderer* r = renderer.get();
     SDL_Rect canvasRect{Round(placement.offset.x), Round(placement.offset.y), Round(kCanvasWidth * placement.scale),
                         Round(kCanvasHeight * placement.scale)};
-    SDL_Rect clip = canvasRect;
-    std::optional<CanvasRect> reach;  // what may paint into the clip: two pixels more for blended edges
-    if (area) {
-        Vec2 from = placement.ToTarget(area->min);
-        Vec2 to = placement.ToTarget(area->max);
+    if (areas.empty()) {
+        if (window) {
+            SDL_RenderSetClipRect(r, nullptr);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+        }
+        DrawWithin(list, canvasRect);
+        return;
+    }
+    for (const CanvasRect& area : areas) {
+        Vec2 from = placement.ToTarget(area.min);
+        Vec2 to = placement.ToTarget(area.max);
+        // Two pixels more for blended edges.
         SDL_Rect changed{static_cast<int>(std::floor(from.x)) - 2, static_cast<int>(std::floor(from.y)) - 2, 0, 0};
         changed.w = static_cast<int>(std::ceil(to.x)) + 2 - changed.x;
         changed.h = static_cast<int>(std::ceil(to.y)) + 2 - changed.y;
-        if (!SDL_IntersectRect(&canvasRect, &changed, &clip)) return;
-        Vec2 margin{4.0f / placement.scale, 4.0f / placement.scale};
-        reach = CanvasRect{area->min - margin, area->max + margin};
+        SDL_Rect clip{};
+        if (SDL_IntersectRect(&canvasRect, &changed, &clip)) DrawWithin(list, clip);
     }
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    if (window && !area) SDL_RenderClear(r);
-    SDL_SetRenderDrawColor(r, list.clear.r, list.clear.g, list.clear.b, 255);
-    SDL_RenderFillRect(r, &clip);
-    SDL_RenderSetClipRect(r, &clip);
-    if (canvas) canvas->SetClip({clip.x, clip.y, clip.w, clip.h});
+}
 
-    for (const DrawCommand& command : list.commands) {
-        if (reach && !Reach(command).Overlaps(*reach)) continue;
+std::pair<SDL_Rect, std::size_t> SdlRenderer::Impl::LargestCover(const DrawList& list, const SDL_Rect& clip) {
+    SDL_Rect best{};
+    std::size_t at = 0;
+    double saved = 0;  // the covered pixels times the commands drawn before the cover, which they need not
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const auto* sprite = std::get_if<SpriteDraw>(&list.commands[i]);
+        if (!sprite || !MayCover(*sprite)) continue;
+        std::optional<CanvasRect> core = OpaqueArea(*sprite);
+        if (!core) continue;
+        // Whole pixels within the core.
+        Vec2 from = placement.ToTarget(core->min);
+        Vec2 to = placement.ToTarget(core->max);
+        SDL_Rect inside{static_cast<int>(std::ceil(from.x)), static_cast<int>(std::ceil(from.y)), 0, 0};
+        inside.w = static_cast<int>(std::floor(to.x)) - inside.x;
+        inside.h = static_cast<int>(std::floor(to.y)) - inside.y;
+        SDL_Rect covered{};
+        if (!SDL_IntersectRect(&inside, &clip, &covered)) continue;
+        double saves = static_cast<double>(covered.w) * covered.h * static_cast<double>(i + 1);
+        if (saves > saved) {
+            best = covered;
+            at = i;
+            saved = saves;
+        }
+    }
+    return {best, at};
+}
+
+void SdlRenderer::Impl::DrawWithin(const DrawList& list, const SDL_Rect& clip) {
+    // What is under an opaque picture before it is drawn only to be covered (the board under a dialog's
+    // panel, its dim and the light turning behind it): around the panel, then from the panel on, everywhere.
+    auto [hole, cover] = LargestCover(list, clip);
+    if (hole.w * hole.h * 8 < clip.w * clip.h) {
+        DrawRange(list, 0, list.commands.size(), clip, true);
+        return;
+    }
+    const std::array<SDL_Rect, 4> around{
+        SDL_Rect{clip.x, clip.y, clip.w, hole.y - clip.y},
+        SDL_Rect{clip.x, hole.y + hole.h, clip.w, clip.y + clip.h - hole.y - hole.h},
+        SDL_Rect{clip.x, hole.y, hole.x - clip.x, hole.h},
+        SDL_Rect{hole.x + hole.w, hole.y, clip.x + clip.w - hole.x - hole.w, hole.h},
+    };
+    for (const SDL_Rect& part : around) {
+        if (part.w > 0 && part.h > 0) DrawRange(list, 0, cover, part, true);
+    }
+    DrawRange(list, cover, list.commands.size(), clip, false);
+}
+
+void SdlRenderer::Impl::DrawRange(const DrawList& list, std::size_t first, std::size_t end, const SDL_Rect& clip,
+                                  bool fill) {
+    SDL_Renderer* r = renderer.get();
+    SDL_RenderSetClipRect(r, &clip);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    if (fill) {
+        SDL_SetRenderDrawColor(r, list.clear.r, list.clear.g, list.clear.b, 255);
+        SDL_RenderFillRect(r, &clip);
+    }
+    if (canvas) canvas->SetClip({clip.x, clip.y, clip.w, clip.h});
+    // What may paint into the clip: four pixels more for blended edges.
+    Vec2 margin{4.0f / placement.scale, 4.0f / placement.scale};
+    CanvasRect reach{placement.ToCanvas({static_cast<float>(clip.x), static_cast<float>(clip.y)}) - margin,
+                     placement.ToCanvas({static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)}) +
+                         margin};
+    for (std::size_t i = first; i < end; ++i) {
+        const DrawCommand& command = list.commands[i];
+        if (!Reach(command).Overlaps(reach)) continue;
         if (const auto* sprite = std::get_if<SpriteDraw>(&command)) {
             DrawSprite(*sprite);
         } else {
@@ -276,6 +376,10 @@ void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, con
     SDL_FRect dst{topLeft.x + du0 * size.x, topLeft.y + uv.v0 * size.y, (du1 - du0) * size.x,
                   (uv.v1 - uv.v0) * size.y};
     if (!texture) {
+        // SDL's software fill takes whole pixels, truncated, at least one wide.
+        PixelRect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+                        std::max(static_cast<int>(dst.h), 1)};
+        if (canvas && sprite.color.a != 255 && canvas->FillBlended(whole, sprite.color)) return;
         SDL_SetRenderDrawBlendMode(r, sprite.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, sprite.color.r, sprite.color.g, sprite.color.b, sprite.color.a);
         SDL_RenderFillRectF(r, &dst);
@@ -315,26 +419,10 @@ void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, con
 }
 
 bool SdlRenderer::Impl::DrawTurned(const SpriteDraw& sprite, const SpriteTexture& texture, Vec2 centre, Vec2 size) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) return false;
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer.get(), &clip);
-    PixelRect bounds{clip.x, clip.y, clip.w, clip.h};
-    if (SDL_RectEmpty(&clip)) SDL_GetRendererOutputSize(renderer.get(), &bounds.w, &bounds.h);
-    TurnedPicture turned = TurnPicture(static_cast<const std::uint32_t*>(pixels), pitch, texture.size, texture.opaque,
-                                       centre, size, sprite.box.angle, sprite.flipX, bounds);
-    SDL_UnlockTexture(texture.texture);
-    if (!turned.surface) return true;
-    TexturePtr drawn(SDL_CreateTextureFromSurface(renderer.get(), turned.surface.get()));
-    if (!drawn) return false;
     Color mod = Modulation(sprite.color, &texture);
-    SDL_SetTextureBlendMode(drawn.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(drawn.get(), mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(drawn.get(), mod.a);
-    SDL_Rect at{turned.x, turned.y, turned.surface->w, turned.surface->h};
-    SDL_RenderCopy(renderer.get(), drawn.get(), nullptr, &at);
-    return true;
+    if (!canvas || mod.r != 255 || mod.g != 255 || mod.b != 255) return false;
+    return canvas->BlendTurned(texture.texture, texture.opaque, texture.visibleRows, texture.size,
+                               {centre, size, sprite.box.angle, sprite.flipX}, mod.a);
 }
 
 void SdlRenderer::Impl::DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture,
@@ -444,7 +532,7 @@ const std::string& SdlRenderer::Description() const { return impl_->description;
 RenderStats SdlRenderer::Stats() const {
     return {impl_->sprites.Count(), impl_->sprites.Bytes(), impl_->sprites.Rasterisations(),
             impl_->text.Count(),    impl_->text.Bytes(),    impl_->text.Fonts(),
-            impl_->text.FontFileBytes(), impl_->presented, impl_->stillFrames};
+            impl_->text.FontFileBytes(), impl_->presented, impl_->stillFrames, impl_->lastAreas};
 }
 
 }  // namespace engine

@@ -41,6 +41,7 @@ struct RenderStats {
     std::size_t fontFileBytes = 0;  // font files read so far (each once, only when a text needs it)
     std::size_t presented = 0;      // window frames presented so far
     std::size_t stillFrames = 0;    // window: the frames in a row that repeated the one before
+    std::size_t lastAreas = 0;      // window: the parts the last presented frame was drawn in; 0: drawn whole
 };
 
 // A moment in the use of the renderer's caches (see ReleaseUnusedSince).

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "engine/render/PixelOver.h"
+
 namespace engine {
 
 SoftwareCanvas::SoftwareCanvas(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* offscreen)
@@ -19,14 +23,20 @@ SDL_Texture* SoftwareCanvas::ReadableTexture(SDL_Renderer* renderer, SDL_Surface
     return texture;
 }
 
-bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows,
-                           const PixelRect& part, Vec2 topLeft, Vec2 size, bool flipX, std::uint8_t alpha) {
+SDL_Surface* SoftwareCanvas::Target() {
     SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : offscreen_;
     if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00FF0000u ||
         surface->format->Bmask != 0x000000FFu) {
-        return false;
+        return nullptr;
     }
     SDL_RenderFlush(renderer_);  // what was drawn before lands first
+    return surface;
+}
+
+bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows,
+                           const PixelRect& part, Vec2 topLeft, Vec2 size, bool flipX, std::uint8_t alpha) {
+    SDL_Surface* surface = Target();
+    if (!surface) return false;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
@@ -43,6 +53,41 @@ bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, std::vector<RowExt
     PixelRect to{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(size.x),
                  static_cast<int>(size.y)};
     BlendPicture(source, view, to, clip_, alpha);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+bool SoftwareCanvas::FillBlended(const PixelRect& rect, Color color) {
+    SDL_Surface* surface = Target();
+    if (!surface) return false;
+    const int x0 = std::max({rect.x, clip_.x, 0});
+    const int y0 = std::max({rect.y, clip_.y, 0});
+    const int x1 = std::min({rect.x + rect.w, clip_.x + clip_.w, surface->w});
+    const int y1 = std::min({rect.y + rect.h, clip_.y + clip_.h, surface->h});
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const std::uint32_t rgb = (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = x0; x < x1; ++x) row[x] = Over(rgb, row[x], color.a);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
+bool SoftwareCanvas::BlendTurned(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows,
+                                 PixelSize size, const Turn& turn, std::uint8_t alpha) {
+    SDL_Surface* surface = Target();
+    if (!surface) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    if (!opaque && visibleRows.empty()) {
+        visibleRows = VisibleRows(static_cast<const std::uint32_t*>(pixels), pitch, size.w, size.h);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    PixelView view{static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
+    BlendTurnedPicture({static_cast<const std::uint32_t*>(pixels), pitch, size, opaque}, turn, view, clip_, alpha);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     SDL_UnlockTexture(texture);
     return true;

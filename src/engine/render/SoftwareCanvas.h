@@ -1,6 +1,6 @@
 // The software renderer's target, drawn into directly for what SDL's own
 // software blits do slowly: pictures and texts scaled, faded or mirrored
-// (see PictureBlend). SDL's queued drawing is flushed first, so the order
+// (see PictureBlend), turned (see TurnedPicture), and blended fills. SDL's queued drawing is flushed first, so the order
 // of a frame's draws holds.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/PictureBlend.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/TurnedPicture.h"
 
 struct SDL_Window;
 
@@ -35,7 +36,19 @@ public:
     bool Blend(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows, const PixelRect& part,
                Vec2 topLeft, Vec2 size, bool flipX, std::uint8_t alpha);
 
+    // Fills the part of `rect` within the clip with `color` blended by its alpha (a dialog's dim):
+    // SDL's blended fill goes pixel by pixel, several times slower. False, drawing nothing, as Blend.
+    bool FillBlended(const PixelRect& rect, Color color);
+
+    // Draws a readable texture of `size` turned (see TurnedPicture), its alpha
+    // times `alpha` / 255; `visibleRows` as Blend's. False, drawing nothing, as Blend.
+    bool BlendTurned(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows, PixelSize size,
+                     const Turn& turn, std::uint8_t alpha);
+
 private:
+    // The target's pixels when they are 32-bit RGB, SDL's queued drawing flushed; null otherwise.
+    SDL_Surface* Target();
+
     SDL_Renderer* renderer_;
     SDL_Window* window_;
     SDL_Surface* offscreen_;
