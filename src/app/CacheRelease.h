@@ -1,8 +1,8 @@
 // When the window's caches give back what the screen does not show: as it
 // comes to rest (or the player leaves it alone), and again every while it
-// stays so. What the last half minute drew is kept, so the pictures, texts
-// and fonts of a move are still there for the next move after a pause: had
-// they gone, its first frame would rasterise them again and miss its turn.
+// stays so. What the last half minute drew is kept, so the pictures and texts
+// of a move are still there for the next move after a pause: had they gone,
+// its first frame would rasterise them again and miss its turn.
 #pragma once
 
 #include <chrono>

@@ -197,16 +197,17 @@ void SdlRenderer::KeepShowingUntilCovered() {
 
 CacheMoment SdlRenderer::CacheUses() const {
     TextPainter::Moment texts = impl_->text.Uses();
-    return {impl_->sprites.Uses(), texts.fonts, texts.textures, texts.shaped};
+    return {impl_->sprites.Uses(), texts.textures, texts.shaped};
 }
 
 void SdlRenderer::ReleaseUnusedSince(const CacheMoment& since) {
     Impl& impl = *impl_;
     if (!impl.window || !impl.onScreenValid || impl.underlayFrames > 0) return;
+    const std::size_t fontsNow = impl.text.Uses().fonts;
     impl.Draw(impl.last);
     SDL_RenderPresent(impl.renderer.get());
     impl.sprites.ForgetUnusedSince(since.pictures);
-    impl.text.ForgetUnusedSince({since.fonts, since.texts, since.shapedTexts});
+    impl.text.ForgetUnusedSince({fontsNow, since.texts, since.shapedTexts});
 }
 
 std::optional<CanvasRect> SdlRenderer::Impl::OpaqueArea(const SpriteDraw& sprite) {

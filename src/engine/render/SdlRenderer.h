@@ -47,7 +47,6 @@ struct RenderStats {
 // A moment in the use of the renderer's caches (see ReleaseUnusedSince).
 struct CacheMoment {
     std::size_t pictures = 0;
-    std::size_t fonts = 0;
     std::size_t texts = 0;
     std::size_t shapedTexts = 0;
 };
@@ -74,9 +73,11 @@ public:
     // How far the caches' use has come: a moment to forget from.
     CacheMoment CacheUses() const;
     // A window's screen has come to rest: the frame on screen is drawn again
-    // whole, and every picture, text and font that neither it nor any frame
-    // since `since` used is forgotten, so what a closed dialog or a finished
-    // effect held goes back.
+    // whole, and every picture and text that neither it nor any frame since
+    // `since` used is forgotten, and every font it does not use, so what a
+    // closed dialog or a finished effect held goes back. Fonts go at once: a
+    // CJK face holds megabytes at each size and opens again in a few ms, where
+    // a picture is small and rasterising it again makes a frame late.
     void ReleaseUnusedSince(const CacheMoment& since);
     void ReleaseUnused() { ReleaseUnusedSince(CacheUses()); }
     // For a window the last list is drawn again offscreen, so a screenshot is
