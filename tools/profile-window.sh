@@ -62,10 +62,12 @@ cpu() {
   awk -v t=$((b - a)) -v s="$1" -v hz="$hz" 'BEGIN {printf "%.1f", 100 * t / hz / s}'
 }
 
-# The frame report lines since line FROM of the log: frames run, presented, longest frame.
+# The frame report lines since line FROM of the log: frames run, presented, longest frame, and the
+# late ones (presented more than 1.5 refreshes after a frame at full rate: a missed refresh).
 frames_since() {
-  tail -n +"$1" "$work/log" | awk '/frames:/ {run += $3; shown += $5; if ($8 > longest) longest = $8}
-    END {printf "%d run, %d presented, longest %.0f ms", run, shown, longest}'
+  tail -n +"$1" "$work/log" | awk '/frames:/ {run += $3; shown += $5; if ($8 > longest) longest = $8;
+      if (match($0, /[0-9]+ late/)) {late += substr($0, RSTART, RLENGTH - 5); counted = 1}}
+    END {printf "%d run, %d presented, %slongest %.0f ms", run, shown, counted ? late " late, " : "", longest}'
 }
 
 window=

@@ -79,7 +79,7 @@ int RunWindowApp(const Options& options) {
     StartupTimer startup;
     std::optional<FrameReport> frames;
     if (options.frameReport) {
-        frames.emplace();
+        frames.emplace(kStillFramesBeforeSlowing);
         std::fprintf(stderr, "starfold: renderer: %s\n", renderer->Description().c_str());
     }
     auto last = std::chrono::steady_clock::now();
