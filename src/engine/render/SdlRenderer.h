@@ -18,10 +18,13 @@ namespace engine {
 
 class Window;
 
-// Cache budgets; the least recently used textures go first.
+// Cache budgets; the least recently used textures go first. The board at
+// rest holds 13-17 MB of pictures (its background alone is 8 MB at 1080 x
+// 1920), with a dialog popping in about 25 MB; more is only kept for later,
+// and in a CJK window a long session's peak is the caches full.
 struct RenderLimits {
     std::size_t spriteTextures = 2048;
-    std::size_t spriteBytes = 40u << 20;
+    std::size_t spriteBytes = 32u << 20;
     std::size_t textTextures = 512;
     std::size_t textBytes = 8u << 20;
 };
