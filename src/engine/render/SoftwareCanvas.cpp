@@ -33,8 +33,8 @@ SDL_Surface* SoftwareCanvas::Target() {
     return surface;
 }
 
-bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows,
-                           const PixelRect& part, Vec2 topLeft, Vec2 size, bool flipX, std::uint8_t alpha) {
+bool SoftwareCanvas::WithPixels(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows,
+                                const std::function<void(const std::uint32_t*, int, const PixelView&)>& draw) {
     SDL_Surface* surface = Target();
     if (!surface) return false;
     void* pixels = nullptr;
@@ -47,15 +47,21 @@ bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, std::vector<RowExt
         visibleRows = VisibleRows(static_cast<const std::uint32_t*>(pixels), pitch, w, h);
     }
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    BlendSource source{static_cast<const std::uint32_t*>(pixels), pitch, part, opaque, flipX,
-                       visibleRows.empty() ? nullptr : visibleRows.data()};
-    PixelView view{static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
-    PixelRect to{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(size.x),
-                 static_cast<int>(size.y)};
-    BlendPicture(source, view, to, clip_, alpha);
+    draw(static_cast<const std::uint32_t*>(pixels), pitch,
+         PixelView{static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h});
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     SDL_UnlockTexture(texture);
     return true;
+}
+
+bool SoftwareCanvas::Blend(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows,
+                           const PixelRect& part, Vec2 topLeft, Vec2 size, bool flipX, std::uint8_t alpha) {
+    PixelRect to{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(size.x),
+                 static_cast<int>(size.y)};
+    return WithPixels(texture, opaque, visibleRows, [&](const std::uint32_t* pixels, int pitch, const PixelView& view) {
+        BlendSource source{pixels, pitch, part, opaque, flipX, visibleRows.empty() ? nullptr : visibleRows.data()};
+        BlendPicture(source, view, to, clip_, alpha);
+    });
 }
 
 bool SoftwareCanvas::FillBlended(const PixelRect& rect, Color color) {
@@ -77,20 +83,9 @@ bool SoftwareCanvas::FillBlended(const PixelRect& rect, Color color) {
 
 bool SoftwareCanvas::BlendTurned(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows,
                                  PixelSize size, const Turn& turn, std::uint8_t alpha) {
-    SDL_Surface* surface = Target();
-    if (!surface) return false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-    if (!opaque && visibleRows.empty()) {
-        visibleRows = VisibleRows(static_cast<const std::uint32_t*>(pixels), pitch, size.w, size.h);
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    PixelView view{static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
-    BlendTurnedPicture({static_cast<const std::uint32_t*>(pixels), pitch, size, opaque}, turn, view, clip_, alpha);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_UnlockTexture(texture);
-    return true;
+    return WithPixels(texture, opaque, visibleRows, [&](const std::uint32_t* pixels, int pitch, const PixelView& view) {
+        BlendTurnedPicture({pixels, pitch, size, opaque}, turn, view, clip_, alpha);
+    });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -48,6 +49,10 @@ public:
 private:
     // The target's pixels when they are 32-bit RGB, SDL's queued drawing flushed; null otherwise.
     SDL_Surface* Target();
+    // Calls `draw` with a texture's pixels and the target's, both locked; a
+    // picture with alpha has its rows' visible runs found on its first use.
+    bool WithPixels(SDL_Texture* texture, bool opaque, std::vector<RowExtent>& visibleRows,
+                    const std::function<void(const std::uint32_t* pixels, int pitch, const PixelView& target)>& draw);
 
     SDL_Renderer* renderer_;
     SDL_Window* window_;
