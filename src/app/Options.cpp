@@ -131,7 +131,8 @@ std::string UsageText() {
            "  --privacy-url URL, --terms-url URL  the pages the settings link to; default the ones\n"
            "                   shipped in assets/Legal (headless runs only note them, see `urls`)\n"
            "  --renderer auto|gl|software  the window's renderer; auto (the default) takes OpenGL unless\n"
-           "                   it is a software rasteriser such as llvmpipe, then SDL's software renderer\n"
+           "                   it is a software rasteriser such as llvmpipe (asked in a child process, so\n"
+           "                   the game never loads it), then SDL's software renderer\n"
            "  --frame-report   the window app prints once a second the frames it ran and presented\n"
            "  --local-time T   the local date and time at the start (default the machine's); headless it\n"
            "                   then runs on the virtual clock, so two runs can be a time apart\n";

@@ -21,6 +21,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GlProbe.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace {
@@ -50,6 +51,10 @@ engine::RendererChoice Choice(const std::string& name) {
 
 int RunWindowApp(const Options& options) {
     if (!HasDisplay()) return -1;
+    // Asked before this process starts SDL's video, and answered while the game loads.
+    engine::RendererChoice choice = Choice(options.renderer);
+    std::optional<engine::GlProbe> probe;
+    if (choice == engine::RendererChoice::Auto) probe.emplace(engine::GlProbe::Start());
     // Pictures come and go at many sizes over a session. A fixed threshold keeps glibc from raising it as
     // they are freed, so large pixel buffers always go back to the system instead of fragmenting the heap.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
@@ -72,7 +77,8 @@ int RunWindowApp(const Options& options) {
     config.privacyUrl = options.privacyUrl;
     config.termsUrl = options.termsUrl;
     StarfoldGame game(std::move(config));
-    auto renderer = engine::SdlRenderer::CreateForWindow(*window, game.GetServices().Assets(), Choice(options.renderer));
+    if (probe) choice = probe->Choice();
+    auto renderer = engine::SdlRenderer::CreateForWindow(*window, game.GetServices().Assets(), choice);
     if (!renderer) return -1;
 
     engine::DrawList list;
@@ -80,7 +86,8 @@ int RunWindowApp(const Options& options) {
     std::optional<FrameReport> frames;
     if (options.frameReport) {
         frames.emplace(kStillFramesBeforeSlowing);
-        std::fprintf(stderr, "starfold: renderer: %s\n", renderer->Description().c_str());
+        std::string asked = probe && choice == engine::RendererChoice::Software ? " (" + probe->Found() + ", asked in a child process)" : "";
+        std::fprintf(stderr, "starfold: renderer: %s%s\n", renderer->Description().c_str(), asked.c_str());
     }
     auto last = std::chrono::steady_clock::now();
     auto lastInput = last;

@@ -17,6 +17,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/FillShape.h"
 #include "engine/render/FrameChange.h"
+#include "engine/render/GlProbe.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/SdlHandles.h"
@@ -34,24 +35,6 @@ int Round(float v) { return static_cast<int>(std::lround(v)); }
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
-// The GL_RENDERER text of the current OpenGL context ("llvmpipe (LLVM 15.0.6, 256 bits)"); empty without one.
-std::string GlRendererName() {
-    if (!SDL_GL_GetCurrentContext()) return {};
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-    return name ? reinterpret_cast<const char*>(name) : "";
-}
-
-// What a software rasteriser is called.
-bool IsSoftwareRasteriser(std::string_view glRenderer) {
-    for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
-        if (glRenderer.find(name) != std::string_view::npos) return true;
-    }
-    return false;
 }
 
 // What is left to modulate by once a texture has the tint's colour baked in.
