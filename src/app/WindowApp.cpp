@@ -91,6 +91,7 @@ int RunWindowApp(const Options& options) {
     }
     auto last = std::chrono::steady_clock::now();
     auto lastInput = last;
+    auto frameEnd = last;
     CacheRelease release;
     for (bool running = true; running;) {
         for (const engine::InputEvent& e : window->PollEvents()) {
@@ -124,12 +125,14 @@ int RunWindowApp(const Options& options) {
         game.Draw(list);
         auto drawn = std::chrono::steady_clock::now();
         renderer->Render(list);
+        auto rendered = std::chrono::steady_clock::now();
         startup.AfterFrame(game);
         if (frames) {
-            frames->AfterFrame(renderer->Stats(), {updated - now, drawn - updated, std::chrono::steady_clock::now() - drawn});
+            frames->AfterFrame(renderer->Stats(), {now - frameEnd, updated - now, drawn - updated, rendered - drawn});
             std::vector<std::string> dialogs = game.ShownDialogs();
             frames->TopDialog(dialogs.empty() ? std::string() : dialogs.back());
         }
+        frameEnd = rendered;
         std::size_t still = renderer->Stats().stillFrames;
         // When the screen comes to rest, or the player has left it alone a while (a hint may keep pulsing), the
         // caches forget what it has not shown lately, and that goes back to the system.
