@@ -135,15 +135,26 @@ TEST_F(WindowFrames, TheGameOverLightTurnsAtTheFewFramesASlowTurnNeeds) {
     StarGameMainView::Instance->curLevelFinishScore = 1000000.0f;
     run_.Run(BoardLine({"00........"}) + "tap 0 9\nwait 4\n");
     ASSERT_EQ(run_.One("state\n")["dialog"], "GameOverView");
-    StarGameMainView::Instance->ResetShowStar();  // the bar's crown at rest: only the light moves
-    Frame();
-    std::size_t presented = Presented();
-    int changed = 0;
-    for (int i = 0; i < 120; ++i) changed += Frame() ? 1 : 0;
-    EXPECT_EQ(changed, 120) << "the light turns at every frame";
-    // 72 degrees in two seconds: about 24 presented frames, not the 60 a degree's threshold would take.
-    EXPECT_GE(Presented() - presented, 20u) << "the turn is shown";
-    EXPECT_LE(Presented() - presented, 30u) << "at about 12 frames a second";
+    for (bool crownWobbles : {false, true}) {
+        SCOPED_TRACE(crownWobbles ? "the bar's crown wobbling under the light" : "only the light moving");
+        if (crownWobbles) StarGameMainView::Instance->SetBarReward(true);
+        else StarGameMainView::Instance->ResetShowStar();
+        for (int i = 0; i < 30; ++i) Frame();
+        std::size_t presented = Presented();
+        int changed = 0;
+        int large = 0;  // frames that drew a fifth of the canvas or more: the light again
+        for (int i = 0; i < 120; ++i) {
+            std::size_t before = Presented();
+            changed += Frame() ? 1 : 0;
+            if (Presented() != before && renderer_->Stats().lastDrawnShare >= 0.2f) ++large;
+        }
+        EXPECT_EQ(changed, 120) << "the light turns at every frame";
+        // 72 degrees in two seconds: about 24 drawings of the light, not the 60 a degree's threshold would take.
+        EXPECT_GE(large, 20) << "the turn is shown";
+        EXPECT_LE(large, 30) << "at about 12 frames a second";
+        if (crownWobbles) EXPECT_GT(Presented() - presented, 40u) << "the crown's own small frames";
+        else EXPECT_LE(Presented() - presented, 30u);
+    }
 }
 
 TEST_F(WindowFrames, AtRestTheCachesGiveBackWhatAClosedDialogHeld) {

@@ -91,32 +91,29 @@ TEST(FrameChange, TheChangedAreasHoldWhereAChangedPictureWasAndIs) {
     EXPECT_GE(text->front().max.x, 740 + 2 * 40);
 }
 
-TEST(FrameChange, ASlightChangeFarFromTheVisibleOnesWaitsAndOneNearThemIsDrawn) {
-    // A scrolling text at the top moves visibly; a light far below turns by a degree, one beside the text too.
+TEST(FrameChange, ASlightChangeWaitsFarFromTheVisibleOnesAndUnderThem) {
+    // A scrolling text at the top moves visibly; a light far below turns by a degree, one under the text too.
     SpriteDraw light = Turned(0.0f);
-    SpriteDraw nearLight = Picture({500, 250}, {100, 100});
+    SpriteDraw nearLight = Picture({500, 200}, {300, 300});
     TextDraw scroll = Label("Clear a group");
-    const DrawList shown = Frame({scroll, light, nearLight});
+    const DrawList shown = Frame({nearLight, scroll, light});
     TextDraw scrolled = scroll;
     scrolled.box.center.x -= 10;
     SpriteDraw turned = light;
     turned.box.angle = 1.0f;
     SpriteDraw nearTurned = nearLight;
     nearTurned.box.angle = 1.0f;
-    const DrawList next = Frame({scrolled, turned, nearTurned});
+    const DrawList next = Frame({nearTurned, scrolled, turned});
     ASSERT_EQ(engine::CompareFrames(shown, next, 1.0f), FrameChange::Visible);
     DrawList onScreen;
     auto areas = engine::ChangedAreas(shown, next, 1.0f, onScreen);
     ASSERT_TRUE(areas);
-    ASSERT_FALSE(areas->empty());
-    auto anyArea = [&](auto test) { return std::any_of(areas->begin(), areas->end(), test); };
-    EXPECT_FALSE(anyArea([&](const engine::CanvasRect& a) { return a.Overlaps(engine::Bounds(light.box)); }))
-        << "the light far below waits";
-    EXPECT_TRUE(anyArea([&](const engine::CanvasRect& a) { return a.Contains(engine::Bounds(nearTurned.box)); }))
-        << "the picture beside the text is drawn";
-    EXPECT_EQ(onScreen.commands[0], next.commands[0]);
-    EXPECT_EQ(onScreen.commands[1], shown.commands[1]) << "on screen the light is still as it was";
-    EXPECT_EQ(onScreen.commands[2], next.commands[2]);
+    ASSERT_EQ(areas->size(), 1u) << "the text, where it was and is";
+    EXPECT_FALSE(areas->front().Overlaps(engine::Bounds(light.box))) << "the light far below is not drawn";
+    EXPECT_FALSE(areas->front().Contains(engine::Bounds(nearTurned.box))) << "nor the whole light under the text";
+    EXPECT_EQ(onScreen.commands[0], shown.commands[0]) << "under the text the light is drawn as it still is";
+    EXPECT_EQ(onScreen.commands[1], next.commands[1]);
+    EXPECT_EQ(onScreen.commands[2], shown.commands[2]) << "on screen the light is still as it was";
 }
 
 TEST(Occlusion, PicturesWhollyUnderAnOpaqueOneDrawnLaterAreLeftOut) {

@@ -114,36 +114,15 @@ std::optional<std::vector<CanvasRect>> ChangedAreas(const DrawList& shown, const
     if (shown.clear != next.clear || shown.commands.size() != next.commands.size()) return std::nullopt;
     Tolerance tolerance{pixelsPerUnit};
     std::vector<CanvasRect> reaches;
-    std::vector<std::pair<std::size_t, CanvasRect>> waiting;
     for (std::size_t i = 0; i < shown.commands.size(); ++i) {
         if (shown.commands[i] == next.commands[i]) continue;
-        CanvasRect both = reach(shown.commands[i]).Union(reach(next.commands[i]));
         if (tolerance.Slight(shown.commands[i], next.commands[i])) {
-            waiting.emplace_back(i, both);
+            onScreen.commands[i] = shown.commands[i];
         } else {
-            reaches.push_back(both);
+            reaches.push_back(reach(shown.commands[i]).Union(reach(next.commands[i])));
         }
     }
-    std::vector<CanvasRect> areas = MergeAreas(reaches);
-    // A slight change that reaches an area is drawn there as it is now, so it is drawn everywhere; the
-    // areas' edges are drawn a few pixels wider than they are.
-    constexpr float kEdge = 8.0f;
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (auto it = waiting.begin(); it != waiting.end();) {
-            CanvasRect near{it->second.min - Vec2{kEdge, kEdge}, it->second.max + Vec2{kEdge, kEdge}};
-            if (std::none_of(areas.begin(), areas.end(), [&](const CanvasRect& a) { return a.Overlaps(near); })) {
-                ++it;
-                continue;
-            }
-            reaches.push_back(it->second);
-            it = waiting.erase(it);
-            grown = true;
-        }
-        if (grown) areas = MergeAreas(reaches);
-    }
-    for (const auto& wait : waiting) onScreen.commands[wait.first] = shown.commands[wait.first];
-    return areas;
+    return MergeAreas(reaches);
 }
 
 }  // namespace engine

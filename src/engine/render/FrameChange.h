@@ -29,9 +29,10 @@ CanvasRect Reach(const DrawCommand& command);
 // The parts of the canvas to draw again for `next`, whose change shows, over
 // `shown` on screen: every picture that changed visibly, where it was and
 // where it is, merged into a few areas (see AreaMerge.h). A slight change
-// waits unless it reaches those areas, so a slow turn is not drawn again at
-// every step of a fast scroll. `onScreen` gets what the screen then shows:
-// `next`, with the waiting commands as in `shown`. Empty when nothing
+// waits, so a slow turn is not drawn again at every step of a fast scroll or
+// of a small wobble inside it. `onScreen` gets what the screen then shows, and
+// what the areas are drawn from: `next`, with the waiting commands as in
+// `shown`. Empty when nothing
 // changed; nullopt (all of `next` to draw) when the change has no such bounds
 // (pictures added or taken away, another background colour). `reach`: where
 // a command may paint, Reach or tighter.

@@ -37,6 +37,17 @@ bool IsSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// How much of the canvas a frame's areas cover (two that overlap count twice).
+float CanvasShare(std::span<const CanvasRect> areas) {
+    float covered = 0.0f;
+    for (const CanvasRect& a : areas) {
+        float w = std::min(a.max.x, kCanvasWidth) - std::max(a.min.x, 0.0f);
+        float h = std::min(a.max.y, kCanvasHeight) - std::max(a.min.y, 0.0f);
+        if (w > 0 && h > 0) covered += w * h;
+    }
+    return covered / (kCanvasWidth * kCanvasHeight);
+}
+
 // What is left to modulate by once a texture has the tint's colour baked in.
 Color Modulation(Color tint, const SpriteTexture* texture) {
     return texture && texture->tintBaked ? Color{255, 255, 255, tint.a} : tint;
@@ -116,6 +127,7 @@ struct SdlRenderer::Impl {
     std::size_t presented = 0;
     std::size_t stillFrames = 0;
     std::size_t lastAreas = 0;
+    float lastDrawnShare = 0.0f;
     std::string description;
     bool onScreenValid = false;
     std::unique_ptr<SdlRenderer> screenshots;  // window only, made on first use
@@ -163,10 +175,12 @@ void SdlRenderer::Impl::Render(const DrawList& list) {
                         .value_or(std::vector<CanvasRect>{});
         }
     }
-    Draw(previous, areas, settled);
+    // The areas are drawn as the screen will show them: a slight change waiting there stays as it is elsewhere.
+    Draw(areas.empty() ? previous : onScreen, areas, settled);
     SDL_RenderPresent(renderer.get());
     ++presented;
     lastAreas = areas.size();
+    lastDrawnShare = areas.empty() ? 1.0f : CanvasShare(areas);
     last = areas.empty() ? previous : onScreen;
     onScreenValid = true;
 }
@@ -516,7 +530,7 @@ const std::string& SdlRenderer::Description() const { return impl_->description;
 RenderStats SdlRenderer::Stats() const {
     return {impl_->sprites.Count(), impl_->sprites.Bytes(), impl_->sprites.Rasterisations(),
             impl_->text.Count(),    impl_->text.Bytes(),    impl_->text.Fonts(),
-            impl_->text.FontFileBytes(), impl_->presented, impl_->stillFrames, impl_->lastAreas};
+            impl_->text.FontFileBytes(), impl_->presented, impl_->stillFrames, impl_->lastAreas, impl_->lastDrawnShare};
 }
 
 }  // namespace engine

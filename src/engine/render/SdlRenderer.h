@@ -45,6 +45,7 @@ struct RenderStats {
     std::size_t presented = 0;      // window frames presented so far
     std::size_t stillFrames = 0;    // window: the frames in a row that repeated the one before
     std::size_t lastAreas = 0;      // window: the parts the last presented frame was drawn in; 0: drawn whole
+    float lastDrawnShare = 0.0f;    // window: the share of the canvas the last presented frame drew again
 };
 
 // A moment in the use of the renderer's caches (see ReleaseUnusedSince).
