@@ -20,11 +20,11 @@ void FrameReport::AfterFrame(const engine::RenderStats& stats, const Parts& part
     if (now - periodStart_ < std::chrono::seconds(1)) return;
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     std::fprintf(stderr,
-                 "starfold: frames: %zu run, %zu presented, longest %.1f ms (waited %.1f, update %.1f, draw %.1f, render %.1f ms, "
+                 "starfold: frames: %zu run, %zu presented, longest %.1f ms (update %.1f, draw %.1f, render %.1f, shown %.1f ms, "
                  "%zu pictures made), over %.0f ms; textures: %zu pictures %.1f MB, %zu texts %.1f MB, %zu fonts; "
                  "%zu late\n",
-                 frames_, stats.presented - presentedAtStart_, ms(longest_), ms(longestParts_.waited), ms(longestParts_.update),
-                 ms(longestParts_.draw), ms(longestParts_.render), longestRasterisations_, ms(now - periodStart_),
+                 frames_, stats.presented - presentedAtStart_, ms(longest_), ms(longestParts_.update), ms(longestParts_.draw),
+                 ms(longestParts_.render), ms(longestParts_.shown), longestRasterisations_, ms(now - periodStart_),
                  stats.spriteTextures, static_cast<double>(stats.spriteBytes) / (1 << 20), stats.textTextures,
                  static_cast<double>(stats.textBytes) / (1 << 20), stats.fonts, late_);
     periodStart_ = now;

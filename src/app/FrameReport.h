@@ -20,10 +20,10 @@ public:
 
     // The parts of one frame's work.
     struct Parts {
-        Clock::duration waited{};  // since the frame before was rendered: the loop's wait for the next refresh, the input
         Clock::duration update{};  // the game's frame: timers, tweens, coroutines, level builds
         Clock::duration draw{};    // recording the draw list
-        Clock::duration render{};  // rendering and presenting it
+        Clock::duration render{};  // rendering it
+        Clock::duration shown{};   // waiting for the refresh, and presenting it
     };
 
     // `stillFramesBeforeSlowing`: after how many unchanged frames the loop slows, so that a

@@ -91,7 +91,6 @@ int RunWindowApp(const Options& options) {
     }
     auto last = std::chrono::steady_clock::now();
     auto lastInput = last;
-    auto frameEnd = last;
     CacheRelease release;
     for (bool running = true; running;) {
         for (const engine::InputEvent& e : window->PollEvents()) {
@@ -124,16 +123,18 @@ int RunWindowApp(const Options& options) {
         auto updated = std::chrono::steady_clock::now();
         game.Draw(list);
         auto drawn = std::chrono::steady_clock::now();
-        renderer->Render(list);
+        renderer->Draw(list);
         auto rendered = std::chrono::steady_clock::now();
+        std::size_t still = renderer->Stats().stillFrames;
+        window->WaitFrame(still >= kStillFramesBeforeSlowing, renderer->PresentWaitsForRefresh());
+        renderer->Present();
+        auto shown = std::chrono::steady_clock::now();
         startup.AfterFrame(game);
         if (frames) {
-            frames->AfterFrame(renderer->Stats(), {now - frameEnd, updated - now, drawn - updated, rendered - drawn});
+            frames->AfterFrame(renderer->Stats(), {updated - now, drawn - updated, rendered - drawn, shown - rendered});
             std::vector<std::string> dialogs = game.ShownDialogs();
             frames->TopDialog(dialogs.empty() ? std::string() : dialogs.back());
         }
-        frameEnd = rendered;
-        std::size_t still = renderer->Stats().stillFrames;
         // When the screen comes to rest, or the player has left it alone a while (a hint may keep pulsing), the
         // caches forget what it has not shown lately, and that goes back to the system.
         bool atRest = still >= kStillFramesBeforeSlowing || now - lastInput >= kLeftAlone;
@@ -141,7 +142,6 @@ int RunWindowApp(const Options& options) {
             renderer->ReleaseUnusedSince(*since);
             malloc_trim(0);
         }
-        window->WaitFrame(still >= kStillFramesBeforeSlowing);
     }
     return 0;
 }

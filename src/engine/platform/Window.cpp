@@ -127,10 +127,10 @@ std::vector<InputEvent> Window::PollEvents() {
     return events;
 }
 
-void Window::WaitFrame(bool still) {
+void Window::WaitFrame(bool still, bool presentWaits) {
     double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency;
-    double rest = std::max(refreshPeriod_, still ? kStillPeriod : 0.0) - elapsed;
+    double rest = (still ? kStillPeriod : presentWaits ? 0.0 : refreshPeriod_) - elapsed;
     if (rest >= 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000.0));
     frameStart_ = SDL_GetPerformanceCounter();
 }

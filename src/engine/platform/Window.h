@@ -30,11 +30,14 @@ public:
     // Everything that happened since the last call.
     std::vector<InputEvent> PollEvents();
 
-    // Call once per frame after rendering: when the frame took less than the
-    // display's refresh period, sleeps for the rest of it, or until an input
-    // event arrives, so a tap is handled at once. A still screen (nothing
-    // changed for a while) waits a few periods: its frames only keep time.
-    void WaitFrame(bool still = false);
+    // Call once per frame, between drawing it and presenting it: when the
+    // frame took less than the display's refresh period, sleeps for the rest
+    // of it, or until an input event arrives, so a tap is handled at once and
+    // frames of unequal cost are presented evenly spaced. A still screen
+    // (nothing changed for a while) waits a few periods: its frames only keep
+    // time. `presentWaits`: the present itself waits for the refresh (vsync),
+    // so only a still screen waits here.
+    void WaitFrame(bool still = false, bool presentWaits = false);
 
     Vec2 Size() const;  // in window coordinates, which mouse and touch use
     SDL_Window* Native() const { return window_; }

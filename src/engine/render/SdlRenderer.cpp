@@ -86,7 +86,9 @@ struct SdlRenderer::Impl {
         return 0;
     }
 
-    void Render(const DrawList& list);
+    // Draws what of `list` the screen does not show yet, for Present.
+    void DrawFrame(const DrawList& list);
+    void Present();
     // Draws the list, or only its parts within `areas` (empty: all of it); `still`: the list repeats the frame before.
     void Draw(const DrawList& list, std::span<const CanvasRect> areas = {}, bool still = false);
     // Fills `clip` with the clear colour and draws there what reaches it.
@@ -128,12 +130,14 @@ struct SdlRenderer::Impl {
     std::size_t stillFrames = 0;
     std::size_t lastAreas = 0;
     float lastDrawnShare = 0.0f;
+    bool drawn = false;                  // window: a frame drawn and not presented yet
+    std::vector<SDL_Rect> drawnClips;    // window, software: where it was drawn; empty: everywhere
     std::string description;
     bool onScreenValid = false;
     std::unique_ptr<SdlRenderer> screenshots;  // window only, made on first use
 };
 
-void SdlRenderer::Impl::Render(const DrawList& list) {
+void SdlRenderer::Impl::DrawFrame(const DrawList& list) {
     if (!window) {
         Draw(list);
         SDL_RenderFlush(renderer.get());
@@ -177,12 +181,26 @@ void SdlRenderer::Impl::Render(const DrawList& list) {
     }
     // The areas are drawn as the screen will show them: a slight change waiting there stays as it is elsewhere.
     Draw(areas.empty() ? previous : onScreen, areas, settled);
-    SDL_RenderPresent(renderer.get());
-    ++presented;
+    drawn = true;
     lastAreas = areas.size();
     lastDrawnShare = areas.empty() ? 1.0f : CanvasShare(areas);
     last = areas.empty() ? previous : onScreen;
     onScreenValid = true;
+}
+
+void SdlRenderer::Impl::Present() {
+    if (!drawn) return;
+    drawn = false;
+    ++presented;
+    if (drawnClips.empty()) {
+        SDL_RenderPresent(renderer.get());
+        return;
+    }
+    // SDL's own present sends the whole window.
+    SDL_RenderFlush(renderer.get());
+    if (SDL_UpdateWindowSurfaceRects(window, drawnClips.data(), static_cast<int>(drawnClips.size())) != 0) {
+        SDL_RenderPresent(renderer.get());
+    }
 }
 
 void SdlRenderer::KeepShowingUntilCovered() {
@@ -241,6 +259,7 @@ CanvasRect SdlRenderer::Impl::ReachOf(const DrawCommand& command) {
 
 void SdlRenderer::Impl::Draw(const DrawList& list, std::span<const CanvasRect> areas, bool still) {
     sprites.BeginFrame(still);
+    drawnClips.clear();
     SDL_Renderer* r = renderer.get();
     SDL_Rect canvasRect{Round(placement.offset.x), Round(placement.offset.y), Round(kCanvasWidth * placement.scale),
                         Round(kCanvasHeight * placement.scale)};
@@ -261,7 +280,9 @@ void SdlRenderer::Impl::Draw(const DrawList& list, std::span<const CanvasRect> a
         changed.w = static_cast<int>(std::ceil(to.x)) + 2 - changed.x;
         changed.h = static_cast<int>(std::ceil(to.y)) + 2 - changed.y;
         SDL_Rect clip{};
-        if (SDL_IntersectRect(&canvasRect, &changed, &clip)) DrawWithin(list, clip);
+        if (!SDL_IntersectRect(&canvasRect, &changed, &clip)) continue;
+        DrawWithin(list, clip);
+        if (software) drawnClips.push_back(clip);
     }
 }
 
@@ -509,7 +530,20 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(Window& window, const 
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
-void SdlRenderer::Render(const DrawList& list) { impl_->Render(list); }
+void SdlRenderer::Render(const DrawList& list) {
+    impl_->DrawFrame(list);
+    impl_->Present();
+}
+
+void SdlRenderer::Draw(const DrawList& list) { impl_->DrawFrame(list); }
+
+void SdlRenderer::Present() { impl_->Present(); }
+
+bool SdlRenderer::PresentWaitsForRefresh() const {
+    SDL_RendererInfo info{};
+    return !impl_->software && SDL_GetRendererInfo(impl_->renderer.get(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
 
 bool SdlRenderer::SavePng(const std::string& path) {
     if (impl_->window) {

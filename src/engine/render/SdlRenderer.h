@@ -69,7 +69,16 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    // Draws the frame and presents it: Draw, then Present.
     void Render(const DrawList& list) override;
+    // A window app that paces its frames draws one first and presents it at
+    // the display's refresh, so frames of unequal cost are shown evenly spaced.
+    void Draw(const DrawList& list);
+    // Shows what Draw drew, if the frame changed what the screen shows; in
+    // software only the areas it drew again go to the window.
+    void Present();
+    // Present itself waits for the display's refresh (OpenGL with vsync).
+    bool PresentWaitsForRefresh() const;
     // A window's scene has changed: the frame on screen stays under the next
     // ones until they cover the whole canvas with opaque pictures (a second
     // at most), so a scene that starts empty or fades in never shows black.
