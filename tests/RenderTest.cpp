@@ -192,6 +192,27 @@ TEST_F(RenderTest, FillsCutPlainBoxes) {
     }
 }
 
+// Once a picture's aspect is known, a box of another aspect is rasterised to
+// cover it in one pass; the pixels are those of the first time.
+TEST_F(RenderTest, APictureInABoxOfAnotherAspectLooksTheSameTheFirstTimeAndLater) {
+    std::ofstream(dir_ / "Image/test/wide.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 100' width='200' height='100'>"
+           "<rect x='5' y='5' width='190' height='90' rx='30' fill='#ff8000' stroke='#ffffff' stroke-width='4'/>"
+           "<circle cx='60' cy='50' r='30' fill='#2040ff' fill-opacity='0.6'/></svg>";
+    for (Vec2 box : {Vec2{300, 180}, Vec2{180, 300}, Vec2{300, 148}, Vec2{300, 100}}) {
+        const DrawList list = ListOf({Box({540, 960}, box, kWhite, "Image/test/wide")});
+        Image first = DrawFresh(list, "first.png");
+        Draw(ListOf({Box({540, 960}, {200, 100}, kWhite, "Image/test/wide")}));
+        Draw(list);  // in motion from the square: drawn from a picture it has
+        Image later = Draw(list, "later.png");
+        int differing = 0;
+        for (int y = 960 - 160; y < 960 + 160; ++y) {
+            for (int x = 540 - 160; x < 540 + 160; ++x) differing += first.At(x, y) == later.At(x, y) ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0) << box.x << " x " << box.y;
+    }
+}
+
 TEST_F(RenderTest, SvgSpritesKeepTheirLayoutUnderFlipTintFillAndRotation) {
     SpriteDraw plain = Box({270, 300}, {200, 200}, kWhite, "Image/test/quads");
     SpriteDraw flipped = Box({810, 300}, {200, 200}, kWhite, "Image/test/quads");

@@ -218,7 +218,7 @@ SpriteTextures::Source SpriteTextures::Load(std::string_view path) const {
     return source;
 }
 
-SurfacePtr SpriteTextures::Rasterise(const Source& source, PixelSize size) const {
+SurfacePtr SpriteTextures::Rasterise(Source& source, PixelSize size) const {
     if (source.kind == SourceKind::Png) return Stretched(*source.png, size);
     auto rasterise = [&](int w, int h) {
         SDL_RWops* data = SDL_RWFromConstMem(source.svg.data(), static_cast<int>(source.svg.size()));
@@ -226,12 +226,21 @@ SurfacePtr SpriteTextures::Rasterise(const Source& source, PixelSize size) const
         SDL_RWclose(data);
         return surface;
     };
-    SurfacePtr fitted = rasterise(size.w, size.h);
-    if (!fitted || (fitted->w == size.w && fitted->h == size.h)) return fitted;
     // SDL_image keeps the picture's aspect. For a box of another aspect the
-    // picture is rasterised to cover the box, then stretched to it once.
-    double aspect = static_cast<double>(fitted->w) / fitted->h;
-    bool widen = fitted->w < size.w;
+    // picture is rasterised to cover the box, then stretched to it once. Once
+    // the aspect is known, a box clearly of another one skips the fitted
+    // picture: a dialog's panel at full size takes SDL_image 40-80 ms.
+    const double boxAspect = static_cast<double>(size.w) / size.h;
+    const bool otherAspect = source.svgAspect > 0.0 && std::abs(boxAspect / source.svgAspect - 1.0) > 0.01;
+    SurfacePtr fitted;
+    if (!otherAspect) {
+        fitted = rasterise(size.w, size.h);
+        if (!fitted) return fitted;
+        source.svgAspect = static_cast<double>(fitted->w) / fitted->h;
+        if (fitted->w == size.w && fitted->h == size.h) return fitted;
+    }
+    const double aspect = source.svgAspect;
+    const bool widen = boxAspect > aspect;
     double coverArea = widen ? size.w * (size.w / aspect) : size.h * (size.h * aspect);
     if (coverArea <= 4.0 * size.w * size.h) {
         constexpr int kUnbounded = 1 << 20;
@@ -239,7 +248,8 @@ SurfacePtr SpriteTextures::Rasterise(const Source& source, PixelSize size) const
             fitted = std::move(cover);
         }
     }
-    return Stretched(*fitted, size);
+    if (!fitted) fitted = rasterise(size.w, size.h);
+    return fitted ? Stretched(*fitted, size) : nullptr;
 }
 
 const SpriteTexture* SpriteTextures::Make(const Key& key) {

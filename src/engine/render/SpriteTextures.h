@@ -69,6 +69,7 @@ private:
         SourceKind kind = SourceKind::Unusable;
         std::string svg;
         SurfacePtr png;
+        double svgAspect = 0.0;  // width over height, known once it has been rasterised
     };
     struct Key {
         int source;
@@ -95,7 +96,7 @@ private:
     int SourceId(std::string_view path);
     std::uint32_t BakedTint(Color tint) const;
     Source Load(std::string_view path) const;
-    SurfacePtr Rasterise(const Source& source, PixelSize size) const;
+    SurfacePtr Rasterise(Source& source, PixelSize size) const;
     const SpriteTexture* Make(const Key& key);
     // The raster of `source` in `tint` nearest to `drawn` within the stretch limits; nullptr when none.
     Entry* Nearest(int source, std::uint32_t tint, PixelSize drawn);
