@@ -201,8 +201,8 @@ SpriteTextures::Source SpriteTextures::Load(std::string_view path) const {
         std::ifstream in(*file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        source.svg = text.str();
-        if (!in || source.svg.empty()) {
+        source.svg = SvgPicture(text.str());
+        if (!in || source.svg.Empty()) {
             Log::Error("sprite unreadable: " + file->string());
             return source;
         }
@@ -220,12 +220,7 @@ SpriteTextures::Source SpriteTextures::Load(std::string_view path) const {
 
 SurfacePtr SpriteTextures::Rasterise(Source& source, PixelSize size) const {
     if (source.kind == SourceKind::Png) return Stretched(*source.png, size);
-    auto rasterise = [&](int w, int h) {
-        SDL_RWops* data = SDL_RWFromConstMem(source.svg.data(), static_cast<int>(source.svg.size()));
-        SurfacePtr surface = ToArgb(IMG_LoadSizedSVG_RW(data, w, h));
-        SDL_RWclose(data);
-        return surface;
-    };
+    auto rasterise = [&](int w, int h) { return ToArgb(source.svg.Rasterise(w, h).release()); };
     // SDL_image keeps the picture's aspect. For a box of another aspect the
     // picture is rasterised to cover the box, then stretched to it once. Once
     // the aspect is known, a box clearly of another one skips the fitted

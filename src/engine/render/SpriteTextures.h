@@ -20,6 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/FillShape.h"
 #include "engine/render/LruCache.h"
+#include "engine/render/SvgPicture.h"
 #include "engine/render/PictureBlend.h"
 #include "engine/render/RasterSizer.h"
 #include "engine/render/SdlHandles.h"
@@ -67,7 +68,7 @@ private:
     struct Source {
         std::string path;
         SourceKind kind = SourceKind::Unusable;
-        std::string svg;
+        SvgPicture svg;
         SurfacePtr png;
         double svgAspect = 0.0;  // width over height, known once it has been rasterised
     };
