@@ -120,4 +120,34 @@ TEST_F(WindowTest, ScreenshotsOfAWindowAreTheCanvasAtFullSize) {
     EXPECT_EQ(pixel(500, 1000), 0x0000FFu);
 }
 
+// A dialog's panel that keeps moving by a pixel is drawn from a raster of
+// another size; what is under it still counts as hidden, so a slow pulse
+// there presents nothing.
+TEST_F(WindowTest, WhatAPanelMovingByAPixelCoversPresentsNothing) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    TempDir assets;
+    assets.Write("Image/test/panel.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+                 "<rect width='100' height='100' fill='#3040a0'/></svg>");
+    auto renderer = engine::SdlRenderer::CreateForWindow(*window_, engine::AssetStore(assets.Path()),
+                                                         engine::RendererChoice::Software);
+    ASSERT_TRUE(renderer);
+    std::size_t presentedBefore = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 10) presentedBefore = renderer->Stats().presented;
+        engine::DrawList list;
+        engine::SpriteDraw under;
+        under.box = {{540, 960}, {100.0f + 0.5f * static_cast<float>(frame), 100}, 0.0f};  // grows slowly
+        under.color = {255, 255, 0, 255};
+        engine::SpriteDraw panel;
+        panel.sprite = "Image/test/panel";
+        panel.box = {{540, 960}, {600.0f + static_cast<float>(frame % 2) * 2.0f, 800}, 0.0f};
+        panel.color = {255, 255, 255, 255};
+        list.commands = {under, panel};
+        renderer->Render(list);
+    }
+    EXPECT_EQ(renderer->Stats().presented, presentedBefore);
+}
+
 }  // namespace

@@ -48,6 +48,11 @@ public:
 
     // Whether `key` is held, without marking it used.
     bool Contains(const Key& key) const { return index_.contains(key); }
+    // An entry, without counting it as used.
+    const Value* Peek(const Key& key) const {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &it->second->value;
+    }
 
     void Clear() {
         index_.clear();

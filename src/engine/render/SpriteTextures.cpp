@@ -140,28 +140,39 @@ std::uint64_t SourceAndTint(int source, std::uint32_t tint) {
 }
 }  // namespace
 
-SpriteTextures::Entry* SpriteTextures::Nearest(int source, std::uint32_t tint, PixelSize drawn) {
+std::optional<PixelSize> SpriteTextures::NearestSize(int source, std::uint32_t tint, PixelSize drawn, double below,
+                                                     double above) const {
     auto known = sizes_.find(SourceAndTint(source, tint));
-    if (known == sizes_.end()) return nullptr;
+    if (known == sizes_.end()) return std::nullopt;
     const double side = std::max(drawn.w, drawn.h);
-    const PixelSize* best = nullptr;
+    std::optional<PixelSize> best;
     double bestDistance = 0.0;
     for (const PixelSize& size : known->second) {
         double ratio = std::max(size.w, size.h) / side;
-        if (ratio < kNearestBelow || ratio > kNearestAbove || !textures_.Contains({source, size, tint})) continue;
-        double distance = ratio;
+        if (ratio < below || ratio > above || !textures_.Contains({source, size, tint})) continue;
+        double distance = std::abs(std::log(ratio));
         if (!best || distance < bestDistance) {
-            best = &size;
+            best = size;
             bestDistance = distance;
         }
     }
-    return best ? textures_.Find({source, *best, tint}) : nullptr;
+    return best;
+}
+
+SpriteTextures::Entry* SpriteTextures::Nearest(int source, std::uint32_t tint, PixelSize drawn) {
+    std::optional<PixelSize> size = NearestSize(source, tint, drawn, kNearestBelow, kNearestAbove);
+    return size ? textures_.Find({source, *size, tint}) : nullptr;
 }
 
 const SpriteTexture* SpriteTextures::Existing(std::string_view path, PixelSize drawn, Color tint) {
     auto it = ids_.find(path);
     if (it == ids_.end()) return nullptr;
-    Entry* entry = textures_.Find({it->second, RasterSizer::Clamp(drawn), BakedTint(tint)});
+    const PixelSize size = RasterSizer::Clamp(drawn);
+    const std::uint32_t baked = BakedTint(tint);
+    if (Entry* exact = textures_.Find({it->second, size, baked})) return &exact->info;
+    // Looked at, not used: what is not drawn still goes when the caches forget.
+    std::optional<PixelSize> near = NearestSize(it->second, baked, size, 0.5, 2.0);
+    const Entry* entry = near ? textures_.Peek({it->second, *near, baked}) : nullptr;
     return entry ? &entry->info : nullptr;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,7 +47,11 @@ public:
     // A texture of `path` to draw at `drawn` pixels with `tint`. nullptr when
     // the sprite is missing or unreadable (logged once per path).
     const SpriteTexture* Get(std::string_view path, PixelSize drawn, Color tint);
-    // The texture made at exactly `drawn` pixels, if one exists; makes and records nothing.
+    // The texture made at `drawn` pixels, or else the one nearest in size (half
+    // to twice it), if one exists; makes and records nothing. Its opaque core
+    // and visible rows, in proportion, hold for the drawn box: a picture that
+    // keeps moving by a pixel (drawn from a raster of another size) still
+    // hides what is under it.
     const SpriteTexture* Existing(std::string_view path, PixelSize drawn, Color tint);
 
     std::size_t Count() const { return textures_.Size(); }
@@ -99,7 +104,10 @@ private:
     Source Load(std::string_view path) const;
     SurfacePtr Rasterise(Source& source, PixelSize size) const;
     const SpriteTexture* Make(const Key& key);
-    // The raster of `source` in `tint` nearest to `drawn` within the stretch limits; nullptr when none.
+    // The size of the raster of `source` in `tint` nearest to `drawn`, from `below` to `above` times it.
+    std::optional<PixelSize> NearestSize(int source, std::uint32_t tint, PixelSize drawn, double below,
+                                         double above) const;
+    // That raster within the stretch limits, counted as used; nullptr when none.
     Entry* Nearest(int source, std::uint32_t tint, PixelSize drawn);
 
     SDL_Renderer* renderer_;
