@@ -89,7 +89,7 @@ public:
     // whole, and every picture and text that neither it nor any frame since
     // `since` used is forgotten, and every font it does not use, so what a
     // closed dialog or a finished effect held goes back. Fonts go at once: a
-    // CJK face holds megabytes at each size and opens again in a few ms, where
+    // CJK face holds megabytes of tables and opens again in a few ms, where
     // a picture is small and rasterising it again makes a frame late.
     void ReleaseUnusedSince(const CacheMoment& since);
     void ReleaseUnused() { ReleaseUnusedSince(CacheUses()); }

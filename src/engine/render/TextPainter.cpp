@@ -16,10 +16,10 @@ namespace engine {
 
 namespace {
 
-// Enough that one text's fonts (a fill and an outline font per run and script)
-// never push each other out while it is drawn, and a screen's fonts stay open;
-// few enough that a session's sizes do not pile up (a CJK face at one size holds
-// about 4.5 MB of tables).
+// A font is open once per face and script, and set to the size and outline a
+// text needs before each use (SDL_ttf changes them in place): a CJK face holds
+// megabytes of tables, which a font per size held again for each size. Enough
+// for every face and script of a screen.
 constexpr std::size_t kMaxFonts = 24;
 constexpr int kMaxPixels = 2048;
 constexpr std::size_t kMaxShapedTexts = 256;
@@ -29,16 +29,20 @@ constexpr std::size_t kMaxWidths = 1024;
 // How wide a piece of a run is in the run's font.
 using RunWidth = std::function<float(std::size_t run, const std::string& text)>;
 
+// A run's font, set to the run's size.
+using RunFont = std::function<TTF_Font*(std::size_t run)>;
+
 class TtfMeasurer final : public TextMeasurer {
 public:
-    TtfMeasurer(const std::vector<TTF_Font*>& fonts, RunWidth width) : fonts_(fonts), width_(std::move(width)) {}
+    TtfMeasurer(RunFont font, RunWidth width) : font_(std::move(font)), width_(std::move(width)) {}
     float Width(std::size_t run, const std::string& text) override { return width_(run, text); }
     FontMetrics Metrics(std::size_t run) override {
-        return {static_cast<float>(TTF_FontAscent(fonts_[run])), static_cast<float>(TTF_FontLineSkip(fonts_[run]))};
+        TTF_Font* font = font_(run);
+        return {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(TTF_FontLineSkip(font))};
     }
 
 private:
-    const std::vector<TTF_Font*>& fonts_;
+    RunFont font_;
     RunWidth width_;
 };
 
@@ -88,7 +92,21 @@ int TextPainter::FaceId(const std::string& fontKey, Script script) {
 }
 
 TTF_Font* TextPainter::Font(const FontKey& key) {
-    if (FontPtr* open = fonts_.Find(key)) return open->get();
+    const FontKey faceKey{key.face, 0, 0, key.script};
+    if (OpenFont* open = fonts_.Find(faceKey)) {
+        if (open->pixels != key.pixels) {
+            if (TTF_SetFontSize(open->font.get(), key.pixels) != 0) {
+                Log::Error(std::string("font size could not be set: ") + TTF_GetError());
+                return nullptr;
+            }
+            open->pixels = key.pixels;
+        }
+        if (open->outline != key.outline) {
+            TTF_SetFontOutline(open->font.get(), key.outline);
+            open->outline = key.outline;
+        }
+        return open->font.get();
+    }
     const Face& face = faces_[static_cast<std::size_t>(key.face)];
     SDL_RWops* data = SDL_RWFromConstMem(face.data->data(), static_cast<int>(face.data->size()));
     FontPtr font(TTF_OpenFontIndexRW(data, 1, key.pixels, face.face.index));
@@ -103,15 +121,15 @@ TTF_Font* TextPainter::Font(const FontKey& key) {
     if (key.script == Script::Devanagari || key.script == Script::Thai) {
         TTF_SetFontScriptName(font.get(), ScriptTag(key.script));
     }
-    return fonts_.Insert(key, std::move(font), 1).get();
+    return fonts_.Insert(faceKey, {std::move(font), key.pixels, key.outline}, 1).font.get();
 }
 
-float TextPainter::Width(const FontKey& key, TTF_Font* font, const std::string& text) {
+float TextPainter::Width(const FontKey& key, const std::string& text) {
     TextKey measured{key, 0, text};
     if (const float* known = widths_.Find(measured)) return *known;
     int w = 0;
     int h = 0;
-    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    if (TTF_Font* font = Font(key)) TTF_SizeUTF8(font, text.c_str(), &w, &h);
     return widths_.Insert(measured, static_cast<float>(w), 1);
 }
 
@@ -149,7 +167,6 @@ const std::string& TextPainter::Drawn(const Laid& laid, std::size_t run, const s
 bool TextPainter::Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& out) {
     // Each style run is split by script and by what the script's font has;
     // the layout sees the stretches as runs.
-    std::vector<TTF_Font*> fonts;
     std::string plain;
     auto fontFor = [&](Script script, float runSize) -> std::pair<FontKey, TTF_Font*> {
         int pixels = std::clamp(static_cast<int>(std::lround(runSize * pixelScale)), 1, kMaxPixels);
@@ -169,14 +186,14 @@ bool TextPainter::Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& o
                 out.runs.push_back({std::move(piece.text), run.color, run.size});
                 out.scripts.push_back(piece.script);
                 out.keys.push_back(key);
-                fonts.push_back(font);
             }
         }
     }
     if (out.runs.empty()) return false;
-    TtfMeasurer measurer(fonts, [&](std::size_t run, const std::string& piece) {
-        return Width(out.keys[run], fonts[run], Drawn(out, run, piece));
-    });
+    TtfMeasurer measurer([&](std::size_t run) { return Font(out.keys[run]); },
+                         [&](std::size_t run, const std::string& piece) {
+                             return Width(out.keys[run], Drawn(out, run, piece));
+                         });
     out.layout = LayOutText(out.runs, {size, text.wrap, text.hAlign, text.vAlign, text.lineSpacing, rightToLeft},
                             measurer);
     return true;

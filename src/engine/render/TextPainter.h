@@ -106,10 +106,11 @@ private:
     int FaceId(const std::string& fontKey, Script script);
     FontData ReadFile(const std::filesystem::path& file);
     const std::string& Shaped(const std::string& text);
+    // The font of `key`'s face and script, set to its size and outline.
     TTF_Font* Font(const FontKey& key);
-    // A text's width in `font` (the font of `key`), measured once: a text that pops or
+    // A text's width in the font of `key`, measured once: a text that pops or
     // counts is laid out again every frame.
-    float Width(const FontKey& key, TTF_Font* font, const std::string& text);
+    float Width(const FontKey& key, const std::string& text);
     const TextTexture* Render(const TextKey& key);
     void Paint(const TextTexture& piece, Vec2 at, float stretch, Color color, const TextDraw& text, Vec2 centre);
     // The scale fonts are opened at for a node scale: the nearest half-octave step, at least 0.5, 1 exactly at 1.
@@ -121,7 +122,12 @@ private:
     FontLocator locator_;
     std::vector<Face> faces_;
     std::map<std::filesystem::path, FontData> files_;
-    LruCache<FontKey, FontPtr, KeyHash> fonts_;
+    struct OpenFont {
+        FontPtr font;
+        int pixels = 0;   // the size and outline it is set to now
+        int outline = 0;
+    };
+    LruCache<FontKey, OpenFont, KeyHash> fonts_;  // by face and script, size and outline 0
     LruCache<TextKey, TextTexture, KeyHash> textures_;
     LruCache<std::string, std::string> shaped_;  // right-to-left texts, logical to shaped
     LruCache<TextKey, float, KeyHash> widths_;   // colour 0: widths do not depend on it
