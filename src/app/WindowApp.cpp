@@ -55,9 +55,6 @@ int RunWindowApp(const Options& options) {
     engine::RendererChoice choice = Choice(options.renderer);
     std::optional<engine::GlProbe> probe;
     if (choice == engine::RendererChoice::Auto) probe.emplace(engine::GlProbe::Start());
-    // Pictures come and go at many sizes over a session. A fixed threshold keeps glibc from raising it as
-    // they are freed, so large pixel buffers always go back to the system instead of fragmenting the heap.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     engine::SdlSystem sdl({.video = true, .audio = true});
     if (!sdl.Ok()) return -1;
     auto window = engine::Window::Create("Starfold");

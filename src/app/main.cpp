@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <malloc.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -49,6 +50,10 @@ int RunDemo(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures come and go at many sizes over a session, some made on other threads. A fixed threshold keeps
+    // glibc from raising it as they are freed, so large pixel buffers always go back to the system instead
+    // of staying in a heap or a thread's arena.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto opts = ParseOptions(args, error);
