@@ -35,21 +35,33 @@ private:
 
 bool NoChildLeft() { return waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
 
-TEST(GlProbe, AnswersAsTheWindowWouldHaveDecidedInProcess) {
+// What a window deciding for itself takes, asked in a process of its own so
+// that this one never loads a driver (whose leaks the leak checker would see
+// at exit): 1 for OpenGL, 0 for software.
+int DecidedForItself() {
+    pid_t child = fork();
+    if (child == 0) {
+        bool gl = false;
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+            SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+            gl = window && SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) &&
+                 !engine::IsSoftwareRasteriser(engine::GlRendererName());
+        }
+        _exit(gl ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(GlProbe, AnswersAsTheWindowWouldHaveDecidedForItself) {
     LogWatch said("the window");
     RendererChoice asked = engine::GlProbe::Start().Choice();
     ASSERT_TRUE(NoChildLeft());
     ASSERT_EQ(said.seen.size(), 1u);
-
-    engine::SdlSystem sdl({.video = true});
-    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr);
-    SDL_Renderer* gl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    RendererChoice expected = gl && !engine::IsSoftwareRasteriser(engine::GlRendererName()) ? RendererChoice::Gl
-                                                                                            : RendererChoice::Software;
-    if (gl) SDL_DestroyRenderer(gl);
-    SDL_DestroyWindow(window);
-    EXPECT_EQ(asked, expected) << said.seen[0];
+    const int decided = DecidedForItself();
+    ASSERT_NE(decided, -1);
+    EXPECT_EQ(asked, decided == 1 ? RendererChoice::Gl : RendererChoice::Software) << said.seen[0];
 }
 
 TEST(GlProbe, WithoutOpenGlTheWindowDrawsInSoftware) {
