@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Profiles the real window under Xvfb at 1080 x 1920 (Mesa's software OpenGL when no GPU driver is present):
 # CPU of the whole process (all threads) in each state of a scripted session, frames run and presented, and
-# resident memory at the start, after a minute of play, at its peak and at the end of a session of autoplay
-# (at least a minute); then, in a second start resumed at level 10, the game-over dialog of a lost level (with a
-# build whose frame report names its dialogs). The game's logs are kept as /tmp/profile-window-N*.log.
+# resident memory at the start, after a minute of play, at its peak, at the end of a session of autoplay
+# (at least a minute) and half a minute after it; then, in a second start resumed at level 10, the game-over
+# dialog of a lost level (with a build whose frame report names its dialogs). The game's logs are kept as
+# /tmp/profile-window-N*.log.
 #
 #   tools/profile-window.sh [--session SECONDS] [--locale LOCALE] [--renderer auto|gl|software] [BINARY ...]
 #
@@ -21,7 +22,7 @@ while [ $# -gt 0 ]; do
     --session) session="$2"; shift 2 ;;
     --locale) locale="$2"; shift 2 ;;
     --renderer) renderer="$2"; shift 2 ;;
-    -h|--help) sed -n 2,10p "$0"; exit 0 ;;
+    -h|--help) sed -n 2,12p "$0"; exit 0 ;;
     *) binaries+=("$1"); shift ;;
   esac
 done
@@ -185,7 +186,8 @@ profile() {
   mark=$(($(wc -l <"$work/log") + 1))
   result[$2,hint]="$(cpu 5) % ($(frames_since "$mark"))"
   tap 1015 282
-  sleep 0.5
+  # Its pop and the pictures its last frame makes are over in about a second and a half.
+  sleep 2
   mark=$(($(wc -l <"$work/log") + 1))
   result[$2,settings]="$(cpu 5) % ($(frames_since "$mark"))"
   xwd -root -silent | convert xwd:- -resize 25% "/tmp/profile-window-$2-settings.png" 2>/dev/null || true
@@ -205,6 +207,9 @@ profile() {
   xwd -root -silent | convert xwd:- -resize 25% "/tmp/profile-window-$2.png" 2>/dev/null || true
   result[$2,peak]=$(kb VmHWM)
   result[$2,final]=$(kb VmRSS)
+  # The caches keep what the last half minute drew; after it, what the session left behind.
+  sleep 35
+  result[$2,rested]=$(kb VmRSS)
   cp "$work/log" "/tmp/profile-window-$2.log"
   quit_game
   game_over "$bin" "$2"
@@ -227,5 +232,6 @@ for i in "${!binaries[@]}"; do
   echo "  memory: $(mb "${result[$i,start]}") at the board, $(mb "${result[$i,warm]}") after a minute of play," \
        "peak $(mb "${result[$i,peak]}"), final $(mb "${result[$i,final]}")"
   echo "  growth: $(mb $((result[$i,final] - result[$i,start]))) since the board, $(mb $((result[$i,final] - result[$i,warm])))" \
-       "since the first minute"
+       "since the first minute; $(mb "${result[$i,rested]}") after half a minute more at rest," \
+       "$(mb $((result[$i,rested] - result[$i,start]))) since the board"
 done
