@@ -86,6 +86,7 @@ int RunWindowApp(const Options& options) {
         std::string asked = probe && choice == engine::RendererChoice::Software ? " (" + probe->Found() + ", asked in a child process)" : "";
         std::fprintf(stderr, "starfold: renderer: %s%s\n", renderer->Description().c_str(), asked.c_str());
     }
+    const bool presentWaits = renderer->PresentWaitsForRefresh();
     auto last = std::chrono::steady_clock::now();
     auto lastInput = last;
     CacheRelease release;
@@ -123,7 +124,7 @@ int RunWindowApp(const Options& options) {
         renderer->Draw(list);
         auto rendered = std::chrono::steady_clock::now();
         std::size_t still = renderer->Stats().stillFrames;
-        window->WaitFrame(still >= kStillFramesBeforeSlowing, renderer->PresentWaitsForRefresh());
+        window->WaitFrame(still >= kStillFramesBeforeSlowing, presentWaits);
         renderer->Present();
         auto shown = std::chrono::steady_clock::now();
         startup.AfterFrame(game);
