@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "ResidentMemory.h"
 #include "TestAssets.h"
 #include "engine/platform/SdlSystem.h"
 #include "engine/platform/Window.h"
+#include "engine/render/FontLocator.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace {
@@ -148,6 +150,42 @@ TEST_F(WindowTest, WhatAPanelMovingByAPixelCoversPresentsNothing) {
         renderer->Render(list);
     }
     EXPECT_EQ(renderer->Stats().presented, presentedBefore);
+}
+
+// A font file stays mapped once a text needed it, but what its fonts read goes
+// back at rest once no open font reads it: a dialog's Japanese line costs the
+// CJK collection's pages only while it is shown.
+TEST_F(WindowTest, AFontFileNoOpenFontReadsIsGivenBackAtRest) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    TempDir assets;
+    auto renderer = engine::SdlRenderer::CreateForWindow(*window_, engine::AssetStore(assets.Path()),
+                                                         engine::RendererChoice::Software);
+    ASSERT_TRUE(renderer);
+    auto draw = [&](std::initializer_list<const char*> texts) {
+        engine::DrawList list;
+        float y = 800;
+        for (const char* text : texts) {
+            engine::TextDraw line;
+            line.runs = {{text, {255, 255, 255, 255}, 48}};
+            line.box = {{540, y += 120}, {1000, 100}, 0.0f};
+            list.commands.push_back(line);
+        }
+        renderer->Render(list);
+    };
+    draw({"Balance"});
+    const std::size_t latin = renderer->Stats().fontFileBytes;
+    ASSERT_GT(latin, 0u);
+    draw({"Balance", "残高"});
+    EXPECT_GT(renderer->Stats().fontFileBytes, latin + (1u << 20)) << "the CJK collection is read";
+    const std::filesystem::path cjk = engine::FontLocator().Find("sans", engine::Script::Japanese)->file;
+    EXPECT_GT(resident::KbOf(cjk), 256u);
+    draw({"Balance"});
+    renderer->ReleaseUnused();
+    EXPECT_EQ(renderer->Stats().fontFileBytes, latin);
+    EXPECT_EQ(resident::KbOf(cjk), 0u);
+    draw({"Balance", "残高"});
+    EXPECT_GT(renderer->Stats().fontFileBytes, latin + (1u << 20)) << "and read again when needed";
 }
 
 }  // namespace

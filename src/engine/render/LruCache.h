@@ -54,6 +54,12 @@ public:
         return it == index_.end() ? nullptr : &it->second->value;
     }
 
+    // Visits every entry, most recently used first, without counting it as used.
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        for (const Entry& entry : entries_) visit(entry.key, entry.value);
+    }
+
     void Clear() {
         index_.clear();
         entries_.clear();

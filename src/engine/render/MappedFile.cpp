@@ -21,6 +21,8 @@ std::unique_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
         new MappedFile(static_cast<const char*>(mapped), static_cast<std::size_t>(info.st_size)));
 }
 
+void MappedFile::ReleasePages() const { ::madvise(const_cast<char*>(data_), size_, MADV_DONTNEED); }
+
 MappedFile::~MappedFile() { ::munmap(const_cast<char*>(data_), size_); }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ public:
 
     const char* data() const { return data_; }
     std::size_t size() const { return size_; }
+    // Gives the pages read so far back to the system; a later read brings
+    // them in again from the file (the mapping is read-only, nothing is lost).
+    void ReleasePages() const;
 
 private:
     MappedFile(const char* data, std::size_t size) : data_(data), size_(size) {}

@@ -41,7 +41,7 @@ struct RenderStats {
     std::size_t textTextures = 0;
     std::size_t textBytes = 0;
     std::size_t fonts = 0;
-    std::size_t fontFileBytes = 0;  // font files read so far (each once, only when a text needs it)
+    std::size_t fontFileBytes = 0;  // the font files open fonts read (each mapped once, when a text needs it)
     std::size_t presented = 0;      // window frames presented so far
     std::size_t stillFrames = 0;    // window: the frames in a row that repeated the one before
     std::size_t lastAreas = 0;      // window: the parts the last presented frame was drawn in; 0: drawn whole
@@ -87,10 +87,11 @@ public:
     CacheMoment CacheUses() const;
     // A window's screen has come to rest: the frame on screen is drawn again
     // whole, and every picture and text that neither it nor any frame since
-    // `since` used is forgotten, and every font it does not use, so what a
-    // closed dialog or a finished effect held goes back. Fonts go at once: a
-    // CJK face holds megabytes of tables and opens again in a few ms, where
-    // a picture is small and rasterising it again makes a frame late.
+    // `since` used is forgotten, and every font it does not use with what it
+    // read of its file, so what a closed dialog or a finished effect held goes
+    // back. Fonts go at once: a CJK face holds megabytes of tables and opens
+    // again in a few ms, where a picture is small and rasterising it again
+    // makes a frame late.
     void ReleaseUnusedSince(const CacheMoment& since);
     void ReleaseUnused() { ReleaseUnusedSince(CacheUses()); }
     // For a window the last list is drawn again offscreen, so a screenshot is

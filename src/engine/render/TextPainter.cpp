@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/render/SoftwareCanvas.h"
@@ -64,9 +65,17 @@ TextPainter::TextPainter(SDL_Renderer* renderer, SoftwareCanvas* canvas, std::si
       shaped_(kMaxShapedTexts, std::numeric_limits<std::size_t>::max()),
       widths_(kMaxWidths, std::numeric_limits<std::size_t>::max()) {}
 
+std::set<const MappedFile*> TextPainter::FilesRead() const {
+    std::set<const MappedFile*> read;
+    fonts_.ForEach([&](const FontKey& key, const OpenFont&) {
+        read.insert(faces_[static_cast<std::size_t>(key.face)].data.get());
+    });
+    return read;
+}
+
 std::size_t TextPainter::FontFileBytes() const {
     std::size_t bytes = 0;
-    for (const auto& [file, data] : files_) bytes += data ? data->size() : 0;
+    for (const MappedFile* file : FilesRead()) bytes += file->size();
     return bytes;
 }
 
@@ -74,6 +83,12 @@ void TextPainter::ForgetUnusedSince(const Moment& moment) {
     textures_.ForgetUsedBefore(moment.textures);
     fonts_.ForgetUsedBefore(moment.fonts);
     shaped_.ForgetUsedBefore(moment.shaped);
+    // A file stays mapped once read, but what a closed font read of it (the CJK
+    // collection's tables and glyphs for a list of languages, say) goes back.
+    const std::set<const MappedFile*> read = FilesRead();
+    for (const auto& [file, data] : files_) {
+        if (data && !read.contains(data.get())) data->ReleasePages();
+    }
 }
 
 TextPainter::FontData TextPainter::ReadFile(const std::filesystem::path& file) {

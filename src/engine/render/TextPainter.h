@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ public:
     std::size_t Count() const { return textures_.Size(); }
     std::size_t Bytes() const { return textures_.Bytes(); }
     std::size_t Fonts() const { return fonts_.Size(); }
+    // The size of the font files the open fonts read.
     std::size_t FontFileBytes() const;
 
     // A moment to forget from, and the forgetting of every font, text texture
@@ -105,6 +107,7 @@ private:
 
     int FaceId(const std::string& fontKey, Script script);
     FontData ReadFile(const std::filesystem::path& file);
+    std::set<const MappedFile*> FilesRead() const;
     const std::string& Shaped(const std::string& text);
     // The font of `key`'s face and script, set to its size and outline.
     TTF_Font* Font(const FontKey& key);
