@@ -2,9 +2,9 @@
 # Profiles the real window under Xvfb at 1080 x 1920 (Mesa's software OpenGL when no GPU driver is present):
 # CPU of the whole process (all threads) in each state of a scripted session, frames run and presented, and
 # resident memory at the start, after a minute of play, at its peak, at the end of a session of autoplay
-# (at least a minute) and half a minute after it; then, in a second start resumed at level 10, the game-over
-# dialog of a lost level (with a build whose frame report names its dialogs). The game's logs are kept as
-# /tmp/profile-window-N*.log.
+# (at least a minute, played on until the board has no dialog on top) and half a minute after it; then, in
+# a second start resumed at level 10, the game-over dialog of a lost level (with a build whose frame report
+# names its dialogs). The game's logs are kept as /tmp/profile-window-N*.log.
 #
 #   tools/profile-window.sh [--session SECONDS] [--locale LOCALE] [--renderer auto|gl|software] [BINARY ...]
 #
@@ -81,20 +81,38 @@ tap() {
   xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
-# Taps every cell of the board, bottom row first, for SECONDS: a player who tries everything. With a second
-# argument it stops early once the log shows that dialog on top.
+# Taps every cell of the board, bottom row first, for SECONDS: a player who tries everything, and who
+# claims a level's reward (the cells under the reward panel reach its video button first, again and again).
+# After each sweep it taps where the desktop host's ads have their close button (nothing there on the
+# board), so a video ends as a player would end it. With a second argument it stops early once the log
+# shows that dialog on top ("none": no dialog).
 autoplay() {
   local end=$((SECONDS + $1)) until=${2:-} row col
   while [ $SECONDS -lt $end ]; do
     for row in 9 8 7 6 5 4 3 2 1 0; do
       for col in 0 1 2 3 4 5 6 7 8 9; do
-        [ $SECONDS -ge $end ] && return
-        [ -n "$until" ] && [ "$(grep 'starfold: dialog:' "$work/log" | tail -1)" = "starfold: dialog: $until" ] && return
-        tap $((81 + 102 * col)) $((491 + 102 * row))
+        played_enough "$end" "$until" && return
+        if [ "$(top_dialog)" = RewardPanel ]; then tap 755 1115; else tap $((81 + 102 * col)) $((491 + 102 * row)); fi
         sleep 0.15
       done
     done
+    played_enough "$end" "$until" && return
+    tap 890 150
+    sleep 0.15
   done
+}
+
+# The dialog on top, as the log last named it.
+top_dialog() {
+  local line
+  line=$(grep 'starfold: dialog:' "$work/log" | tail -1)
+  echo "${line#starfold: dialog: }"
+}
+
+# Whether the autoplay is over: the time END has come, or the dialog UNTIL is on top.
+played_enough() {
+  [ $SECONDS -ge "$1" ] && return 0
+  [ -n "$2" ] && [ "$(top_dialog)" = "$2" ]
 }
 
 # The darkest capture after the first one that shows the splash, as a share of the board's brightness at the end.
@@ -201,6 +219,10 @@ profile() {
   autoplay 60
   result[$2,warm]=$(kb VmRSS)
   autoplay $((session > 60 ? session - 60 : 0))
+  # The session ends on the board, as it began, so the memory at its end is that of the same screen: play
+  # goes on until no dialog is on top.
+  [ -z "$(top_dialog)" ] || autoplay 120 none
+  result[$2,ended]=$(top_dialog)
   sleep 3.5
   mark=$(($(wc -l <"$work/log") + 1))
   result[$2,after]="$(cpu 5) % ($(frames_since "$mark"))"
@@ -230,7 +252,8 @@ for i in "${!binaries[@]}"; do
   echo "  left alone after the autoplay:   ${result[$i,after]} (screen: /tmp/profile-window-$i.png, log: /tmp/profile-window-$i.log)"
   echo "  game-over dialog, light turning: ${result[$i,over]} (screen: /tmp/profile-window-$i-over.png)"
   echo "  memory: $(mb "${result[$i,start]}") at the board, $(mb "${result[$i,warm]}") after a minute of play," \
-       "peak $(mb "${result[$i,peak]}"), final $(mb "${result[$i,final]}")"
+       "peak $(mb "${result[$i,peak]}"), final $(mb "${result[$i,final]}")" \
+       "(${result[$i,ended]:-no dialog} on top)"
   echo "  growth: $(mb $((result[$i,final] - result[$i,start]))) since the board, $(mb $((result[$i,final] - result[$i,warm])))" \
        "since the first minute; $(mb "${result[$i,rested]}") after half a minute more at rest," \
        "$(mb $((result[$i,rested] - result[$i,start]))) since the board"
