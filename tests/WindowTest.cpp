@@ -152,10 +152,10 @@ TEST_F(WindowTest, WhatAPanelMovingByAPixelCoversPresentsNothing) {
     EXPECT_EQ(renderer->Stats().presented, presentedBefore);
 }
 
-// A font file stays mapped once a text needed it, but what its fonts read goes
-// back at rest once no open font reads it: a dialog's Japanese line costs the
-// CJK collection's pages only while it is shown.
-TEST_F(WindowTest, AFontFileNoOpenFontReadsIsGivenBackAtRest) {
+// A font file stays mapped once a text needed it, but at rest the pages its
+// fonts read go back: a dialog's Japanese line costs the CJK collection's pages
+// only while it is shown, and the glyphs of texts no longer drawn leave too.
+TEST_F(WindowTest, FontFilesGiveBackTheirPagesAtRest) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     TempDir assets;
@@ -173,19 +173,23 @@ TEST_F(WindowTest, AFontFileNoOpenFontReadsIsGivenBackAtRest) {
         }
         renderer->Render(list);
     };
+    engine::FontLocator fonts;
+    const std::filesystem::path latinFile = fonts.Find("sans", engine::Script::Latin)->file;
+    const std::filesystem::path cjkFile = fonts.Find("sans", engine::Script::Japanese)->file;
     draw({"Balance"});
     const std::size_t latin = renderer->Stats().fontFileBytes;
     ASSERT_GT(latin, 0u);
     draw({"Balance", "残高"});
     EXPECT_GT(renderer->Stats().fontFileBytes, latin + (1u << 20)) << "the CJK collection is read";
-    const std::filesystem::path cjk = engine::FontLocator().Find("sans", engine::Script::Japanese)->file;
-    EXPECT_GT(resident::KbOf(cjk), 256u);
+    EXPECT_GT(resident::KbOf(cjkFile), 256u);
     draw({"Balance"});
     renderer->ReleaseUnused();
-    EXPECT_EQ(renderer->Stats().fontFileBytes, latin);
-    EXPECT_EQ(resident::KbOf(cjk), 0u);
-    draw({"Balance", "残高"});
-    EXPECT_GT(renderer->Stats().fontFileBytes, latin + (1u << 20)) << "and read again when needed";
+    EXPECT_EQ(renderer->Stats().fontFileBytes, latin) << "the CJK font is closed";
+    EXPECT_EQ(resident::KbOf(cjkFile), 0u);
+    EXPECT_EQ(resident::KbOf(latinFile), 0u) << "the open Latin font's pages go back too";
+    draw({"Balance", "Total", "残高"});
+    EXPECT_GT(resident::KbOf(latinFile), 0u) << "a new text reads what it needs again";
+    EXPECT_GT(resident::KbOf(cjkFile), 256u);
 }
 
 }  // namespace

@@ -87,11 +87,11 @@ public:
     CacheMoment CacheUses() const;
     // A window's screen has come to rest: the frame on screen is drawn again
     // whole, and every picture and text that neither it nor any frame since
-    // `since` used is forgotten, and every font it does not use with what it
-    // read of its file, so what a closed dialog or a finished effect held goes
-    // back. Fonts go at once: a CJK face holds megabytes of tables and opens
-    // again in a few ms, where a picture is small and rasterising it again
-    // makes a frame late.
+    // `since` used is forgotten, and every font it does not use, and the
+    // pages read of the font files, so what a closed dialog or a finished
+    // effect held goes back. Fonts go at once: a CJK face holds megabytes of
+    // tables and opens again in a few ms, where a picture is small and
+    // rasterising it again makes a frame late.
     void ReleaseUnusedSince(const CacheMoment& since);
     void ReleaseUnused() { ReleaseUnusedSince(CacheUses()); }
     // For a window the last list is drawn again offscreen, so a screenshot is

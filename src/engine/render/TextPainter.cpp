@@ -65,17 +65,13 @@ TextPainter::TextPainter(SDL_Renderer* renderer, SoftwareCanvas* canvas, std::si
       shaped_(kMaxShapedTexts, std::numeric_limits<std::size_t>::max()),
       widths_(kMaxWidths, std::numeric_limits<std::size_t>::max()) {}
 
-std::set<const MappedFile*> TextPainter::FilesRead() const {
+std::size_t TextPainter::FontFileBytes() const {
     std::set<const MappedFile*> read;
     fonts_.ForEach([&](const FontKey& key, const OpenFont&) {
         read.insert(faces_[static_cast<std::size_t>(key.face)].data.get());
     });
-    return read;
-}
-
-std::size_t TextPainter::FontFileBytes() const {
     std::size_t bytes = 0;
-    for (const MappedFile* file : FilesRead()) bytes += file->size();
+    for (const MappedFile* file : read) bytes += file->size();
     return bytes;
 }
 
@@ -83,11 +79,12 @@ void TextPainter::ForgetUnusedSince(const Moment& moment) {
     textures_.ForgetUsedBefore(moment.textures);
     fonts_.ForgetUsedBefore(moment.fonts);
     shaped_.ForgetUsedBefore(moment.shaped);
-    // A file stays mapped once read, but what a closed font read of it (the CJK
-    // collection's tables and glyphs for a list of languages, say) goes back.
-    const std::set<const MappedFile*> read = FilesRead();
+    // A file stays mapped once read, but what its fonts read of it goes back:
+    // the CJK collection's glyphs for texts no longer shown, or the whole of
+    // what a closed dialog's "≈" needed. The drawn texts are kept as textures;
+    // a new one reads the pages it needs again, from the system's file cache.
     for (const auto& [file, data] : files_) {
-        if (data && !read.contains(data.get())) data->ReleasePages();
+        if (data) data->ReleasePages();
     }
 }
 

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -107,7 +106,6 @@ private:
 
     int FaceId(const std::string& fontKey, Script script);
     FontData ReadFile(const std::filesystem::path& file);
-    std::set<const MappedFile*> FilesRead() const;
     const std::string& Shaped(const std::string& text);
     // The font of `key`'s face and script, set to its size and outline.
     TTF_Font* Font(const FontKey& key);
