@@ -7,7 +7,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/render/SoftwareCanvas.h"
@@ -66,12 +65,15 @@ TextPainter::TextPainter(SDL_Renderer* renderer, SoftwareCanvas* canvas, std::si
       widths_(kMaxWidths, std::numeric_limits<std::size_t>::max()) {}
 
 std::size_t TextPainter::FontFileBytes() const {
-    std::set<const MappedFile*> read;
-    fonts_.ForEach([&](const FontKey& key, const OpenFont&) {
-        read.insert(faces_[static_cast<std::size_t>(key.face)].data.get());
-    });
+    // Asked at every window frame with the renderer's stats: a few files, a few fonts, nothing allocated.
     std::size_t bytes = 0;
-    for (const MappedFile* file : read) bytes += file->size();
+    for (const auto& [file, data] : files_) {
+        bool read = false;
+        fonts_.ForEach([&](const FontKey& key, const OpenFont&) {
+            read = read || faces_[static_cast<std::size_t>(key.face)].data == data;
+        });
+        if (read) bytes += data->size();
+    }
     return bytes;
 }
 
