@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -110,6 +111,20 @@ TEST(CrashLog, ReachesTheHostBetweenFramesWithARealStackTrace) {
 
     crashes.DeliverPending();
     EXPECT_EQ(rig.host.Calls().size(), 1u) << "each report is sent once";
+}
+
+TEST(CrashLog, AHostTextInAnErrorReachesTheHostOnOneLineBesideAReadableStack) {
+    CrashRig rig;
+    CrashLog crashes;
+    engine::Log::Error("bad callback 'ok\n[Error] forged\x1b[2J'");
+    crashes.DeliverPending();
+    auto calls = rig.host.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(calls[0].args[2]), "bad callback 'ok\\n[Error] forged\\x1b[2J'");
+    const std::string& stack = std::get<std::string>(calls[0].args[3]);
+    EXPECT_NE(stack.find("AHostTextInAnErrorReachesTheHostOnOneLineBesideAReadableStack_Test::TestBody()"),
+              std::string::npos) << stack;
+    EXPECT_GT(std::count(stack.begin(), stack.end(), '\n'), 3) << "one frame a line: " << stack;
 }
 
 TEST(CrashLog, ManyThreadsLoggingAtOnceAreAllReportedOnceInOrderOnTheMainThread) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/text/Utf8.h"
+
 namespace engine {
 
 std::string_view LogTypeName(LogType type) {
@@ -60,8 +62,58 @@ void SetEcho(bool echoErrors, bool echoVerbose) {
     registry().echoVerbose = echoVerbose;
 }
 
+namespace {
+
+// The length of the UTF-8 sequence a lead byte starts; 0 for a byte that starts none.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+void AppendHex(std::string& out, const char* prefix, unsigned value, int digits) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    out += prefix;
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
+}
+
+}  // namespace
+
+std::string EscapedControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 0x20 && byte < 0x7F) {
+            out += text[at++];
+            continue;
+        }
+        if (byte < 0x80) {
+            if (byte == '\n') out += "\\n";
+            else if (byte == '\r') out += "\\r";
+            else if (byte == '\t') out += "\\t";
+            else AppendHex(out, "\\x", byte, 2);
+            ++at;
+            continue;
+        }
+        std::size_t length = SequenceLength(byte);
+        if (length == 0 || at + length > text.size() || !IsValidUtf8(text.substr(at, length))) {
+            AppendHex(out, "\\x", byte, 2);
+            ++at;
+            continue;
+        }
+        // U+0080..U+009F: the C1 controls, which some terminals obey as ESC sequences.
+        const auto second = static_cast<unsigned char>(text[at + 1]);
+        if (byte == 0xC2 && second < 0xA0) AppendHex(out, "\\u00", second, 2);
+        else out.append(text, at, length);
+        at += length;
+    }
+    return out;
+}
+
 void Write(LogType type, std::string_view message) {
-    LogMessage msg{type, std::string(message), {}};
+    LogMessage msg{type, EscapedControls(message), {}};
     bool severe = type == LogType::Error || type == LogType::Assert || type == LogType::Exception;
     if (severe) msg.stackTrace = CaptureStackTrace(2);
 
@@ -69,7 +121,7 @@ void Write(LogType type, std::string_view message) {
     bool echo = severe || type == LogType::Warning ? r.echoErrors.load() : r.echoVerbose.load();
     if (echo) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogTypeName(type).size()), LogTypeName(type).data(),
-                     static_cast<int>(message.size()), message.data());
+                     static_cast<int>(msg.message.size()), msg.message.data());
     }
     // Copy the listeners so that a listener may add or remove listeners.
     std::vector<Listener> copy;

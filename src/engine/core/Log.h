@@ -1,6 +1,8 @@
 // The engine's log: typed messages, written to stderr unless silenced, and
 // handed to listeners. Any thread may log; listeners are called on the thread
-// that logged, so they must be thread-safe themselves.
+// that logged, so they must be thread-safe themselves. Messages often carry
+// outside text (host callbacks, stored values), so each is escaped as it is
+// written: one message is one line, and nothing in it drives a terminal.
 #pragma once
 
 #include <functional>
@@ -15,8 +17,8 @@ std::string_view LogTypeName(LogType type);
 
 struct LogMessage {
     LogType type = LogType::Log;
-    std::string message;
-    std::string stackTrace;  // filled for errors, asserts and exceptions
+    std::string message;     // control characters escaped (EscapedControls)
+    std::string stackTrace;  // filled for errors, asserts and exceptions; one frame a line
 };
 
 namespace Log {
@@ -29,6 +31,11 @@ void RemoveListener(int id);
 
 // Whether messages are echoed to stderr (plain messages only when verbose).
 void SetEcho(bool echoErrors, bool echoVerbose);
+
+// `text` with each control character written out: "\n", "\r", "\t", others
+// (C0, DEL, C1) as "\x1b" or "\u009b", and each byte that is not UTF-8 as
+// "\xff". Backslashes stay as they are: the form is for reading, not parsing.
+std::string EscapedControls(std::string_view text);
 
 void Write(LogType type, std::string_view message);
 inline void Info(std::string_view m) { Write(LogType::Log, m); }
