@@ -125,4 +125,36 @@ TEST(TextLayout, RightToLeftLinesPlaceRunsFromTheRightAndWrapInReadingOrder) {
     EXPECT_FLOAT_EQ(layout.pieces[2].topLeft.y, 12.0f);
 }
 
+TEST(TextLayout, KeepingTheEndCutsWholeCharactersFromTheStartUntilTheLineFits) {
+    struct Case {
+        const char* name;
+        std::vector<TextRun> runs;
+        float width;
+        bool rightToLeft;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a line that fits stays whole", {{"abcd", {}, 10.0f}}, 40, false, {"abcd"}},
+        {"a long line shows its end", {{"abcdefghij", {}, 10.0f}}, 40, false, {"ghij"}},
+        {"across runs", {{"abc", {}, 10.0f}, {"de", {}, 10.0f}}, 30, false, {"cde"}},
+        {"a run cut whole goes", {{"abc", {}, 10.0f}, {"de", {}, 10.0f}}, 20, false, {"de"}},
+        {"code points stay whole", {{"\xC3\xA9\xC3\xA9\xC3\xA9", {}, 10.0f}}, 20, false, {"\xC3\xA9\xC3\xA9"}},
+        {"a Thai letter keeps its marks", {{"ที่นี่", {}, 10.0f}}, 30, false, {"นี่"}},
+        {"right to left keeps the end of the reading order", {{"abcdef", {}, 10.0f}}, 30, true, {"def"}},
+        {"each line on its own", {{"abcdef\nab", {}, 10.0f}}, 30, false, {"def", "ab"}},
+        {"a character wider than the box leaves nothing", {{"W", {}, 50.0f}}, 40, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedMeasurer measurer(c.runs);
+        TextBlock block{{c.width, 500}, false, HAlign::Left, VAlign::Top, 1.0f, c.rightToLeft, true};
+        engine::TextLayout layout = engine::LayOutText(c.runs, block, measurer);
+        EXPECT_EQ(Lines(layout), c.lines);
+        for (const auto& piece : layout.pieces) {
+            EXPECT_GE(piece.topLeft.x, 0.0f) << piece.text;
+            EXPECT_LE(piece.topLeft.x + piece.width, c.width) << piece.text;
+        }
+    }
+}
+
 }  // namespace

@@ -60,6 +60,7 @@ struct TextDraw {
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
     bool wrap = true;            // break lines at the box width
+    bool keepEnd = false;        // a line wider than the box shows its end (see TextBlock)
     float lineSpacing = 1.0f;
     Color outline = Color::Clear();
     float outlineWidth = 0.0f;   // canvas pixels; 0 = no outline

@@ -154,6 +154,47 @@ std::vector<Line> BreakLines(const std::vector<TextRun>& runs, const TextBlock& 
     return builder.Done(tokens.empty() ? 0 : tokens.back().run);
 }
 
+// The line without its first `cut` characters (clusters): `segment` and `offset` say where that starts.
+struct Cut {
+    std::size_t segment = 0;
+    std::size_t offset = 0;
+};
+
+float WidthFrom(const Line& line, Cut cut, TextMeasurer& measurer) {
+    float width = 0.0f;
+    for (std::size_t s = cut.segment; s < line.segments.size(); ++s) {
+        const Segment& segment = line.segments[s];
+        std::size_t from = s == cut.segment ? cut.offset : 0;
+        if (from < segment.text.size()) width += measurer.Width(segment.run, segment.text.substr(from));
+    }
+    return width;
+}
+
+void KeepEnd(Line& line, float room, TextMeasurer& measurer) {
+    if (WidthFrom(line, {}, measurer) <= room) return;
+    std::vector<Cut> starts;
+    for (std::size_t s = 0; s < line.segments.size(); ++s) {
+        const std::string& text = line.segments[s].text;
+        for (std::size_t i = 0; i < text.size(); i += ClusterLength(text, i)) starts.push_back({s, i});
+    }
+    // The fewest characters to leave out, found by halving: shaping and kerning
+    // make a text's width other than the sum of its characters'.
+    std::size_t low = 1;
+    std::size_t high = starts.size();  // everything left out always fits
+    while (low < high) {
+        std::size_t mid = low + (high - low) / 2;
+        if (WidthFrom(line, starts[mid], measurer) <= room) high = mid;
+        else low = mid + 1;
+    }
+    if (low == starts.size()) {
+        line.segments.clear();
+        return;
+    }
+    const Cut cut = starts[low];
+    line.segments.erase(line.segments.begin(), line.segments.begin() + static_cast<std::ptrdiff_t>(cut.segment));
+    line.segments.front().text.erase(0, cut.offset);
+}
+
 float AlignOffset(float room, HAlign align) {
     return align == HAlign::Left ? 0.0f : align == HAlign::Center ? room * 0.5f : room;
 }
@@ -168,6 +209,9 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, const TextBlock& block, 
     TextLayout layout;
     if (runs.empty()) return layout;
     std::vector<Line> lines = BreakLines(runs, block, measurer);
+    if (block.keepEnd) {
+        for (Line& line : lines) KeepEnd(line, block.size.x, measurer);
+    }
 
     struct LineBox {
         float ascent = 0.0f;

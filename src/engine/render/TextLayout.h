@@ -34,6 +34,9 @@ struct TextBlock {
     VAlign vAlign = VAlign::Middle;
     float lineSpacing = 1.0f;
     bool rightToLeft = false;  // a line's runs are placed from its right end leftwards
+    // A line wider than the box loses whole characters from its start until
+    // the rest fits: an input field shows the end of its text, where the caret is.
+    bool keepEnd = false;
 };
 
 // One stretch of a line in one run's style, placed by its top-left corner

@@ -208,8 +208,8 @@ bool TextPainter::Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& o
                          [&](std::size_t run, const std::string& piece) {
                              return Width(out.keys[run], Drawn(out, run, piece));
                          });
-    out.layout = LayOutText(out.runs, {size, text.wrap, text.hAlign, text.vAlign, text.lineSpacing, rightToLeft},
-                            measurer);
+    const TextBlock block{size, text.wrap, text.hAlign, text.vAlign, text.lineSpacing, rightToLeft, text.keepEnd};
+    out.layout = LayOutText(out.runs, block, measurer);
     return true;
 }
 

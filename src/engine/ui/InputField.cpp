@@ -53,7 +53,10 @@ void InputField::Backspace() {
 
 void InputField::Show() {
     if (Node* shown = GetNode().Find("Text")) {
-        if (auto* label = shown->GetComponent<Text>()) label->text = text_;
+        if (auto* label = shown->GetComponent<Text>()) {
+            label->text = text_;
+            label->keepEnd = true;
+        }
     }
     if (Node* placeholder = GetNode().Find("Placeholder")) placeholder->SetActive(text_.empty());
     if (Node* focus = GetNode().Find("Focus")) focus->SetActive(g_focused == this);

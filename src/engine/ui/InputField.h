@@ -1,7 +1,8 @@
 // A one-line text the player types into. A press gives it the keyboard; what
 // is typed goes to that field until another takes it. Its child "Text" shows
-// the text, its child "Placeholder" shows while the text is empty, its child
-// "Focus" (a mark, if it has one) while it has the keyboard.
+// the text (its end, where the caret is, when it is longer than the box), its
+// child "Placeholder" shows while the text is empty, its child "Focus" (a
+// mark, if it has one) while it has the keyboard.
 #pragma once
 
 #include <string>

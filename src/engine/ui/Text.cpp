@@ -33,6 +33,7 @@ bool Text::Draw(const Placement& at, DrawCommand& slot) const {
     t.hAlign = alignment.h;
     t.vAlign = alignment.v;
     t.wrap = wrap;
+    t.keepEnd = keepEnd;
     t.lineSpacing = lineSpacing;
     // The outline fades with the text.
     t.outline = Faded(outlineColor, color.Alpha() * at.alpha);

@@ -29,6 +29,7 @@ public:
     float outlineWidth = 0.0f;   // node units; 0 = no outline
     float lineSpacing = 1.0f;
     bool wrap = true;
+    bool keepEnd = false;        // a line wider than the box shows its end, cut at its start
 
     const std::vector<TextRun>& Runs() const;
     // What the text displays, tags removed.
