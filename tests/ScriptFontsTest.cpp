@@ -65,7 +65,10 @@ TEST_F(ScriptFontsTest, EveryStretchsFontHasAllItsCharactersInRegularAndBold) {
             for (const engine::ScriptRun& stretch : engine::SplitScripts(sample.text)) {
                 FontPtr scriptFont = Open(key, stretch.script);
                 ASSERT_TRUE(scriptFont) << sample.language;
-                auto provided = [&](char32_t c) { return TTF_GlyphIsProvided32(scriptFont.get(), c) != 0; };
+                auto provided = [&](engine::Script script, char32_t c) {
+                    FontPtr font = Open(key, script);
+                    return font && TTF_GlyphIsProvided32(font.get(), c) != 0;
+                };
                 for (const engine::ScriptRun& run : engine::SplitByCoverage(stretch, provided)) {
                     FontPtr font = Open(key, run.script);
                     ASSERT_TRUE(font) << sample.language;
@@ -92,6 +95,21 @@ TEST_F(ScriptFontsTest, CjkLanguagesGetTheirOwnFacesOfOneCollection) {
     EXPECT_EQ(korean->index, 1);
     EXPECT_EQ(chinese->index, 2);
     EXPECT_FALSE(chinese->embolden);  // the bold collection exists
+}
+
+TEST_F(ScriptFontsTest, EmojiComeFromAColourFaceOfOneBitmapSize) {
+    for (const char* key : {"sans", "sans-bold"}) {
+        std::optional<engine::FontFace> emoji = locator_.Find(key, engine::Script::Emoji);
+        ASSERT_TRUE(emoji) << key;
+        EXPECT_EQ(emoji->file.filename(), "NotoColorEmoji.ttf");
+        EXPECT_TRUE(emoji->colour);
+        EXPECT_FLOAT_EQ(emoji->strikePixels, 109.0f);
+        EXPECT_FALSE(emoji->embolden) << "emboldened bitmaps smear";
+    }
+    std::optional<engine::FontFace> latin = locator_.Find("sans");
+    ASSERT_TRUE(latin);
+    EXPECT_FALSE(latin->colour);
+    EXPECT_EQ(latin->strikePixels, 0.0f) << "outlines are drawn at any size";
 }
 
 TEST_F(ScriptFontsTest, EverySampleDrawsInk) {

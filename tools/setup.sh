@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libfontconfig-dev libicu-dev libfribidi-dev
   libcurl4-openssl-dev libcpp-httplib-dev libgettextpo-dev gettext
   openjdk-17-jdk-headless
-  fonts-noto-core fonts-noto-cjk xvfb xauth
+  fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji xvfb xauth
   xdotool x11-apps imagemagick sysstat
 )
 

@@ -57,4 +57,35 @@ TEST(Script, ParagraphDirectionFollowsTheFirstLetter) {
     EXPECT_FALSE(engine::StartsRightToLeft("250"));
 }
 
+TEST(Script, WhatAFaceLacksGoesWholeToTheFirstFaceThatHasIt) {
+    // Faces as fonts have them: Latin draws ASCII, Japanese adds "≈", the emoji face has the pictographs and
+    // their skin tones, joiners and variation selectors; no face has U+E000.
+    auto provided = [](Script script, char32_t c) {
+        switch (script) {
+            case Script::Latin: return c < 0x80;
+            case Script::Japanese: return c < 0x80 || c == U'≈';
+            case Script::Emoji: return c >= 0x1F000 || c == 0x200D || c == 0xFE0F;
+            default: return false;
+        }
+    };
+    struct Case { const char* name; std::string text; std::vector<std::pair<Script, std::string>> runs; };
+    const Case cases[] = {
+        {"all in the face", "Ana Lima", {{Script::Latin, "Ana Lima"}}},
+        {"a symbol to the Japanese face", "≈ 5", {{Script::Japanese, "≈"}, {Script::Latin, " 5"}}},
+        {"emoji to the emoji face", "hi 😀🎉!", {{Script::Latin, "hi "}, {Script::Emoji, "😀🎉"}, {Script::Latin, "!"}}},
+        {"a skin tone stays on its emoji", "👍🏽", {{Script::Emoji, "👍🏽"}}},
+        {"joined emoji stay one", "👨‍👩‍👧", {{Script::Emoji, "👨‍👩‍👧"}}},
+        {"what no face has stays with the fallback", "a\uE000", {{Script::Latin, "a"}, {Script::Japanese, "\uE000"}}},
+        {"line breaks need no glyph", "a\nb", {{Script::Latin, "a\nb"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<Script, std::string>> runs;
+        for (const auto& run : engine::SplitByCoverage({Script::Latin, c.text}, provided)) {
+            runs.emplace_back(run.script, run.text);
+        }
+        EXPECT_EQ(runs, c.runs);
+    }
+}
+
 }  // namespace

@@ -1,7 +1,11 @@
 // What the address form's fields show as a player types into them: a text
-// longer than its field stays inside it, showing its end where the caret is.
+// longer than its field stays inside it, showing its end where the caret is,
+// and emoji are drawn from the colour emoji face, not as missing-glyph boxes.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_image.h>
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -67,4 +71,32 @@ TEST(AddressFormText, ATextLongerThanItsFieldStaysInsideAndShowsItsEnd) {
         EXPECT_TRUE(shown.ends_with(c.end)) << shown;
         EXPECT_LT(shown.size(), c.text.size());
     }
+}
+
+TEST(AddressFormText, EmojiAreDrawnInColourFromTheEmojiFace) {
+    TempDir shots;
+    const std::string png = (shots.Path() / "form.png").string();
+    DriverRun run(1, "script");
+    const std::string typed = "😀😀😀😀";
+    auto answers = run.Run(std::string(kOpenForm) + "type GameRoot/Canvas/AddressUI/Panel/People " + typed +
+                           "\nwait 0.2\nscreenshot " + png + "\n");
+    ASSERT_TRUE(answers.empty()) << answers.front();
+    std::optional<engine::TextDraw> drawn = DrawnText(run, typed);
+    ASSERT_TRUE(drawn);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(png.c_str()), &SDL_FreeSurface);
+    ASSERT_TRUE(loaded);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0), &SDL_FreeSurface);
+    ASSERT_TRUE(image);
+    // The white text on the field's blue has no yellow; the faces' yellow is everywhere in them. The
+    // yellow caret line under the text (the field has the keyboard) lies below the rows looked at.
+    int yellow = 0;
+    const engine::DrawBox& box = drawn->box;
+    for (int y = static_cast<int>(box.center.y - box.size.y / 2); y < box.center.y + 24; ++y) {
+        for (int x = static_cast<int>(box.center.x - box.size.x / 2); x < box.center.x + box.size.x / 2; ++x) {
+            const auto* pixel = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
+            if (pixel[0] > 200 && pixel[1] > 150 && pixel[2] < 90) ++yellow;
+        }
+    }
+    EXPECT_GT(yellow, 4 * 300) << "four faces of about 40 x 40 pixels, mostly yellow";
 }

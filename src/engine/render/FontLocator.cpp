@@ -60,7 +60,17 @@ std::optional<FontFace> Match(const std::string& family, bool exactFamily, const
     FcPatternGetInteger(font.get(), FC_INDEX, 0, &index);
     int weight = FC_WEIGHT_REGULAR;
     FcPatternGetInteger(font.get(), FC_WEIGHT, 0, &weight);
-    return FontFace{Str(file), index, request.bold && weight < FC_WEIGHT_DEMIBOLD};
+    FontFace face{Str(file), index, request.bold && weight < FC_WEIGHT_DEMIBOLD};
+    // A face of bitmaps names its one size; an outline face's match only repeats the size asked for.
+    FcBool outline = FcTrue;
+    double pixels = 0.0;
+    if (FcPatternGetBool(font.get(), FC_OUTLINE, 0, &outline) == FcResultMatch && !outline &&
+        FcPatternGetDouble(font.get(), FC_PIXEL_SIZE, 0, &pixels) == FcResultMatch && pixels > 0.0) {
+        face.strikePixels = static_cast<float>(pixels);
+    }
+    FcBool colour = FcFalse;
+    face.colour = FcPatternGetBool(font.get(), FC_COLOR, 0, &colour) == FcResultMatch && colour;
+    return face;
 }
 
 }  // namespace
@@ -87,6 +97,10 @@ FontLocator::FontLocator() {
         Define(std::string("sans/") + ScriptTag(s.script), {s.families, false, s.language});
         Define(std::string("sans-bold/") + ScriptTag(s.script), {s.families, true, s.language});
     }
+    // Emoji have one weight; emboldened bitmaps smear.
+    const std::string emoji = ScriptTag(Script::Emoji);
+    Define("sans/" + emoji, {{"Noto Color Emoji"}, false, "und-zsye"});
+    Define("sans-bold/" + emoji, {{"Noto Color Emoji"}, false, "und-zsye"});
 }
 
 void FontLocator::Define(std::string key, FontRequest request) {

@@ -2,7 +2,8 @@
 // through fontconfig. A key lists families in order of preference, a weight and
 // optionally a language; SDL_ttf has no fallback between fonts, so each script
 // that needs its own face (Arabic, Devanagari, Thai, CJK) gets a key of its own,
-// the text's key and the script's tag: "sans/Arab", "sans-bold/Jpan".
+// the text's key and the script's tag: "sans/Arab", "sans-bold/Jpan"; emoji
+// come from a colour face, "sans/Zsye" (Noto Color Emoji).
 #pragma once
 
 #include <filesystem>
@@ -20,6 +21,10 @@ struct FontFace {
     std::filesystem::path file;
     int index = 0;          // face inside a collection (.ttc)
     bool embolden = false;  // bold was asked for but only a lighter face exists
+    // A face of bitmaps (colour emoji) comes in one size, drawn scaled to the
+    // size asked for; 0 for outlines, which are drawn at any size.
+    float strikePixels = 0.0f;
+    bool colour = false;    // its glyphs carry their own colours: never tinted
     bool operator==(const FontFace&) const = default;
 };
 
@@ -32,7 +37,8 @@ struct FontRequest {
 class FontLocator {
 public:
     // Knows "sans" and "sans-bold" (Noto Sans, else DejaVu Sans, else any sans
-    // face) and their script keys (Noto Sans Arabic, Devanagari, Thai, CJK).
+    // face) and their script keys (Noto Sans Arabic, Devanagari, Thai, CJK,
+    // Noto Color Emoji).
     FontLocator();
 
     // Adds or replaces a key.

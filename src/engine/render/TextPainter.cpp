@@ -4,9 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/render/SoftwareCanvas.h"
@@ -26,23 +28,22 @@ constexpr std::size_t kMaxShapedTexts = 256;
 
 constexpr std::size_t kMaxWidths = 1024;
 
+constexpr std::size_t kScriptCount = static_cast<std::size_t>(Script::Emoji) + 1;
+
 // How wide a piece of a run is in the run's font.
 using RunWidth = std::function<float(std::size_t run, const std::string& text)>;
 
-// A run's font, set to the run's size.
-using RunFont = std::function<TTF_Font*(std::size_t run)>;
+// The metrics of a run's font at the run's size.
+using RunMetrics = std::function<FontMetrics(std::size_t run)>;
 
 class TtfMeasurer final : public TextMeasurer {
 public:
-    TtfMeasurer(RunFont font, RunWidth width) : font_(std::move(font)), width_(std::move(width)) {}
+    TtfMeasurer(RunMetrics metrics, RunWidth width) : metrics_(std::move(metrics)), width_(std::move(width)) {}
     float Width(std::size_t run, const std::string& text) override { return width_(run, text); }
-    FontMetrics Metrics(std::size_t run) override {
-        TTF_Font* font = font_(run);
-        return {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(TTF_FontLineSkip(font))};
-    }
+    FontMetrics Metrics(std::size_t run) override { return metrics_(run); }
 
 private:
-    RunFont font_;
+    RunMetrics metrics_;
     RunWidth width_;
 };
 
@@ -138,13 +139,25 @@ TTF_Font* TextPainter::Font(const FontKey& key) {
     return fonts_.Insert(faceKey, {std::move(font), key.pixels, key.outline}, 1).font.get();
 }
 
+float TextPainter::DrawnScale(const FontKey& key) const {
+    const float strike = faces_[static_cast<std::size_t>(key.face)].face.strikePixels;
+    return strike > 0.0f ? static_cast<float>(key.pixels) / strike : 1.0f;
+}
+
 float TextPainter::Width(const FontKey& key, const std::string& text) {
     TextKey measured{key, 0, text};
     if (const float* known = widths_.Find(measured)) return *known;
     int w = 0;
     int h = 0;
     if (TTF_Font* font = Font(key)) TTF_SizeUTF8(font, text.c_str(), &w, &h);
-    return widths_.Insert(measured, static_cast<float>(w), 1);
+    return widths_.Insert(measured, static_cast<float>(w) * DrawnScale(key), 1);
+}
+
+FontMetrics TextPainter::Metrics(const FontKey& key) {
+    TTF_Font* font = Font(key);
+    if (!font) return {};
+    const float scale = DrawnScale(key);
+    return {static_cast<float>(TTF_FontAscent(font)) * scale, static_cast<float>(TTF_FontLineSkip(font)) * scale};
 }
 
 const std::string& TextPainter::Shaped(const std::string& text) {
@@ -191,9 +204,18 @@ bool TextPainter::Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& o
     const bool rightToLeft = StartsRightToLeft(plain);
     for (const TextRun& run : text.runs) {
         for (const ScriptRun& stretch : SplitScripts(run.text, rightToLeft)) {
-            TTF_Font* scriptFont = fontFor(stretch.script, run.size).second;
-            if (!scriptFont) return false;
-            auto provided = [&](char32_t c) { return TTF_GlyphIsProvided32(scriptFont, c) != 0; };
+            // The faces a stretch asks, each found once: most stretches ask only their own.
+            std::array<std::optional<TTF_Font*>, kScriptCount> asked;
+            auto scriptFont = [&](Script script) {
+                auto& font = asked[static_cast<std::size_t>(script)];
+                if (!font) font = fontFor(script, run.size).second;
+                return *font;
+            };
+            if (!scriptFont(stretch.script)) return false;
+            auto provided = [&](Script script, char32_t c) {
+                TTF_Font* font = scriptFont(script);
+                return font && TTF_GlyphIsProvided32(font, c) != 0;
+            };
             for (ScriptRun& piece : SplitByCoverage(stretch, provided)) {
                 auto [key, font] = fontFor(piece.script, run.size);
                 if (!font) return false;
@@ -204,7 +226,7 @@ bool TextPainter::Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& o
         }
     }
     if (out.runs.empty()) return false;
-    TtfMeasurer measurer([&](std::size_t run) { return Font(out.keys[run]); },
+    TtfMeasurer measurer([&](std::size_t run) { return Metrics(out.keys[run]); },
                          [&](std::size_t run, const std::string& piece) {
                              return Width(out.keys[run], Drawn(out, run, piece));
                          });
@@ -237,24 +259,28 @@ void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
     Laid laid;
     if (!Lay(text, pixelScale, size, laid)) return;
 
-    auto rendered = [&](Color color) { return bakeColours_ ? Rgb(color) : kWhite; };
     auto place = [&](Vec2 at) { return centre + at * stretch; };
     for (TextPiece& piece : laid.layout.pieces) {
         if (IsBlank(piece.text)) continue;
         const TextRun& run = laid.runs[piece.run];
         Vec2 at = topLeft + piece.topLeft;
         FontKey fill = laid.keys[piece.run];
-        TextKey key{{fill.face, fill.pixels, outline, fill.script}, rendered(text.outline),
+        // Colour glyphs keep their own colours, take only the text's fading and go without an outline.
+        const bool colourFace = faces_[static_cast<std::size_t>(fill.face)].face.colour;
+        auto rendered = [&](Color color) { return bakeColours_ && !colourFace ? Rgb(color) : kWhite; };
+        const float scale = stretch * DrawnScale(fill);
+        TextKey key{{fill.face, fill.pixels, colourFace ? 0 : outline, fill.script}, rendered(text.outline),
                     Drawn(laid, piece.run, piece.text)};
-        if (outline > 0) {
+        if (key.font.outline > 0) {
             Color color = text.outline;
             color.a = static_cast<std::uint8_t>((color.a * run.color.a + 127) / 255);
-            Paint(*Render(key), place(at - Vec2{static_cast<float>(outline), static_cast<float>(outline)}), stretch,
+            Paint(*Render(key), place(at - Vec2{static_cast<float>(outline), static_cast<float>(outline)}), scale,
                   color, text, centre);
         }
         key.font.outline = 0;
         key.colour = rendered(run.color);
-        Paint(*Render(key), place(at), stretch, run.color, text, centre);
+        Paint(*Render(key), place(at), scale, colourFace ? Color{255, 255, 255, run.color.a} : run.color, text,
+              centre);
     }
 }
 

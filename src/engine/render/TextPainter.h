@@ -109,9 +109,13 @@ private:
     const std::string& Shaped(const std::string& text);
     // The font of `key`'s face and script, set to its size and outline.
     TTF_Font* Font(const FontKey& key);
+    // How much larger a text of `key` is drawn than its font renders it: 1,
+    // except for a face of one bitmap size (emoji), which is scaled to the size asked for.
+    float DrawnScale(const FontKey& key) const;
     // A text's width in the font of `key`, measured once: a text that pops or
     // counts is laid out again every frame.
     float Width(const FontKey& key, const std::string& text);
+    FontMetrics Metrics(const FontKey& key);
     const TextTexture* Render(const TextKey& key);
     void Paint(const TextTexture& piece, Vec2 at, float stretch, Color color, const TextDraw& text, Vec2 centre);
     // The scale fonts are opened at for a node scale: the nearest half-octave step, at least 0.5, 1 exactly at 1.

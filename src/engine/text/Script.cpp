@@ -34,7 +34,9 @@ bool IsMark(char32_t c) {
     return In(c, 0x300, 0x36F) || In(c, 0x610, 0x61A) || In(c, 0x64B, 0x65F) || c == 0x670 || In(c, 0x6D6, 0x6ED) ||
            In(c, 0x900, 0x903) || In(c, 0x93A, 0x93C) || In(c, 0x93E, 0x94F) || In(c, 0x951, 0x957) ||
            In(c, 0x962, 0x963) || c == 0xE31 || In(c, 0xE34, 0xE3A) || In(c, 0xE47, 0xE4E) || In(c, 0x200C, 0x200D) ||
-           In(c, 0xFE00, 0xFE0F);
+           In(c, 0x20D0, 0x20FF) || In(c, 0xFE00, 0xFE0F) ||
+           // Emoji skin tones and the tags of subdivision flags sit on the emoji before them.
+           In(c, 0x1F3FB, 0x1F3FF) || In(c, 0xE0020, 0xE007F);
 }
 
 constexpr char32_t kVirama = 0x94D;
@@ -66,6 +68,7 @@ const char* ScriptTag(Script script) {
         case Script::Japanese: return "Jpan";
         case Script::Korean: return "Kore";
         case Script::Chinese: return "Hans";
+        case Script::Emoji: return "Zsye";
     }
     return "Latn";
 }
@@ -119,16 +122,22 @@ std::size_t ClusterLength(std::string_view text, std::size_t at) {
     return end - at;
 }
 
-std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run, const std::function<bool(char32_t)>& provided) {
+std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run,
+                                       const std::function<bool(Script, char32_t)>& provided) {
     const Script fallback = run.script == Script::Latin ? Script::Japanese : Script::Latin;
     std::vector<ScriptRun> runs;
     for (std::size_t at = 0; at < run.text.size();) {
-        std::size_t start = at;
-        char32_t c = NextCodepoint(run.text, at);
+        const std::size_t length = ClusterLength(run.text, at);
+        std::size_t next = at;
+        const char32_t c = NextCodepoint(run.text, next);
         // Line breaks are never drawn, so they need no glyph.
-        Script script = c == U'\n' || provided(c) ? run.script : fallback;
+        Script script = run.script;
+        if (c != U'\n' && !provided(run.script, c)) {
+            script = provided(fallback, c) || !provided(Script::Emoji, c) ? fallback : Script::Emoji;
+        }
         if (runs.empty() || runs.back().script != script) runs.push_back({script, {}});
-        runs.back().text.append(run.text, start, at - start);
+        runs.back().text.append(run.text, at, length);
+        at += length;
     }
     return runs;
 }

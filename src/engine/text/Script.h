@@ -15,9 +15,11 @@ namespace engine {
 // Latin covers the scripts the Latin fonts also draw (Cyrillic, Greek). Chinese,
 // Japanese and Korean share their Han characters, so one CJK stretch takes the
 // face of the language its kana or hangul show (Chinese when there are none).
-enum class Script { Latin, Arabic, Devanagari, Thai, Japanese, Korean, Chinese };
+// Emoji is no stretch of its own: it is the face of last resort for what the
+// others lack (a player types emoji into a field).
+enum class Script { Latin, Arabic, Devanagari, Thai, Japanese, Korean, Chinese, Emoji };
 
-// The ISO 15924 tag: "Latn", "Arab", "Deva", "Thai", "Jpan", "Kore", "Hans".
+// The ISO 15924 tag: "Latn", "Arab", "Deva", "Thai", "Jpan", "Kore", "Hans", "Zsye".
 const char* ScriptTag(Script script);
 
 bool IsRightToLeft(Script script);
@@ -39,8 +41,13 @@ std::vector<ScriptRun> SplitScripts(std::string_view text, bool rightToLeftParag
 // own, to be drawn in the Latin face. Letters never lack a glyph, so a split
 // never falls inside a joined Arabic word, and a right-to-left paragraph
 // places the stretches from the right as usual. What the Latin face lacks
-// (symbols such as "≈") goes to the Japanese face of the CJK collection, which has them.
-std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run, const std::function<bool(char32_t)>& provided);
+// (symbols such as "≈") goes to the Japanese face of the CJK collection, which
+// has them; what that lacks too, to the emoji face. A character goes whole,
+// with its marks (an emoji with its skin tone or the emoji joined to it), to
+// the first face that has its first code point, else to the second, where it
+// shows as a missing glyph. `provided` says whether a script's face has a code point.
+std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run,
+                                       const std::function<bool(Script, char32_t)>& provided);
 
 // One code point from UTF-8 at `at`, which advances; a malformed byte is one
 // character, U+FFFD.
