@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "host/AdUtility.h"
 #include "host/CallbackText.h"
 
 namespace {
@@ -89,6 +90,21 @@ std::optional<int> JsonFields::Int(std::string_view field) const {
     return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
+std::optional<double> JsonFields::Number(std::string_view field, double lo, double hi) const {
+    const nlohmann::json* value = Field(field);
+    if (!value) return std::nullopt;
+    if (!value->is_number()) {
+        Wrong(field, *value, "a number");
+        return std::nullopt;
+    }
+    const double number = value->get<double>();
+    if (!(number >= lo && number <= hi)) {
+        Wrong(field, *value, "a number in " + AmountText(lo) + ".." + AmountText(hi));
+        return std::nullopt;
+    }
+    return number;
+}
+
 std::optional<bool> JsonFields::Bool(std::string_view field) const {
     const nlohmann::json* value = Field(field);
     if (!value) return std::nullopt;
@@ -112,12 +128,21 @@ std::optional<std::string> JsonFields::Text(std::string_view field, std::size_t 
     return text;
 }
 
-const nlohmann::json* JsonFields::List(std::string_view field) const {
+const nlohmann::json* JsonFields::OfKind(std::string_view field, nlohmann::json::value_t kind,
+                                         std::string_view expected) const {
     const nlohmann::json* value = Field(field);
     if (!value) return nullptr;
-    if (value->is_array()) return value;
-    Wrong(field, *value, "a list");
+    if (value->type() == kind) return value;
+    Wrong(field, *value, expected);
     return nullptr;
+}
+
+const nlohmann::json* JsonFields::List(std::string_view field) const {
+    return OfKind(field, nlohmann::json::value_t::array, "a list");
+}
+
+const nlohmann::json* JsonFields::Record(std::string_view field) const {
+    return OfKind(field, nlohmann::json::value_t::object, "a record");
 }
 
 std::optional<Money> JsonFields::Hundredths(std::string_view field) const {

@@ -34,6 +34,8 @@ class JsonFields {
 public:
     // `what` names the record in log lines ("cash screen task 2").
     JsonFields(const nlohmann::json& record, std::string what);
+    // It reads the record in place: never a temporary one.
+    JsonFields(nlohmann::json&&, std::string) = delete;
 
     // Whether the value is a record (an object) at all; logged when it is not.
     bool IsRecord() const;
@@ -41,10 +43,13 @@ public:
 
     std::optional<std::int64_t> Integer(std::string_view field, std::int64_t lo, std::int64_t hi) const;
     std::optional<int> Int(std::string_view field) const;
+    // A finite number in [lo, hi], whole or not.
+    std::optional<double> Number(std::string_view field, double lo, double hi) const;
     std::optional<bool> Bool(std::string_view field) const;
     std::optional<std::string> Text(std::string_view field, std::size_t maxBytes = HostJson::kMaxText) const;
-    // A list; null, logged, for another type.
+    // A list, or a record; null, logged, for another type.
     const nlohmann::json* List(std::string_view field) const;
+    const nlohmann::json* Record(std::string_view field) const;
     // An amount stated as a whole number of hundredths ("CurMoney") or of units
     // (a coin record's "totalReward"), within Money's range.
     std::optional<Money> Hundredths(std::string_view field) const;
@@ -53,6 +58,8 @@ public:
 private:
     // The field's value, or null (logged) when the record or the field is missing.
     const nlohmann::json* Field(std::string_view field) const;
+    // The field's value when it is a container of `kind`; null, logged, otherwise.
+    const nlohmann::json* OfKind(std::string_view field, nlohmann::json::value_t kind, std::string_view expected) const;
     void Wrong(std::string_view field, const nlohmann::json& value, std::string_view expected) const;
     std::string FieldName(std::string_view field) const;
 
