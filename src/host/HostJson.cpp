@@ -1,7 +1,6 @@
 #include "host/HostJson.h"
 
 #include <climits>
-#include <cmath>
 
 #include "engine/core/Log.h"
 #include "host/AdUtility.h"
@@ -13,7 +12,6 @@ namespace {
 // (a deeply nested one is never walked).
 std::string Describe(const nlohmann::json& value) {
     if (value.is_string()) return "the text \"" + ShortenedForLog(value.get_ref<const std::string&>()) + "\"";
-    if (value.is_number_float() && !std::isfinite(value.get<double>())) return "a number beyond a double";
     if (value.is_number() || value.is_boolean()) return value.dump();
     return std::string(value.type_name());
 }

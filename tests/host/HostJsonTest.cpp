@@ -11,10 +11,10 @@ namespace {
 
 using json = nlohmann::json;
 
-// A value nested deeper than any stack would walk.
-json DeepList() {
+// A list nested deeper than any stack would walk.
+std::string DeepList() {
     const std::size_t depth = 100000;
-    return *HostJson::Parse(std::string(depth, '[') + std::string(depth, ']'), "a deep list");
+    return std::string(depth, '[') + std::string(depth, ']');
 }
 
 }  // namespace
@@ -22,30 +22,32 @@ json DeepList() {
 TEST(HostJson, EveryFieldOfAnotherTypeIsLoggedAndReadAsNothing) {
     struct Case {
         const char* name;
-        json value;
+        std::string value;  // as the host writes it
         bool integer, text, boolean, list;  // what reads it
     };
     const Case cases[] = {
-        {"a whole number", 30, true, false, false, false},
-        {"a negative whole number", -2, true, false, false, false},
-        {"a text", "30", false, true, false, false},
-        {"an empty text", "", false, true, false, false},
-        {"a true", true, false, false, true, false},
-        {"a list", json::array({1, 2}), false, false, false, true},
-        {"a fraction", 30.5, false, false, false, false},
-        {"a whole number written as a fraction", 30.0, false, false, false, false},
-        {"null", nullptr, false, false, false, false},
-        {"a record", json{{"Money", 30}}, false, false, false, false},
-        {"a number beyond an int", 99'999'999'999LL, false, false, false, false},
-        {"a number beyond 64 bits", *HostJson::Parse("18446744073709551615", "u64"), false, false, false, false},
-        {"a number beyond a double", *HostJson::Parse("1e400", "huge"), false, false, false, false},
-        {"a text longer than a field's limit", std::string(HostJson::kMaxText + 1, 'x'), false, false, false, false},
+        {"a whole number", "30", true, false, false, false},
+        {"a negative whole number", "-2", true, false, false, false},
+        {"a text", "\"30\"", false, true, false, false},
+        {"an empty text", "\"\"", false, true, false, false},
+        {"a true", "true", false, false, true, false},
+        {"a list", "[1, 2]", false, false, false, true},
+        {"a fraction", "30.5", false, false, false, false},
+        {"a whole number written as a fraction", "30.0", false, false, false, false},
+        {"null", "null", false, false, false, false},
+        {"a record", "{\"Money\": 30}", false, false, false, false},
+        {"a number beyond an int", "99999999999", false, false, false, false},
+        {"a number beyond 64 bits", "18446744073709551615", false, false, false, false},
+        {"a text longer than a field's limit", "\"" + std::string(HostJson::kMaxText + 1, 'x') + "\"", false, false,
+         false, false},
         {"a deep list", DeepList(), false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const json record{{"field", c.value}};
-        const JsonFields fields(record, "a test record");
+        // Read in place: a value this deep is never copied.
+        const std::optional<json> record = HostJson::Parse("{\"field\": " + c.value + "}", "a test text");
+        ASSERT_TRUE(record);
+        const JsonFields fields(*record, "a test record");
         LogWatch logged("a test record: \"field\"");
         EXPECT_EQ(fields.Int("field").has_value(), c.integer);
         EXPECT_EQ(fields.Text("field").has_value(), c.text);
@@ -105,7 +107,8 @@ TEST(HostJson, AmountsAreHeldInTheMoneyRange) {
 }
 
 TEST(HostJson, TextThatIsNotJsonIsLoggedAndReadAsNothing) {
-    for (const char* text : {"", "not json", "{\"TxRecord\":", "[1,2", "\xff"}) {
+    // A number beyond a double makes the whole text no JSON.
+    for (const char* text : {"", "not json", "{\"TxRecord\":", "[1,2", "\xff", "{\"Money\": 1e400}"}) {
         LogWatch logged("the test text is not JSON");
         EXPECT_FALSE(HostJson::Parse(text, "the test text")) << text;
         EXPECT_EQ(logged.seen.size(), 1u) << text;
