@@ -2,10 +2,14 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "host/HostJson.h"
 
 std::string StarSpritePath(int color) {
     static const std::array<const char*, 5> names = {"kuai_05", "kuai_01", "kuai_02", "kuai_03", "kuai_04"};
@@ -74,24 +78,23 @@ std::string ToJson(const BoxColor& box) {
 }
 
 namespace {
-bool IntIn(const nlohmann::json& j, const char* key, int lo, int hi, int& out) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_number_integer()) return false;
-    out = it->get<int>();
-    return out >= lo && out <= hi;
+bool IntIn(const JsonFields& fields, const char* key, int lo, int hi, int& out) {
+    std::optional<std::int64_t> value = fields.Integer(key, lo, hi);
+    if (value) out = static_cast<int>(*value);
+    return value.has_value();
 }
 }  // namespace
 
 std::optional<StarColorList> ParseStarColorList(const std::string& text) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-    auto cells = doc.find("colorList");
-    if (cells == doc.end() || !cells->is_array()) return std::nullopt;
+    const std::optional<nlohmann::json> doc = HostJson::Parse(text, "the saved board");
+    const nlohmann::json* cells = doc ? JsonFields(*doc, "the saved board").List("colorList") : nullptr;
+    if (!cells) return std::nullopt;
     StarColorList list;
     for (const auto& cell : *cells) {
+        const JsonFields fields(cell, "a piece of the saved board");
         StarColor c;
-        if (!cell.is_object() || !IntIn(cell, "x", 0, 9, c.x) || !IntIn(cell, "y", 0, 9, c.y) ||
-            !IntIn(cell, "color", 0, 4, c.color)) {
+        if (!fields.IsRecord() || !IntIn(fields, "x", 0, 9, c.x) || !IntIn(fields, "y", 0, 9, c.y) ||
+            !IntIn(fields, "color", 0, 4, c.color)) {
             return std::nullopt;
         }
         list.colorList.push_back(c);
@@ -100,10 +103,12 @@ std::optional<StarColorList> ParseStarColorList(const std::string& text) {
 }
 
 std::optional<BoxColor> ParseBoxColor(const std::string& text) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    const std::optional<nlohmann::json> doc = HostJson::Parse(text, "the chest's place");
+    if (!doc) return std::nullopt;
+    const JsonFields fields(*doc, "the chest's place");
     BoxColor box;
-    if (doc.is_discarded() || !doc.is_object() || !IntIn(doc, "x", -1000000, 1000000, box.x) ||
-        !IntIn(doc, "y", -1000000, 1000000, box.y)) {
+    if (!fields.IsRecord() || !IntIn(fields, "x", -1000000, 1000000, box.x) ||
+        !IntIn(fields, "y", -1000000, 1000000, box.y)) {
         return std::nullopt;
     }
     return box;

@@ -8,6 +8,7 @@
 #include "host/ReceiverState.h"
 #include "host/CallbackText.h"
 #include "host/GetLanguage.h"
+#include "host/Money.h"
 #include "host/TavikUtility.h"
 
 void AdUtility::ShowCardAd(int size) { AndriodMessage("showNative", HostArgs{size}); }
@@ -24,7 +25,12 @@ void AdUtility::playRewardedVideo(bool getcoin) {
 
 void AdUtility::ShowRewardDialog(int kind) { Universal("showRewardDialog", HostArgs{kind}); }
 void AdUtility::SetRewardAmount() { SendMesToAndriod("setRewardAmount", "1"); }
-double AdUtility::GetCoin() { return isAd ? GetDouble("getUserCoin") : 0.0; }
+double AdUtility::GetCoin() {
+    if (!isAd) return 0.0;
+    const double coins = GetDouble("getUserCoin");
+    // A balance the game cannot hold is none: nothing shows or counts an amount it is not.
+    return Money::FromUnits(coins, "the host's coin balance") ? coins : 0.0;
+}
 
 std::string TrimMoneyText(std::string text) {
     if (text.find_first_of(".,") == std::string::npos) return text;

@@ -33,6 +33,7 @@ public:
     static void playRewardedVideo(bool getcoin);
     static void ShowRewardDialog(int kind);
     static void SetRewardAmount();
+    // The host's coin balance; 0, logged, when it is outside Money's range.
     static double GetCoin();
     // Cash balance text: the currency symbol and the amount, trailing zeros
     // trimmed; nullopt when the host's answer is not a number (the display stays).

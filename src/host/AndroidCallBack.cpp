@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "host/AdUtility.h"
 #include "host/CallbackText.h"
+#include "host/Money.h"
 #include "host/GetLanguage.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
@@ -185,6 +186,11 @@ void AndroidCallBack::OnReward(const std::string& addedAndTotal) {
     std::string_view totalText = CallbackPart(addedAndTotal, 1);
     std::optional<double> added = ParseCallbackNumber(CallbackPart(addedAndTotal, 0));
     std::optional<double> total = ParseCallbackNumber(totalText);
+    // Amounts the game cannot hold are refused like words.
+    if (added && total &&
+        (!Money::FromUnits(*added, "the level reward's coins") || !Money::FromUnits(*total, "the level reward's total"))) {
+        added.reset();
+    }
     if (!added || !total) {
         engine::Log::Warning("host level reward is not 'added,total': '" + ShortenedForLog(addedAndTotal) + "'");
         added = total = 0.0;

@@ -1,5 +1,6 @@
 #include "host/RemoteConfig.h"
 
+#include <cfloat>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Node.h"
+#include "host/HostJson.h"
 
 namespace {
 
@@ -16,29 +18,30 @@ std::filesystem::path g_dataDir;
 
 using nlohmann::json;
 
+constexpr const char* kWhat = "the remote configuration";
+
 // Each reader leaves `out` alone when the field is missing and fails on a wrong type.
 bool Read(const json& object, const char* key, int& out) {
-    auto it = object.find(key);
-    if (it == object.end()) return true;
-    if (!it->is_number_integer()) return false;
-    out = it->get<int>();
-    return true;
+    const JsonFields fields(object, kWhat);
+    if (!fields.Has(key)) return true;
+    std::optional<int> value = fields.Int(key);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 bool Read(const json& object, const char* key, float& out) {
-    auto it = object.find(key);
-    if (it == object.end()) return true;
-    if (!it->is_number()) return false;
-    out = it->get<float>();
-    return true;
+    const JsonFields fields(object, kWhat);
+    if (!fields.Has(key)) return true;
+    std::optional<double> value = fields.Number(key, -FLT_MAX, FLT_MAX);
+    if (value) out = static_cast<float>(*value);
+    return value.has_value();
 }
 
 // The object at `key` (an empty one when missing), or null for another type.
 const json* Section(const json& object, const char* key) {
     static const json empty = json::object();
-    auto it = object.find(key);
-    if (it == object.end()) return &empty;
-    return it->is_object() ? &*it : nullptr;
+    const JsonFields fields(object, kWhat);
+    return fields.Has(key) ? fields.Record(key) : &empty;
 }
 
 bool Read(const json& object, const char* key, RemoteItemRule& out) {
@@ -50,13 +53,16 @@ bool ReadRedPackets(const json& section, RemoteRedPacketConfig& out) {
     if (!Read(section, "starBlastInterval", out.starBlastInterval) || !Read(section, "firstReward", out.firstReward)) {
         return false;
     }
-    if (auto it = section.find("withdrawalConfig"); it != section.end()) {
-        if (!it->is_array()) return false;
-        out.withdrawalConfig = *it;
+    const JsonFields fields(section, kWhat);
+    if (fields.Has("withdrawalConfig")) {
+        const json* list = fields.List("withdrawalConfig");
+        if (!list) return false;
+        out.withdrawalConfig = *list;
     }
-    if (auto it = section.find("rewardConfig"); it != section.end()) {
-        if (!it->is_array()) return false;
-        for (const json& entry : *it) {
+    if (fields.Has("rewardConfig")) {
+        const json* list = fields.List("rewardConfig");
+        if (!list) return false;
+        for (const json& entry : *list) {
             RemoteRewardBracket bracket;
             if (!entry.is_object() || !Read(entry, "upper", bracket.upper) || !Read(entry, "lower", bracket.lower) ||
                 !Read(entry, "rewardLimit", bracket.rewardLimit)) {
@@ -72,8 +78,9 @@ bool ReadRedPackets(const json& section, RemoteRedPacketConfig& out) {
 }  // namespace
 
 std::optional<Root> ParseRoot(std::string_view text) {
-    json doc = json::parse(text, nullptr, false);
-    if (!doc.is_object()) return std::nullopt;
+    const std::optional<json> parsed = HostJson::Parse(text, kWhat);
+    if (!parsed || !JsonFields(*parsed, kWhat).IsRecord()) return std::nullopt;
+    const json& doc = *parsed;
     Root root;
     const json* level = Section(doc, "levelConfig");
     const json* red = Section(doc, "redPacketConfig");

@@ -7,6 +7,7 @@
 #include "host/ActivationReports.h"
 #include "host/AdUtility.h"
 #include "host/CallbackText.h"
+#include "host/Money.h"
 #include "host/HostPanels.h"
 #include "host/ReceiverState.h"
 #include "host/VideoResult.h"
@@ -133,6 +134,7 @@ void RewardedVideo::OnReward(const std::string& result) {
 bool RewardedVideo::TakeCoinResult(std::string_view text, const Handler& handler) {
     std::optional<double> coins = ParseCallbackNumber(CallbackPart(text, 0));
     panels_.HideLoading();
+    if (coins && !Money::FromUnits(*coins, "the host's coin reward")) coins.reset();
     if (!coins || *coins < 0.0) {
         // Never show or grant an amount the host did not state.
         engine::Log::Warning("host coin result is not 'coins,price,tomorrow': '" + ShortenedForLog(text) + "'");
@@ -144,7 +146,8 @@ bool RewardedVideo::TakeCoinResult(std::string_view text, const Handler& handler
     amounts.coins = *coins;
     amounts.cash = CoinsToCash(*coins);
     amounts.price = ParseCallbackNumber(CallbackPart(text, 1)).value_or(0.0);
-    amounts.tomorrow = ParseCallbackNumber(CallbackPart(text, 2)).value_or(0.0);
+    const std::optional<double> tomorrow = ParseCallbackNumber(CallbackPart(text, 2));
+    amounts.tomorrow = tomorrow && Money::FromUnits(*tomorrow, "the host's coins for tomorrow") ? *tomorrow : 0.0;
     const ScreenRoutes& routes = ReceiverState::routes;
     Forward("the savings dialog", routes.refreshSavingsDialog);
     // The dialog has its amounts before the requesting screen shows it on "suss";

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/PrefStore.h"
+#include "host/HostJson.h"
 #include "host/CallbackText.h"
 #include "host/PrefKeys.h"
 
@@ -29,12 +30,13 @@ bool IsDate(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> ServerDateFromAnswer(std::string_view body) {
-    auto answer = nlohmann::json::parse(body, nullptr, false);
-    if (!answer.is_object()) return std::nullopt;
-    auto field = answer.find("sysTime2");
-    if (field == answer.end() || !field->is_string()) return std::nullopt;
-    const std::string& time = field->get_ref<const std::string&>();
-    std::string date = time.substr(0, time.find(' '));
+    const std::optional<nlohmann::json> answer = HostJson::Parse(body, "the server time answer");
+    if (!answer) return std::nullopt;
+    const JsonFields fields(*answer, "the server time answer");
+    if (!fields.IsRecord()) return std::nullopt;
+    const std::optional<std::string> time = fields.Text("sysTime2");
+    if (!time) return std::nullopt;
+    std::string date = time->substr(0, time->find(' '));
     // An empty or garbled date would count as a new day on every request.
     if (!IsDate(date)) return std::nullopt;
     return date;

@@ -1,9 +1,5 @@
 #include "screens/CashTexts.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
 #include "engine/text/StringTable.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
@@ -16,6 +12,6 @@ std::string Money(const engine::StringTable& strings, int hundredths) {
     return engine::WithValues(strings.Get("cash.money"), {Units(hundredths), AndroidCallBack::MoneyType()});
 }
 
-int CashHundredths() { return static_cast<int>(std::lround(static_cast<double>(AdUtility::GetCoinATranCash()) * 100.0)); }
+std::optional<::Money> Cash() { return ::Money::FromUnits(AdUtility::GetCoinATranCash(), "the player's cash"); }
 
 }  // namespace CashTexts

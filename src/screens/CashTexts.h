@@ -3,7 +3,10 @@
 // the order of the player's language ("$0.3"; the Chinese table writes "0.3元").
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "host/Money.h"
 
 namespace engine {
 class StringTable;
@@ -15,7 +18,8 @@ namespace CashTexts {
 std::string Units(int hundredths);
 // Hundredths with the host's unit, through the table's "cash.money" ({0} the amount, {1} the unit).
 std::string Money(const engine::StringTable& strings, int hundredths);
-// The player's cash in whole hundredths: the coin balance in cash as the host's number pattern gives it.
-int CashHundredths();
+// The player's cash: the coin balance in cash as the host's number pattern gives it; nullopt (logged)
+// when it is outside Money's range.
+std::optional<::Money> Cash();
 
 }  // namespace CashTexts

@@ -17,6 +17,7 @@
 #include "host/AndroidCallBack.h"
 #include "host/CallbackText.h"
 #include "host/GetLanguage.h"
+#include "host/Money.h"
 #include "host/T.h"
 
 namespace {
@@ -55,7 +56,10 @@ CoinAniControll* CoinAniControll::Create(engine::Node& parent, bool mirrored) {
     return flight;
 }
 
-std::string CoinAniControll::CountText(float value) { return std::to_string(std::lround(value)); }
+std::string CoinAniControll::CountText(float value) {
+    // A count the game cannot hold shows as nothing, never as a wrapped number.
+    return Money::FromUnits(value, "the coin flight's count") ? std::to_string(std::lround(value)) : std::string();
+}
 
 std::string CoinAniControll::EndText(const std::string& endMoneyStr) {
     std::optional<double> amount = ParseCallbackNumber(endMoneyStr);

@@ -1,6 +1,8 @@
 #include "screens/FailurePanel.h"
 
 #include <charconv>
+#include <cstdint>
+#include <optional>
 
 #include "engine/Services.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
+#include "host/Money.h"
 #include "host/RewardedVideo.h"
 #include "screens/CashTexts.h"
 #include "screens/TiXianPanel.h"
@@ -28,13 +31,17 @@ void FailurePanel::ShowText() {
         return;
     }
     const std::string first = screen->GetNoTiXian();
-    int n = 0;
+    std::int64_t n = 0;
     auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), n);
     if (first.empty() || ec != std::errc{} || end != first.data() + first.size()) return;
     // n is the tier in hundredths times 100; the cash is in hundredths.
-    const int shortfall = n / 100 - CashTexts::CashHundredths();
-    text->text = engine::WithValues(strings.Get("failure.shortfall"),
-                                    {HundredthsText(shortfall), AndroidCallBack::MoneyType()});
+    const std::optional<Money> tier = Money::FromHundredths(n / 100, "the shortfall dialog's tier");
+    const std::optional<Money> cash = CashTexts::Cash();
+    const std::optional<Money> shortfall = tier && cash ? tier->Minus(*cash, "the shortfall") : std::nullopt;
+    // Without a true figure the dialog says no amount.
+    text->text = shortfall ? engine::WithValues(strings.Get("failure.shortfall"),
+                                                {HundredthsText(shortfall->Hundredths()), AndroidCallBack::MoneyType()})
+                           : std::string();
 }
 
 void FailurePanel::GoVideo() {

@@ -1,6 +1,8 @@
 #include "screens/TiXianPanel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "board/StarGameMainView.h"
 #include "engine/Services.h"
@@ -15,6 +17,8 @@
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/CallbackText.h"
+#include "host/HostJson.h"
+#include "host/Money.h"
 #include "host/PrefKeys.h"
 #include "host/ServerTime.h"
 #include "host/TavikUtility.h"
@@ -117,7 +121,9 @@ void TiXianPanel::ShowSavings() {
 
 void TiXianPanel::ShowCoins() {
     const engine::StringTable& strings = GetServices().Strings();
-    const std::string cash = CashTexts::Money(strings, CashTexts::CashHundredths());
+    // A cash value the game cannot hold shows as nothing rather than as an amount it is not.
+    const std::optional<Money> held = CashTexts::Cash();
+    const std::string cash = held ? CashTexts::Money(strings, held->Hundredths()) : std::string();
     if (auto* label = Part<engine::Text>("Panel/Balance/Cash")) label->text = cash;
     if (auto* label = Part<engine::Text>("Panel/Balance/Coins")) {
         label->text = engine::WithValues(strings.Get("cash.coins"), {AmountText(AdUtility::GetCoin())});
@@ -163,14 +169,16 @@ void TiXianPanel::TakeServerDate(const std::string& date) {
 
 std::vector<int> TiXianPanel::StoredSussData() const {
     const std::string saved = GetServices().Prefs().GetString(PrefKey::SussData);
-    auto list = nlohmann::json::parse(saved.empty() ? "[]" : saved, nullptr, false);
+    std::optional<nlohmann::json> list = HostJson::Parse(saved.empty() ? "[]" : saved, "cash screen: \"SussData\"");
     std::vector<int> amounts;
-    if (!list.is_array()) {
+    if (!list || !list->is_array()) {
         engine::Log::Warning("cash screen: \"SussData\" is not a list: '" + ShortenedForLog(saved) + "'");
         return amounts;
     }
-    for (const auto& money : list) {
-        if (money.is_number_integer()) amounts.push_back(money.get<int>());
+    for (const auto& money : *list) {
+        const auto amount = HostJson::Integer(money, -Money::kMaxHundredths, Money::kMaxHundredths,
+                                              "cash screen: an amount of \"SussData\"");
+        if (amount) amounts.push_back(static_cast<int>(*amount));
     }
     return amounts;
 }
@@ -195,21 +203,25 @@ void TiXianPanel::onTaskCallBack(const std::string& taskData) {
     }
     newToggles.clear();
     newClickID = 0;
-    auto data = nlohmann::json::parse(taskData, nullptr, false);
-    const nlohmann::json* tasks = data.is_object() && data.contains("TxTask") ? &data["TxTask"] : nullptr;
-    if (!tasks || !tasks->is_array()) {
-        engine::Log::Warning("cash screen: the host's task data is not readable; no tiers: '" +
-                             ShortenedForLog(taskData) + "'");
-        tasks = nullptr;
+    const std::optional<nlohmann::json> data = HostJson::Parse(taskData, "cash screen: the host's task data");
+    const nlohmann::json* tasks = data ? JsonFields(*data, "cash screen: the host's task data").List("TxTask") : nullptr;
+    if (!tasks) engine::Log::Warning("cash screen: no tiers from the host's task data: '" + ShortenedForLog(taskData) + "'");
+    // Only the tiers whose amount the host stated as such are offered: never an amount it did not state.
+    std::vector<std::pair<Money, int>> tiers;
+    for (std::size_t i = 0; tasks && i < tasks->size(); ++i) {
+        const JsonFields task((*tasks)[i], "cash screen: task " + std::to_string(i));
+        if (!task.IsRecord()) continue;
+        const std::optional<Money> money = task.Hundredths("CurMoney");
+        if (!money) {
+            engine::Log::Warning("cash screen: task " + std::to_string(i) + " has no amount; not offered");
+            continue;
+        }
+        // No count read: no withdrawal of it today.
+        tiers.emplace_back(*money, task.Int("getRemainTimes").value_or(0));
     }
     engine::Node* row = Part(kTiersPath);
     const engine::StringTable& strings = GetServices().Strings();
-    for (std::size_t i = 0; tasks && row && i < tasks->size(); ++i) {
-        const nlohmann::json& task = (*tasks)[i];
-        const auto number = [&task](const char* field) {
-            return task.is_object() && task.contains(field) && task[field].is_number_integer() ? task[field].get<int>()
-                                                                                              : 0;
-        };
+    for (std::size_t i = 0; row && i < tiers.size(); ++i) {
         engine::Node* node = GetServices().Layouts().Instantiate(kTierTemplate, *row);
         auto* item = node ? node->GetComponent<NewTxTogItme>() : nullptr;
         if (!item) {
@@ -220,13 +232,13 @@ void TiXianPanel::onTaskCallBack(const std::string& taskData) {
         node->SetName("Tier" + std::to_string(index));
         const int column = index % kTierColumns;
         const int line = index / kTierColumns;
-        const int inLine = std::min<int>(kTierColumns, static_cast<int>(tasks->size()) - line * kTierColumns);
+        const int inLine = std::min<int>(kTierColumns, static_cast<int>(tiers.size()) - line * kTierColumns);
         // Right to left in the mirrored layout.
         const float side = AndroidCallBack::language == Language::Arabic ? -1.0f : 1.0f;
         node->SetAnchoredPosition({side * (static_cast<float>(column) - (inLine - 1) * 0.5f) * kTierWidth,
                                    -static_cast<float>(line) * kTierHeight});
-        const int money = number("CurMoney");
-        item->Set(money, number("getRemainTimes"), index, CashTexts::Money(strings, money),
+        const int money = tiers[i].first.Hundredths();
+        item->Set(money, tiers[i].second, index, CashTexts::Money(strings, money),
                   [this](int chosen) { NewTogClick(chosen); });
         newToggles.push_back(item);
     }
@@ -277,16 +289,18 @@ NewTxTogItme* TiXianPanel::Selected() const {
 }
 
 void TiXianPanel::IsCanTx() {
-    // The cash in hundredths against the tier's hundredths.
-    const int cash = CashTexts::CashHundredths();
-    isStateOne = std::any_of(newToggles.begin(), newToggles.end(),
-                             [cash](const NewTxTogItme* item) { return item->canCount > 0 && item->money <= cash; });
+    // The cash in hundredths against the tier's hundredths; a cash value the game cannot hold covers none.
+    const std::optional<Money> cash = CashTexts::Cash();
+    isStateOne = cash && std::any_of(newToggles.begin(), newToggles.end(), [&cash](const NewTxTogItme* item) {
+                     return item->canCount > 0 && item->money <= cash->Hundredths();
+                 });
 }
 
 std::string TiXianPanel::GetNoTiXian() const {
     if (!TavikUtility::isAd) return "3000";
     for (const NewTxTogItme* item : newToggles) {
-        if (item->canCount > 0) return std::to_string(item->money * 100);
+        // A tier's hundredths times 100 need more than an int.
+        if (item->canCount > 0) return std::to_string(std::int64_t{item->money} * 100);
     }
     return {};
 }
@@ -307,7 +321,7 @@ void TiXianPanel::TiXianBtnClick() {
         ShowTip(kTierUsedUpTip);
         return;
     }
-    if (CashTexts::CashHundredths() < selected->money) {
+    if (const std::optional<Money> cash = CashTexts::Cash(); !cash || cash->Hundredths() < selected->money) {
         OpenFailurePanel();
         return;
     }
@@ -432,13 +446,13 @@ void TiXianPanel::onRecordCallBack(const std::string& recordData) {
 
 void TiXianPanel::RecordCallBack(const std::string& coinRecords) {
     if (coinRecords.empty()) return;
-    auto list = nlohmann::json::parse(coinRecords, nullptr, false);
-    if (!list.is_array()) {
+    std::optional<nlohmann::json> list = HostJson::Parse(coinRecords, "cash screen: the host's coin records");
+    if (!list || !list->is_array()) {
         engine::Log::Warning("cash screen: the host's coin records are not a list: '" + ShortenedForLog(coinRecords) +
                              "'");
         return;
     }
-    coinList = std::move(list);
+    coinList = std::move(*list);
 }
 
 void TiXianPanel::OpenRules() { OpenDialog<ExplainPanel>(ExplainPanel::kName); }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "host/AndroidCallBack.h"
 #include "host/CallbackText.h"
+#include "host/HostJson.h"
 #include "screens/CashTexts.h"
 #include "screens/TiXianPanel.h"
 
@@ -91,26 +92,29 @@ void WithdrawalRecordPanel::ShowRecords(const std::string& recordData) {
         ShowEmpty("Panel/MoneyRecords", true);
         return;
     }
-    auto data = nlohmann::json::parse(recordData, nullptr, false);
-    const nlohmann::json* records = data.is_object() && data.contains("TxRecord") ? &data["TxRecord"] : nullptr;
-    if (!records || !records->is_array()) {
+    const std::optional<nlohmann::json> data = HostJson::Parse(recordData, "withdrawal records");
+    const nlohmann::json* records = data ? JsonFields(*data, "withdrawal records").List("TxRecord") : nullptr;
+    if (!records) {
         engine::Log::Warning("withdrawal records: the host's record data is not readable: '" +
                              ShortenedForLog(recordData) + "'");
         ShowEmpty("Panel/MoneyRecords", true);
         return;
     }
-    ShowEmpty("Panel/MoneyRecords", records->empty());
     const engine::StringTable& strings = GetServices().Strings();
     int place = 0;
-    for (auto it = records->rbegin(); it != records->rend() && place < kRowsShown; ++it) {
-        if (!it->is_object()) continue;
-        const int money = it->value("Money", 0);
-        const std::string state = it->value("TaskState", "");
+    for (std::size_t i = records->size(); i-- > 0 && place < kRowsShown;) {
+        const JsonFields record((*records)[i], "withdrawal record " + std::to_string(i));
+        if (!record.IsRecord()) continue;
+        // A record without an amount the host stated is not shown: it would show an amount that is not true.
+        const std::optional<Money> money = record.Hundredths("Money");
+        if (!money) continue;
+        // A state that is not a text is no payment.
+        const std::string state = record.Text("TaskState").value_or("");
         engine::Node* row = AddRow(kMoneyRows, place++);
         if (!row) return;
-        const std::string amount = CashTexts::Money(strings, money);
+        const std::string amount = CashTexts::Money(strings, money->Hundredths());
         SetRowText(*row, "Cash", engine::WithValues(strings.Get("records.cash"), {amount}));
-        SetRowText(*row, "Time", it->value("Time", ""));
+        SetRowText(*row, "Time", record.Text("Time").value_or(""));
         const bool paid = state == kPaid;
         SetRowText(*row, "Amount", "+" + (paid ? amount : CashTexts::Money(strings, 0)));
         SetRowText(*row, "Failure", paid ? std::string() : state);
@@ -118,6 +122,7 @@ void WithdrawalRecordPanel::ShowRecords(const std::string& recordData) {
             if (auto* text = label->GetComponent<engine::Text>()) text->color = kNotPaid;
         }
     }
+    ShowEmpty("Panel/MoneyRecords", place == 0);
 }
 
 void WithdrawalRecordPanel::OnRecordBtnClick() {
@@ -126,17 +131,19 @@ void WithdrawalRecordPanel::OnRecordBtnClick() {
     ClearRows(kCoinRows);
     const nlohmann::json none = nlohmann::json::array();
     const nlohmann::json& coins = TiXianPanel::instance ? TiXianPanel::instance->coinList : none;
-    ShowEmpty("Panel/CoinRecords", coins.empty());
     const engine::StringTable& strings = GetServices().Strings();
     int place = 0;
-    for (auto it = coins.rbegin(); it != coins.rend() && place < kRowsShown; ++it) {
-        if (!it->is_object()) continue;
+    for (std::size_t i = coins.size(); i-- > 0 && place < kRowsShown;) {
+        const JsonFields record(coins[i], "coin record " + std::to_string(i));
+        if (!record.IsRecord()) continue;
+        const std::optional<Money> total = record.WholeUnits("totalReward");
+        if (!total) continue;
         engine::Node* row = AddRow(kCoinRows, place++);
         if (!row) return;
-        SetRowText(*row, "Cash", engine::WithValues(strings.Get("records.coins"),
-                                                    {std::to_string(it->value("totalReward", 0))}));
+        SetRowText(*row, "Cash", engine::WithValues(strings.Get("records.coins"), {std::to_string(total->WholeUnits())}));
         SetRowText(*row, "Time", "");
         SetRowText(*row, "Amount", "");
         SetRowText(*row, "Failure", "");
     }
+    ShowEmpty("Panel/CoinRecords", place == 0);
 }

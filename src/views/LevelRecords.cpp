@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/HostJson.h"
+
 CupJson NewCupRecord(const std::vector<int>& cupLevels) {
     CupJson record;
     for (int level : cupLevels) record.isReward.push_back({level, false});
@@ -9,15 +11,16 @@ CupJson NewCupRecord(const std::vector<int>& cupLevels) {
 }
 
 std::optional<CupJson> ParseCupRecord(const std::string& text) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("isReward") || !doc["isReward"].is_array()) {
-        return std::nullopt;
-    }
+    const std::optional<nlohmann::json> doc = HostJson::Parse(text, "the cup record");
+    const nlohmann::json* items = doc ? JsonFields(*doc, "the cup record").List("isReward") : nullptr;
+    if (!items) return std::nullopt;
     CupJson record;
-    for (const auto& item : doc["isReward"]) {
-        if (!item.is_object() || !item.contains("level") || !item["level"].is_number_integer()) return std::nullopt;
-        bool awarded = item.contains("isReward") && item["isReward"].is_boolean() && item["isReward"].get<bool>();
-        record.isReward.push_back({item["level"].get<int>(), awarded});
+    for (std::size_t i = 0; i < items->size(); ++i) {
+        const JsonFields item((*items)[i], "the cup record's entry " + std::to_string(i));
+        const std::optional<int> level = item.IsRecord() ? item.Int("level") : std::nullopt;
+        if (!level) return std::nullopt;
+        // An entry that does not say it was awarded was not.
+        record.isReward.push_back({*level, item.Bool("isReward").value_or(false)});
     }
     return record;
 }

@@ -55,3 +55,14 @@ TEST(StarColor, ChestPositionTextRoundTrips) {
         }
     }
 }
+
+TEST(StarColor, ANumberBeyondAnIntIsNoPlace) {
+    // 4294967296 and 4294967300 wrapped to a cell and a colour in an int.
+    for (const char* text : {R"({"colorList":[{"x":4294967296,"y":0,"color":1}]})",
+                             R"({"colorList":[{"x":0,"y":0,"color":4294967300}]})",
+                             R"({"colorList":[{"x":0,"y":0,"color":"1"}]})"}) {
+        EXPECT_FALSE(ParseStarColorList(text)) << text;
+    }
+    EXPECT_FALSE(ParseBoxColor(R"({"x":4294967296,"y":0})"));
+    EXPECT_TRUE(ParseStarColorList(R"({"colorList":[{"x":9,"y":9,"color":4}]})"));
+}

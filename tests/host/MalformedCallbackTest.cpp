@@ -66,6 +66,9 @@ TEST(MalformedCallbacks, MoneyTextsThatAreNotNumbersGrantNothing) {
         {"negative coin callback", "onCoinCallBack", {"-300,1,1"}, {"Error"}, 0},
         {"coin callback of words", "onCoinCallBack", {"many,coins"}, {"Error"}, 0},
         {"coin callback without arguments", "onCoinCallBack", {}, {"Error"}, 0},
+        {"coin result beyond the money range", "OnReward", {"1e20,1,1", ""}, {"Error"}, 0},
+        {"coin callback beyond the money range", "onCoinCallBack", {"1e308,1,1"}, {"Error"}, 0},
+        {"coin callback a hundredth beyond the range", "onCoinCallBack", {"10000000.01,1,1"}, {"Error"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,7 +88,8 @@ TEST(MalformedCallbacks, MoneyTextsThatAreNotNumbersGrantNothing) {
 
 TEST(MalformedCallbacks, AMalformedLevelRewardStillEndsTheWaitWithoutACoinFlight) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {""}, {"50"}, {"fifty,1050"}, {"50,"}, {kHuge}, {"50," + kHuge + "x"}}) {
+             {}, {""}, {"50"}, {"fifty,1050"}, {"50,"}, {kHuge}, {"50," + kHuge + "x"}, {"50,1e20"}, {"1e308,1e308"},
+             {"1e20,50"}}) {
         SCOPED_TRACE(args.empty() ? "no argument" : ShortenedForLog(args[0]));
         ReceiverRig rig;
         rig.Make();
@@ -190,4 +194,19 @@ TEST(MalformedCallbacks, FuzzEveryCallbackNeverCrashesOrShowsANonNumber) {
     EXPECT_TRUE(fx.finiteAmounts);
     for (const auto& [added, total] : fx.levels) EXPECT_TRUE(std::isfinite(added) && std::isfinite(total));
     EXPECT_FALSE(receiver.Panels().LoadingShown()) << "every request ends: answered, dropped or timed out";
+}
+
+TEST(MalformedCallbacks, ACoinResultAtTheTopOfTheMoneyRangeIsTakenAndTomorrowBeyondItCountsNone) {
+    ReceiverRig rig;
+    AndroidCallBack& receiver = rig.Make();
+    std::vector<RewardAmounts> shown;
+    AndroidCallBack::routes.openRewardDialog = [&shown](const std::optional<RewardAmounts>& a) {
+        if (a) shown.push_back(*a);
+    };
+    receiver.InitActon(rig.Recorder());
+    rig.Send("onCoinCallBack", {"10000000,1,1e20"});
+    EXPECT_EQ(rig.answers, std::vector<std::string>{"suss"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].coins, 10'000'000.0);
+    EXPECT_EQ(shown[0].tomorrow, 0.0) << "coins for tomorrow the game cannot hold are none";
 }

@@ -85,7 +85,9 @@ TEST(RemoteConfig, RejectsWhatIsNotTheRecord) {
                           Case{R"({"levelConfig": {"p1": 1.5}})", false},
                           Case{R"({"redPacketConfig": {"rewardConfig": {"upper": 1}}})", false},
                           Case{R"({"redPacketConfig": {"rewardConfig": [{"upper": "1"}]}})", false},
-                          Case{R"({"itemconfig": {"hammer": 5}})", false}}) {
+                          Case{R"({"itemconfig": {"hammer": 5}})", false},
+                          Case{R"({"levelConfig": {"p1": 4294967297}})", false},
+                          Case{R"({"redPacketConfig": {"rewardConfig": [{"upper": 1e300}]}})", false}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ParseRoot(c.text).has_value(), c.valid);
     }

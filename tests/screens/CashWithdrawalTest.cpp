@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
+#include "../LogWatch.h"
 #include "../LoopbackServer.h"
 #include "../app/DriverFixture.h"
 #include "OpenDialogs.h"
@@ -355,4 +357,153 @@ TEST(CashWithdrawal, TheRecordsShowTheHostsListNewestFirstAndItsCoinRecords) {
     EXPECT_FALSE(cash.Shown(panel + "MoneyRecords"));
     EXPECT_FALSE(cash.Shown(panel + "CoinRecords/Empty"));
     EXPECT_EQ(cash.Text(panel + "CoinRecords/Rows/TxRecordRow/Cash"), "+120 coins");
+}
+
+namespace {
+
+enum class Kind { Number, Text, List };
+
+// Values of every other shape than a field's own, and a missing field (nullopt).
+std::vector<std::pair<std::string, std::optional<json>>> WrongValues(Kind kind) {
+    std::vector<std::pair<std::string, std::optional<json>>> values{
+        {"a fraction", json(0.5)},
+        {"null", json(nullptr)},
+        {"a record", json{{"Money", 30}}},
+        {"a boolean", json(true)},
+        {"a huge number", json(1e300)},
+        {"a number beyond 64 bits", json::parse("18446744073709551615")},
+        {"missing", std::nullopt},
+    };
+    if (kind != Kind::List) values.emplace_back("a list", json::array({30}));
+    if (kind != Kind::Text) values.emplace_back("a text", json("30"));
+    if (kind != Kind::Number) values.emplace_back("a number", json(5));
+    if (kind == Kind::Number) values.emplace_back("a number beyond an int", json(99'999'999'999LL));
+    if (kind == Kind::Text) values.emplace_back("a text longer than a field", json(std::string(1000, '9')));
+    return values;
+}
+
+json WithField(json record, const std::string& field, const std::optional<json>& value) {
+    if (value) {
+        record[field] = *value;
+    } else {
+        record.erase(field);
+    }
+    return record;
+}
+
+}  // namespace
+
+// Each field the cash screen reads from the host's JSON, given every wrong shape: the game goes on, logs the field
+// and falls back without showing an amount the host did not state.
+TEST(CashWithdrawal, EveryHostJsonFieldOfAnotherTypeIsLoggedWithASoundFallback) {
+    CashRun cash(100000);
+    TiXianPanel& screen = cash.Open();
+    const json goodTask{{"CurMoney", 30}, {"NeedCount", 0}, {"Status", 0}, {"TaskType", 0},
+                        {"TotalCount", 1}, {"AmountType", 0}, {"getRemainTimes", 1}};
+    const json secondTask = WithField(WithField(goodTask, "CurMoney", json(100)), "getRemainTimes", json(2));
+    const json goodRecord{{"Id", 1}, {"Method", "coins"}, {"Time", "2026-12-25 10:00:00"}, {"Money", 30},
+                          {"TaskState", "已经支付"}};
+    const json goodCoins{{"rewardType", 1}, {"totalReward", 120}, {"impReward", 100}, {"clickReward", 20},
+                         {"installReward", 0}};
+    const std::string panel = "GameRoot/Canvas/WithdrawalRecordPanel/Panel/";
+    const std::string row = panel + "MoneyRecords/Rows/TxRecordRow/";
+
+    struct Field {
+        const char* name;
+        Kind kind;
+        std::function<void(const std::optional<json>&)> send;
+        std::function<void()> check;  // the fallback
+    };
+    const Field fields[] = {
+        {"CurMoney", Kind::Number,
+         [&](const std::optional<json>& v) {
+             cash.Task(json{{"todayAlready", false},
+                            {"TxTask", {WithField(goodTask, "CurMoney", v), secondTask}}}.dump());
+         },
+         [&] {
+             ASSERT_EQ(screen.newToggles.size(), 1u) << "a tier without a stated amount is not offered";
+             EXPECT_EQ(screen.newToggles[0]->money, 100);
+         }},
+        {"getRemainTimes", Kind::Number,
+         [&](const std::optional<json>& v) {
+             cash.Task(json{{"todayAlready", false},
+                            {"TxTask", {WithField(goodTask, "getRemainTimes", v), secondTask}}}.dump());
+         },
+         [&] {
+             ASSERT_EQ(screen.newToggles.size(), 2u);
+             EXPECT_EQ(screen.newToggles[0]->canCount, 0) << "no count read: none left today";
+             EXPECT_EQ(screen.newClickID, 1);
+         }},
+        {"TxTask", Kind::List,
+         [&](const std::optional<json>& v) { cash.Task(WithField(json{{"todayAlready", false}}, "TxTask", v).dump()); },
+         [&] { EXPECT_TRUE(screen.newToggles.empty()); }},
+        {"Money", Kind::Number,
+         [&](const std::optional<json>& v) {
+             cash.run.Run("host TiXianPanel onRecordCallBack " +
+                          json{{"TxRecord", {WithField(goodRecord, "Money", v)}}}.dump() + "\nwait 0.6\n");
+         },
+         [&] { EXPECT_TRUE(cash.Shown(panel + "MoneyRecords/Empty")) << "a record without its amount is not shown"; }},
+        {"Time", Kind::Text,
+         [&](const std::optional<json>& v) {
+             cash.run.Run("host TiXianPanel onRecordCallBack " +
+                          json{{"TxRecord", {WithField(goodRecord, "Time", v)}}}.dump() + "\nwait 0.6\n");
+         },
+         [&] {
+             EXPECT_EQ(cash.Text(row + "Cash"), "$0.3 cash");
+             EXPECT_EQ(cash.Text(row + "Amount"), "+$0.3");
+             EXPECT_EQ(cash.Text(row + "Time"), "");
+         }},
+        {"TaskState", Kind::Text,
+         [&](const std::optional<json>& v) {
+             cash.run.Run("host TiXianPanel onRecordCallBack " +
+                          json{{"TxRecord", {WithField(goodRecord, "TaskState", v)}}}.dump() + "\nwait 0.6\n");
+         },
+         [&] {
+             EXPECT_EQ(cash.Text(row + "Amount"), "+$0") << "a state that does not say paid is no payment";
+             EXPECT_EQ(cash.Text(row + "Failure"), "");
+         }},
+        {"TxRecord", Kind::List,
+         [&](const std::optional<json>& v) {
+             cash.run.Run("host TiXianPanel onRecordCallBack " + WithField(json{{"Other", 123456}}, "TxRecord", v).dump() +
+                          "\nwait 0.6\n");
+         },
+         [&] { EXPECT_TRUE(cash.Shown(panel + "MoneyRecords/Empty")); }},
+        {"totalReward", Kind::Number,
+         [&](const std::optional<json>& v) {
+             const json list = json::array({WithField(goodCoins, "totalReward", v)});
+             cash.run.Run("host TiXianPanel RecordCallBack " + json::array({list.dump()}).dump() + "\nwait 0.1\n");
+             EXPECT_TRUE(cash.run.Run("click " + panel + "Tabs/CoinTab\nwait 0.1\n").empty());
+         },
+         [&] { EXPECT_TRUE(cash.Shown(panel + "CoinRecords/Empty")) << "a coin record without its total is not shown"; }},
+    };
+    for (const Field& field : fields) {
+        for (const auto& [shape, value] : WrongValues(field.kind)) {
+            SCOPED_TRACE(std::string(field.name) + " as " + shape);
+            LogWatch logged("\"" + std::string(field.name) + "\"");
+            field.send(value);
+            field.check();
+            EXPECT_FALSE(logged.seen.empty()) << "a log line names the field";
+            EXPECT_TRUE(cash.run.One("state\n").contains("view")) << "the game goes on";
+        }
+    }
+}
+
+TEST(CashWithdrawal, EntriesThatAreNoRecordsAreSkippedAndTheRestShown) {
+    CashRun cash(100000);
+    TiXianPanel& screen = cash.Open();
+    cash.Task(json{{"todayAlready", false},
+                   {"TxTask", {5, "x", nullptr, json::array(), {{"CurMoney", 100}, {"getRemainTimes", 1}}}}}.dump());
+    ASSERT_EQ(screen.newToggles.size(), 1u);
+    EXPECT_EQ(screen.newToggles[0]->money, 100);
+    const std::string panel = "GameRoot/Canvas/WithdrawalRecordPanel/Panel/";
+    cash.run.Run("host TiXianPanel onRecordCallBack " +
+                 json{{"TxRecord", {{{"Money", 100}, {"Time", "t"}, {"TaskState", "已经支付"}}, 7, "x", nullptr}}}.dump() +
+                 "\nwait 0.6\n");
+    EXPECT_EQ(cash.Text(panel + "MoneyRecords/Rows/TxRecordRow/Cash"), "$1 cash");
+    for (const char* coins : {"5", "{\"totalReward\":5}", "[5,\"x\",null]", "not json"}) {
+        SCOPED_TRACE(coins);
+        cash.run.Run("host TiXianPanel RecordCallBack " + json::array({coins}).dump() + "\nwait 0.1\n");
+        EXPECT_TRUE(cash.run.Run("click " + panel + "Tabs/CoinTab\nwait 0.1\n").empty());
+        EXPECT_TRUE(cash.Shown(panel + "CoinRecords/Empty"));
+    }
 }
