@@ -124,8 +124,7 @@ void RewardPanel::ShowRewardPanel(double coins, double money, double tomorrow, f
     }
 
     // The host has answered the level's reward: the player's OK starts the next level.
-    StarGameMainView* board = StarGameMainView::Instance;
-    if (board && board->isLoadNextLevel) board->StopRewardDialogWait();
+    if (StarGameMainView* board = StarGameMainView::Instance) board->LevelRewardAnswered();
     AndroidCallBack::SaveReward(money, coins, tomorrow);
 }
 
