@@ -30,7 +30,6 @@
 
 namespace {
 constexpr int kGameOverViewIndex = 5;
-constexpr int kRewardDialogPatience = 60;  // seconds of game time
 }  // namespace
 
 bool StarGameMainView::CheckGameOver() {
@@ -165,6 +164,8 @@ void StarGameMainView::ShowGameOverTips() {
         T::reportlevel += 1;
         prefs.SetInt(PrefKey::Reportlevel, T::reportlevel);
         prefs.SetInt(PrefKey::Score, SavedScore());  // with the bonus still to land
+        // The reward is owed with the pass: a kill before the host is asked must not lose it.
+        if (AndroidCallBack::isIbu) StoreRewardRequest(RewardRequest::Due);
         T::finishLevel = true;
         WMGGVOid();
         isguoguan = true;
@@ -201,10 +202,10 @@ engine::Task StarGameMainView::NextLevel(double waitime, bool isload) {
         co_await engine::WaitSeconds(0.4);
         co_await AwardCupIfDue();
         // The host's answer to its dialog (OnReward) starts the next level.
-        AdUtility::ShowRewardDialog(0);
         if (isload) {
-            StopRewardDialogWait();
-            rewardDialogWait = StartCoroutine(LoadNextLevelWithoutAnswer());
+            AskForLevelReward();
+        } else {
+            AdUtility::ShowRewardDialog(0);
         }
         co_return;
     }
@@ -232,21 +233,6 @@ engine::Task StarGameMainView::AwardCupIfDue() {
         engine::Log::Warning("cup record is unreadable: " + text);
     }
     co_await engine::WaitSeconds(3.0);
-}
-
-engine::Task StarGameMainView::LoadNextLevelWithoutAnswer() {
-    // The host's own flow may take a while: its dialog is read, its video watched.
-    co_await engine::WaitSeconds(kRewardDialogPatience);
-    rewardDialogWait = 0;
-    if (!isLoadNextLevel) co_return;
-    engine::Log::Warning("the host has not answered its reward dialog in " + std::to_string(kRewardDialogPatience) +
-                         " s; the next level starts without a reward");
-    NextLevelEvent();
-}
-
-void StarGameMainView::StopRewardDialogWait() {
-    if (rewardDialogWait) StopCoroutine(rewardDialogWait);
-    rewardDialogWait = 0;
 }
 
 void StarGameMainView::NextLevelEvent() {

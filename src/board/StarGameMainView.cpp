@@ -146,7 +146,9 @@ void StarGameMainView::Awake() {
     }
     // The host's level reward starts the next level; a prop grant elsewhere shows here.
     AndroidCallBack::onLevelReward = [](double, double) {
-        if (Instance) Instance->NextLevelEvent();
+        if (!Instance) return;
+        Instance->LevelRewardAnswered();
+        Instance->NextLevelEvent();
     };
     AndroidCallBack::routes.propCountsChanged = [] {
         if (!Instance) return;
@@ -187,6 +189,7 @@ void StarGameMainView::Start() {
                              " without \"IsOneShowContineue\": the saved game resumes");
     }
     if (T::score > 0) LoadGameView(kContinueIndex);
+    StartCoroutine(AskLeftOverLevelReward());
 }
 
 engine::Node* StarGameMainView::FindPart(const std::string& path) const { return path.empty() ? nullptr : GetNode().Find(path); }

@@ -171,9 +171,12 @@ public:
     // Loads the next level when a pass sequence asked for it; the host's answer
     // to its reward dialog (cash mode) calls this too.
     void NextLevelEvent();
-    // Ends the wait for the host's answer to its reward dialog: the host has
-    // answered with the game's own reward dialog, and the player's OK goes on.
+    // Ends the wait for the host's answer to its reward dialog.
     void StopRewardDialogWait();
+    // The host has answered a level's reward request (its level reward, or its
+    // coins in the game's reward dialog, whose OK goes on): the wait ends and
+    // the stored request is settled.
+    void LevelRewardAnswered();
 
     // The idle hint on the largest group, after a 2 s wait.
     void CheckTipsMax();
@@ -352,8 +355,16 @@ private:
     engine::Task DiXiaoJiangLi(int count, double time);
     void WMGGVOid();
     engine::Task NextLevel(double waitime, bool isload);
+    // A passed level's reward request to the host, kept in the store until its answer is taken.
+    enum class RewardRequest { None = 0, Due = 1, Asked = 2 };
+    RewardRequest StoredRewardRequest();
+    void StoreRewardRequest(RewardRequest request);
+    // Asks the host's reward dialog for a passed level and waits for its answer.
+    void AskForLevelReward();
     // A host that never answers its reward dialog must not hold the game.
     engine::Task LoadNextLevelWithoutAnswer();
+    // A request an earlier run stored: asked once the board is up, unless that run asked it.
+    engine::Task AskLeftOverLevelReward();
     engine::Task AwardCupIfDue();
     void OpenGameOverView();
     engine::Task ShowHintAfterWait();

@@ -50,6 +50,8 @@ inline constexpr const char* BoxY = "BoxY";
 inline constexpr const char* Isspecillevel = "Isspecillevel";
 inline constexpr const char* IsOneShowContineue = "IsOneShowContineue";
 inline constexpr const char* FirstComeShowSpicelLevel = "FirstComeShowSpicelLevel";
+// Cash mode: a passed level's reward request to the host (int: 0 none, 1 decided, 2 asked, answer not yet taken).
+inline constexpr const char* LevelRewardRequest = "LevelRewardRequest";
 
 // First-play guidance.
 inline constexpr const char* IsNoviceGuidance = "IsNoviceGuidance";

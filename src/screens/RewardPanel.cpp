@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr double kCountSeconds = 1.0;
 constexpr const char* kSound = "Resources://Music/coin";
+constexpr const char* kWaitTip = "gameOver.waitTip";
 
 // The amount while it counts (the host's number pattern) and at rest (plain).
 std::string Counting(double value) { return FormatWithPattern(value, AndroidCallBack::NumCount()); }
@@ -45,6 +47,8 @@ void RewardPanel::Awake() {
 void RewardPanel::OpenWithdrawal() { AdUtility::OpenTXPanel(1); }
 
 void RewardPanel::PressDouble() {
+    // One video at a time: a press soon after another would send a second request.
+    if (!TakeVideoPress(GetServices().Strings().Get(kWaitTip))) return;
     AdUtility::Report("ad_double_click");
     DoubleClick();
 }
@@ -124,8 +128,7 @@ void RewardPanel::ShowRewardPanel(double coins, double money, double tomorrow, f
     }
 
     // The host has answered the level's reward: the player's OK starts the next level.
-    StarGameMainView* board = StarGameMainView::Instance;
-    if (board && board->isLoadNextLevel) board->StopRewardDialogWait();
+    if (StarGameMainView* board = StarGameMainView::Instance) board->LevelRewardAnswered();
     AndroidCallBack::SaveReward(money, coins, tomorrow);
 }
 

@@ -64,20 +64,25 @@ void Dialog::Update(float dt) {
 void Dialog::OnDestroy() { subscriptions_.Drop(); }
 
 Dialog::VideoAsk Dialog::RequestVideo(const std::string& lockedTip, const std::string& noVideoTip) {
+    if (!TakeVideoPress(lockedTip)) return VideoAsk::Locked;
+    if (AskForVideo()) return VideoAsk::Requested;
+    if (!noVideoTip.empty()) ShowFloatingTip(noVideoTip);
+    return VideoAsk::Unavailable;
+}
+
+bool Dialog::TakeVideoPress(const std::string& lockedTip) {
     if (!isthreeOk) {
         ShowFloatingTip(lockedTip);
-        return VideoAsk::Locked;
+        return false;
     }
     isthreeOk = false;
     if (GameRoot::iswaitzerofive) {
         // Another press was just taken: this one is too soon, not without a video.
         ShowFloatingTip(lockedTip);
-        return VideoAsk::Locked;
+        return false;
     }
     if (TavikUtility::isAd && GameRoot::Instance) GameRoot::Instance->OnclickWait();
-    if (AskForVideo()) return VideoAsk::Requested;
-    if (!noVideoTip.empty()) ShowFloatingTip(noVideoTip);
-    return VideoAsk::Unavailable;
+    return true;
 }
 
 bool Dialog::AskForVideo() { return TavikUtility::isAd && T::JudgeGG(GetNode().Name()) == "true"; }

@@ -68,6 +68,10 @@ protected:
     // could not ask for a video shows `noVideoTip` (unless it is empty: the
     // dialog then says it its own way), both as floating tips.
     VideoAsk RequestVideo(const std::string& lockedTip, const std::string& noVideoTip);
+    // The press lock of a video button on its own, for a button that asks its
+    // video another way: true when the press may ask (the lock is then taken),
+    // false (and `lockedTip` shown) when it is too soon.
+    bool TakeVideoPress(const std::string& lockedTip);
     // The request for a rewarded video without a press (no lock): T::JudgeGG
     // under this dialog's name; the result comes to its "VideoCallback". False
     // when ads are off or no video is ready.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "../app/DriverFixture.h"
 #include "BoardScript.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "host/AndroidCallBack.h"
 #include "host/T.h"
+#include "hostapp/DesktopHost.h"
+#include "hostapp/HostAccount.h"
 #include "views/GameRoot.h"
 
 namespace {
@@ -216,6 +219,7 @@ TEST(LevelEnd, CashModeStartsTheNextLevelWhenTheHostNeverAnswersItsDialog) {
     EXPECT_NE(state["grid"][9], "..........") << "the next level, without a reward";
     state = run.One("wait 0.5\nstate\n");
     EXPECT_EQ(state["taps"], true);
+    EXPECT_EQ(run.One("pref LevelRewardRequest\n")["value"], 0) << "the wait gave the request up";
     run.Run("host AndroidCallBack OnReward 500,1500\n");
     auto late = run.One("frames 1\nstate\n");
     EXPECT_EQ(late["grid"], state["grid"]) << "a late answer starts no second level";
@@ -256,4 +260,109 @@ TEST(LevelEnd, ACupLevelAwardsItsCupOnce) {
     EXPECT_EQ(run.One("pref Cup\n")["value"], 1);
     EXPECT_EQ(run.One("pref CupJsonData\n")["value"],
               R"({"isReward":[{"level":1,"isReward":true},{"level":2,"isReward":false}]})");
+}
+
+TEST(LevelEnd, AKillFromThePassToTheHostsAnswerLosesNoRewardAndPaysNoneTwice) {
+    // The desktop host app pays inside "showRewardDialog" and answers at the next
+    // frame; the scripted host answers half a second after it is asked.
+    struct Host { const char* name; int answerDelay; };
+    for (const Host host : {Host{"sim", 1}, Host{"script", 30}}) {
+        SCOPED_TRACE(host.name);
+        const bool sim = std::string(host.name) == "sim";
+        const std::string mode = sim ? "" : "answer isIBU true\n";
+        const std::string answer = "host AndroidCallBack OnReward 500,1500\n";
+        auto start = [&](DriverRun& run) {
+            run.Run(mode + "wait 1\n" + BoardLine({"00........"}));
+            SetScore(5000);
+            run.Run("calls\ntap 0 9\n");
+        };
+        // Frames after the tap: the script of the first `frames` of them (the
+        // scripted host's answer in its place).
+        int asked = 0;
+        auto frames = [&](int count) {
+            std::string script;
+            for (int frame = 1; frame <= count; ++frame) {
+                if (!sim && asked && frame == asked + host.answerDelay) script += answer;
+                script += "frames 1\n";
+            }
+            return script;
+        };
+        {
+            DriverRun reference(1, host.name);
+            start(reference);
+            for (int frame = 1; frame < 600 && !asked; ++frame) {
+                reference.Run("frames 1\n");
+                if (!reference.CallsTo("showRewardDialog").empty()) asked = frame;
+            }
+        }
+        ASSERT_GT(asked, 60) << "the pass is decided well before the host is asked";
+        const int answered = asked + host.answerDelay;
+        for (int kill = 1; kill <= answered + 1; ++kill) {
+            SCOPED_TRACE("killed " + std::to_string(kill) + " frames after the tap");
+            TempDir data;
+            auto options = [&](Options& o) {
+                o.host = host.name;
+                o.dataDir = data.Path().string();
+            };
+            EXPECT_EXIT(
+                {
+                    DriverRun run(1, options);
+                    start(run);
+                    const int coins = sim ? run.driver.Game().Desktop()->Account().Coins() : 0;
+                    run.Run(frames(kill));
+                    std::ofstream(data.Path() / "before-the-kill") << run.CallsTo("showRewardDialog").size() << ' ' << coins;
+                    std::raise(SIGKILL);
+                },
+                ::testing::KilledBySignal(SIGKILL), "");
+            std::size_t requests = 0;
+            int coinsBefore = 0;
+            std::ifstream(data.Path() / "before-the-kill") >> requests >> coinsBefore;
+            const int level = engine::PrefStore::Open(data.Path() / "prefs.db")->GetInt("Level");
+            ASSERT_TRUE(level == 1 || level == 2) << level;
+            const bool passed = level == 2;
+
+            DriverRun restart(1, options);
+            restart.Run(mode + "wait 2\n");
+            const std::size_t askedAgain = restart.CallsTo("showRewardDialog").size();
+            EXPECT_EQ(requests + askedAgain, passed ? 1u : 0u) << "one request per pass";
+            if (askedAgain) {
+                // The re-asked dialog's answer, as the player takes it.
+                restart.Run(sim ? "wait 0.5\nclick GameRoot/Canvas/RewardPanel/Panel/OK\nwait 3\n" : answer + "wait 1\n");
+            }
+            auto state = restart.One("state\n");
+            EXPECT_EQ(state["level"], level) << "the answer starts no second level";
+            EXPECT_EQ(state["taps"], true);
+            EXPECT_EQ(restart.driver.Game().Prefs().GetInt("LevelRewardRequest"), 0) << "the request is settled";
+            if (sim) {
+                const int coins = restart.driver.Game().Desktop()->Account().Coins();
+                EXPECT_EQ(coins > coinsBefore, passed) << "the host paid the pass, and only a pass";
+                EXPECT_EQ(restart.One("text GameRoot/Canvas/StarGameMainView_English/Coins/Value\n")["text"],
+                          std::to_string(coins))
+                    << "the game shows the host's coins";
+            }
+        }
+    }
+}
+
+TEST(LevelEnd, ARewardLeftByAnEarlierRunIsAskedOnceInCashModeAndGivenUpAfterAMinute) {
+    // An earlier run passed level 1 and stopped before asking the host.
+    const std::string earlierRun =
+        "setpref Level int 2\nsetpref Score int 1200\nsetpref IsOneShowContineue string true\n"
+        "setpref LevelRewardRequest int 1\n";
+    struct Case { bool cash; std::size_t asked; int leftAfterAMinute; };
+    for (const Case c : {Case{true, 1, 0}, Case{false, 0, 1}}) {
+        SCOPED_TRACE(c.cash ? "cash mode" : "plain mode");
+        DriverRun run(1, "script");
+        run.Run(earlierRun + (c.cash ? "answer isIBU true\n" : "") + "wait 2\n");
+        auto state = run.One("state\n");
+        ASSERT_EQ(state["level"], 2);
+        ASSERT_EQ(state["taps"], true) << "asked once the board is up";
+        EXPECT_EQ(run.CallsTo("showRewardDialog").size(), c.asked);
+        auto later = run.One("wait 60\nstate\n");
+        EXPECT_EQ(later["level"], 2) << "no level is started for it";
+        EXPECT_EQ(later["grid"], state["grid"]);
+        EXPECT_EQ(run.One("pref LevelRewardRequest\n")["value"], c.leftAfterAMinute)
+            << "a cash start gives it up unanswered; a plain one keeps it for a cash start";
+        EXPECT_TRUE(run.CallsTo("showRewardDialog").empty());
+    }
 }

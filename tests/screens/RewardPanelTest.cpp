@@ -233,3 +233,17 @@ TEST(RewardPanel, AVideoRewardShowsWhenItsScreenSaysSoAndNeverWithoutAmounts) {
     run.Run("wait 3\nhost AndroidCallBack ShowProgress\nwait 0.5\nhost AndroidCallBack OnReward [\"-2,0\",\"\"]\nwait 1\n");
     EXPECT_FALSE(Panel()->IsOpen());
 }
+
+TEST(RewardPanel, DoublePressesWhileItsVideoIsPendingAskForOneVideo) {
+    DriverRun run(1, "script");
+    run.Run(HostWithBalance(1120));
+    CoinResult(run, "120,0.5,60");
+    const std::string press = "click GameRoot/Canvas/RewardPanel/Panel/Double\n";
+    run.Run("calls\n" + press + press + "frames 1\n" + press + "wait 1\n" + press);
+    EXPECT_EQ(run.CallsTo("playRewardedVideo").size(), 1u) << "the first video is still pending";
+    EXPECT_EQ(Raw(run, "Adtip/Text"), "Please wait a moment, then try again");
+    // Its coin result refreshes the dialog; 3 s after the press the button asks again.
+    run.Run("host AndroidCallBack OnReward [\"120,0.7,60\",\"\"]\nwait 2.1\n" + press);
+    EXPECT_EQ(run.CallsTo("playRewardedVideo").size(), 1u);
+    EXPECT_TRUE(Panel()->IsOpen());
+}
