@@ -9,6 +9,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "host/AdUtility.h"
@@ -305,8 +306,14 @@ HostResult DesktopHost::ShowRewardDialog(const HostArgs& args) {
     // credits coins and answers with a coin result, which the game's reward
     // dialog shows; after a passed level its OK starts the next level.
     int kind = ArgInt(args, 0);
+    const bool newLevelReward = kind == 0 && !doubleNext_;
     int coins = kind == 0 ? RewardCoins(20, 60) : kind == 1 ? RewardCoins(50, 150) : RewardCoins(100, 300);
-    std::string result = CreditReward(coins, 0.0);
+    std::string result;
+    {
+        engine::PrefStore::Batch batch(account_.Store());  // the coins and the count together
+        result = CreditReward(coins, 0.0);
+        if (newLevelReward) account_.CountLevelReward();
+    }
     if (HostStage* stage = Stage()) {
         stage->Toast("+" + std::to_string(coins) + " coins   balance " + MoneyUnit() + account_.CashText());
     }

@@ -38,6 +38,9 @@ int HostAccount::TomorrowCoins() const { return store_->GetInt("tomorrowCoins", 
 void HostAccount::AddTomorrowCoins(int coins) { store_->SetInt("tomorrowCoins", TomorrowCoins() + coins); }
 int HostAccount::YesterdayCoins() const { return store_->GetInt("yesterdayCoins", 0); }
 
+int HostAccount::LevelRewards() const { return store_->GetInt("levelRewards", 0); }
+void HostAccount::CountLevelReward() { store_->SetInt("levelRewards", LevelRewards() + 1); }
+
 int HostAccount::EnvelopeWallet() const { return store_->GetInt("envelopeWallet", 0); }
 
 void HostAccount::CreditEnvelope(int hundredths) {

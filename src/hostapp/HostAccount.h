@@ -1,6 +1,6 @@
 // The desktop host app's coin account, kept in its own preference store in
 // the data folder: the coin balance, the coins waiting for tomorrow and
-// yesterday's savings, a stable user id, and the envelope wallet: the game's
+// yesterday's savings, the passed levels' rewards paid, a stable user id, and the envelope wallet: the game's
 // envelope credits in hundredths, which pay its yuan withdrawals. Cash is coins / rate.
 #pragma once
 
@@ -27,6 +27,10 @@ public:
     int TomorrowCoins() const;
     void AddTomorrowCoins(int coins);
     int YesterdayCoins() const;
+    // The passed levels' rewards paid (a doubled claim is not a new one): what a
+    // kill check holds against the game's passed levels.
+    int LevelRewards() const;
+    void CountLevelReward();
 
     // The envelope wallet in hundredths; a credit of 0 or less is ignored.
     int EnvelopeWallet() const;

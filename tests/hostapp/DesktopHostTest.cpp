@@ -243,6 +243,7 @@ TEST(DesktopHost, TheLevelsRewardDialogCreditsCoinsAndAnswersWithWhatItAdded) {
     EXPECT_EQ(Desktop(run).Account().Coins(), 1000 + added);
     EXPECT_EQ(dialogs[0].tomorrow, Desktop(run).Account().TomorrowCoins()) << "what it saved, from none";
     EXPECT_EQ(dialogs[0].price, 0.0) << "no video: no revenue figure";
+    EXPECT_EQ(Desktop(run).Account().LevelRewards(), 1);
     EXPECT_TRUE(Shown(run, "HostApp/Toast"));
     run.Run("wait 3\n");
     EXPECT_FALSE(Shown(run, "HostApp/Toast"));
@@ -255,6 +256,7 @@ TEST(DesktopHost, TheLevelsRewardDialogCreditsCoinsAndAnswersWithWhatItAdded) {
     EXPECT_EQ(dialogs[1].coins, added);
     EXPECT_EQ(Desktop(run).Account().Coins(), 1000 + 2 * added);
     EXPECT_EQ(dialogs[1].tomorrow, static_cast<int>(added) / 2) << "each result states only what it added";
+    EXPECT_EQ(Desktop(run).Account().LevelRewards(), 1) << "the doubled claim is the same level's reward";
 }
 
 TEST(DesktopHost, TheBubblesAndBoxsRewardDialogAnswersWithACoinResultNotTheNextLevel) {
@@ -273,6 +275,7 @@ TEST(DesktopHost, TheBubblesAndBoxsRewardDialogAnswersWithACoinResultNotTheNextL
     EXPECT_EQ(dialogs[0].coins, Desktop(run).Account().Coins());
     EXPECT_GE(dialogs[0].coins, 50);
     EXPECT_LE(dialogs[0].coins, 150);
+    EXPECT_EQ(Desktop(run).Account().LevelRewards(), 0);
 }
 
 TEST(DesktopHost, BalanceRequestsAnswerWithTheWithdrawalProgressOfItsAccount) {
