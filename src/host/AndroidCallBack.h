@@ -19,6 +19,7 @@
 #include "host/HostPanels.h"
 #include "host/ReceiverState.h"
 #include "host/RewardedVideo.h"
+#include "host/WithdrawalRequests.h"
 
 namespace engine {
 class PrefStore;
@@ -56,6 +57,7 @@ public:
     RewardedVideo& Video() const { return *video_; }
     HostPanels& Panels() const { return *panels_; }
     FloatingBubble& Bubble() const { return *bubble_; }
+    WithdrawalRequests& Withdrawals() const { return *withdrawals_; }
 
     // The rewarded-video flow's entry points, as screens name them.
     void InitActon(RewardedVideo::Handler handler) { video_->InitActon(std::move(handler)); }
@@ -112,6 +114,7 @@ private:
     HostPanels* panels_ = nullptr;
     RewardedVideo* video_ = nullptr;
     FloatingBubble* bubble_ = nullptr;
+    WithdrawalRequests* withdrawals_ = nullptr;
     engine::CoroutineId playTime_ = 0;
     bool registered_ = false;
 };

@@ -64,6 +64,26 @@ int HostWithdrawals::LeftToday(const std::string& object, int money) const {
     return 0;
 }
 
+nlohmann::json HostWithdrawals::Refusals() const {
+    auto refusals = nlohmann::json::parse(store_.GetString(kRefusalsKey, "{}"), nullptr, false);
+    if (!refusals.is_object()) {
+        engine::Log::Error("the desktop host's withdrawal refusals are not readable; they start anew");
+        return nlohmann::json::object();
+    }
+    return refusals;
+}
+
+std::optional<std::string> HostWithdrawals::Recorded(const std::string& object, const std::string& id) const {
+    for (const auto& entry : Ledger()) {
+        if (entry.value("Object", "") == object && entry.value("RequestId", "") == id) return "suss";
+    }
+    const nlohmann::json refusals = Refusals();
+    if (auto it = refusals.find(object + "," + id); it != refusals.end() && it->is_string()) {
+        return it->get<std::string>();
+    }
+    return std::nullopt;
+}
+
 std::optional<HostWithdrawals::Answer> HostWithdrawals::Request(const std::string& text) {
     std::vector<std::string> parts = SplitComma(text);
     if (parts.empty() || parts[0].empty()) {
@@ -72,25 +92,58 @@ std::optional<HostWithdrawals::Answer> HostWithdrawals::Request(const std::strin
         return std::nullopt;
     }
     const std::string& object = parts[0];
-    std::optional<int> money = parts.size() == 3 ? PositiveInt(parts[1]) : std::nullopt;
-    if (!money) return Answer{object, "The withdrawal request '" + ShortenedForLog(text) + "' has no amount"};
-    auto payer = payers_.find(object);
-    if (payer == payers_.end()) return Answer{object, "No account of the host app pays withdrawals for " + object};
-    if (LeftToday(object, *money) <= 0) {
-        return Answer{object, "No withdrawal of " + HundredthsText(*money) + " is left today"};
+    const std::string id = parts.size() == 4 ? parts[3] : std::string();
+    if (!id.empty()) {
+        if (std::optional<std::string> recorded = Recorded(object, id)) {
+            engine::Log::Info("the desktop host got the withdrawal request " + ShortenedForLog(id) +
+                              " again: the same answer, nothing paid");
+            return Answer{object, *recorded, id};
+        }
     }
-    // The deduction and its ledger entry are saved together or not at all.
+    // The deduction, its ledger entry or the refusal are saved together or not at all.
     engine::PrefStore::Batch batch(store_);
-    if (std::string reason = payer->second.pay(*money); !reason.empty()) return Answer{object, reason};
+    Answer answer{object, Decide(object, parts, text), id};
+    if (!id.empty() && answer.text != "suss") {
+        nlohmann::json refusals = Refusals();
+        refusals[object + "," + id] = answer.text;
+        store_.SetString(kRefusalsKey, refusals.dump());
+    }
+    return answer;
+}
+
+std::string HostWithdrawals::Decide(const std::string& object, const std::vector<std::string>& parts,
+                                    const std::string& text) {
+    std::optional<int> money = parts.size() == 3 || parts.size() == 4 ? PositiveInt(parts[1]) : std::nullopt;
+    if (!money) return "The withdrawal request '" + ShortenedForLog(text) + "' has no amount";
+    auto payer = payers_.find(object);
+    if (payer == payers_.end()) return "No account of the host app pays withdrawals for " + object;
+    if (LeftToday(object, *money) <= 0) {
+        return "No withdrawal of " + HundredthsText(*money) + " is left today";
+    }
+    if (std::string reason = payer->second.pay(*money); !reason.empty()) return reason;
     nlohmann::json ledger = Ledger();
-    ledger.push_back({{"Id", ledger.size() + 1},
-                      {"Object", object},
-                      {"Method", payer->second.method},
-                      {"Time", now_()},
-                      {"Money", *money},
-                      {"TaskState", kPaid}});
+    nlohmann::json entry = {{"Id", ledger.size() + 1},
+                            {"Object", object},
+                            {"Method", payer->second.method},
+                            {"Time", now_()},
+                            {"Money", *money},
+                            {"TaskState", kPaid}};
+    if (parts.size() == 4 && !parts[3].empty()) entry["RequestId"] = parts[3];
+    ledger.push_back(std::move(entry));
     store_.SetString(kLedgerKey, ledger.dump());
-    return Answer{object, "suss"};
+    return "suss";
+}
+
+std::optional<HostWithdrawals::Answer> HostWithdrawals::Query(const std::string& text) const {
+    const std::vector<std::string> parts = SplitComma(text);
+    if (parts.size() != 2 || parts[0].empty() || parts[1].empty()) {
+        engine::Log::Warning("the desktop host got a withdrawal question that names no request: '" +
+                             ShortenedForLog(text) + "'");
+        return std::nullopt;
+    }
+    if (std::optional<std::string> recorded = Recorded(parts[0], parts[1])) return Answer{parts[0], *recorded, parts[1]};
+    return Answer{parts[0], "The host app never received the withdrawal request " + ShortenedForLog(parts[1]),
+                  parts[1]};
 }
 
 std::string HostWithdrawals::TaskData(const std::string& object) const {

@@ -16,6 +16,7 @@
 #include "host/AndroidCallBack.h"
 #include "host/CallbackText.h"
 #include "host/PrefKeys.h"
+#include "host/SussData.h"
 #include "host/ServerTime.h"
 #include "host/TavikUtility.h"
 #include "screens/CashTexts.h"
@@ -63,6 +64,7 @@ void ShowTip(const std::string& content) {
 }  // namespace
 
 TiXianPanel::~TiXianPanel() {
+    if (WithdrawalRequests* requests = WithdrawalRequests::Instance) requests->StopListening(kName, this);
     if (instance != this) return;
     instance = nullptr;
     AndroidCallBack::routes.withdrawalTask = nullptr;
@@ -73,7 +75,6 @@ void TiXianPanel::Awake() {
     instance = this;
     AndroidCallBack::routes.withdrawalTask = [this](const std::string& data) { onTaskCallBack(data); };
     AndroidCallBack::routes.cashScreenMoney = [this] { ShowCoins(); };
-    Subscribe("onTXCallBack", [this](const HostCallbacks::Args& args) { onTXCallBack(args[0]); });
     Subscribe("onRecordCallBack", [this](const HostCallbacks::Args& args) { onRecordCallBack(args[0]); });
     Subscribe("RecordCallBack", [this](const HostCallbacks::Args& args) { RecordCallBack(args[0]); });
     AdUtility::SendMesToAndriod("getTaskState", GetNode().Name());
@@ -87,6 +88,10 @@ void TiXianPanel::Awake() {
     Bind("Panel/RulesBtn", &TiXianPanel::OpenRules);
     Bind("Panel/HostPageBtn", &TiXianPanel::OpenHostPageTip);
     Bind("SussPanel/Panel/GoOn", &TiXianPanel::SussGoOn);
+    if (WithdrawalRequests* requests = WithdrawalRequests::Instance) {
+        requests->Listen(kName, this, [this](const WithdrawalRequests::Settled& settled) { onTXCallBack(settled); });
+    }
+    ShowPending();
 }
 
 void TiXianPanel::OnOpened() {
@@ -99,6 +104,7 @@ void TiXianPanel::OnOpened() {
         FetchServerDate();
     }
     ShowCoins();
+    ShowPending();
 }
 
 void TiXianPanel::BackVoid() { ClosePanel(); }
@@ -147,7 +153,7 @@ void TiXianPanel::TakeServerDate(const std::string& date) {
     // Until the date came the list held only what was withdrawn since the screen was made: today's, kept.
     std::vector<int> withdrawn = std::exchange(sussMoney, {});
     isTrue = stored.empty() || stored != date;
-    if (!isTrue) sussMoney = StoredSussData();
+    if (!isTrue) sussMoney = SussData::Read(prefs);
     for (int money : withdrawn) {
         if (std::find(sussMoney.begin(), sussMoney.end(), money) == sussMoney.end()) sussMoney.push_back(money);
     }
@@ -161,29 +167,15 @@ void TiXianPanel::TakeServerDate(const std::string& date) {
     ShowTierCounts();
 }
 
-std::vector<int> TiXianPanel::StoredSussData() const {
-    const std::string saved = GetServices().Prefs().GetString(PrefKey::SussData);
-    auto list = nlohmann::json::parse(saved.empty() ? "[]" : saved, nullptr, false);
-    std::vector<int> amounts;
-    if (!list.is_array()) {
-        engine::Log::Warning("cash screen: \"SussData\" is not a list: '" + ShortenedForLog(saved) + "'");
-        return amounts;
-    }
-    for (const auto& money : list) {
-        if (money.is_number_integer()) amounts.push_back(money.get<int>());
-    }
-    return amounts;
-}
-
 void TiXianPanel::SaveSussData() {
     std::vector<int> amounts = sussMoney;
     // Before the server date is known the stored list may be today's: nothing of it is dropped yet.
     if (!dateKnown_) {
-        for (int money : StoredSussData()) {
+        for (int money : SussData::Read(GetServices().Prefs())) {
             if (std::find(amounts.begin(), amounts.end(), money) == amounts.end()) amounts.push_back(money);
         }
     }
-    GetServices().Prefs().SetString(PrefKey::SussData, amounts.empty() ? std::string() : nlohmann::json(amounts).dump());
+    SussData::Write(GetServices().Prefs(), amounts);
 }
 
 // ---- the tiers
@@ -336,21 +328,28 @@ void TiXianPanel::AddGateVideo() {
 
 void TiXianPanel::NoLowTiXian() {
     NewTxTogItme* selected = Selected();
-    if (isClickTX) {
+    WithdrawalRequests* requests = WithdrawalRequests::Instance;
+    if (isClickTX || (requests && requests->Waiting(kName))) {
         engine::Log::Info("cash screen: a withdrawal is pending; nothing more is sent");
         return;
     }
     if (!selected) return;
-    isClickTX = true;
-    pendingMoney_ = selected->money;
-    isOneTiXian = "true";
-    GetServices().Prefs().SetString(PrefKey::isOneTiXian, isOneTiXian);
-    SetWithdrawEnabled(false);
-    AdUtility::SendMesToAndriod("wxtx", GetNode().Name() + "," + std::to_string(selected->money) + ",6");
+    if (!requests) {
+        engine::Log::Error("cash screen: no request book in this scene; nothing is sent");
+        return;
+    }
+    requests->Send(kName, selected->money, [this] {
+        isOneTiXian = "true";
+        GetServices().Prefs().SetString(PrefKey::isOneTiXian, isOneTiXian);
+    });
+    ShowPending();
 }
 
-void TiXianPanel::SetWithdrawEnabled(bool enabled) {
-    if (auto* button = Part<engine::Button>(kWithdrawPath)) button->interactable = enabled;
+void TiXianPanel::ShowPending() {
+    const WithdrawalRequests* requests = WithdrawalRequests::Instance;
+    isClickTX = requests && requests->Waiting(kName);
+    if (auto* button = Part<engine::Button>(kWithdrawPath)) button->interactable = !isClickTX;
+    if (engine::Node* waiting = Part("Panel/Pending")) waiting->SetActive(isClickTX);
 }
 
 void TiXianPanel::HideVideoGate() {
@@ -360,16 +359,10 @@ void TiXianPanel::HideVideoGate() {
     }
 }
 
-void TiXianPanel::onTXCallBack(const std::string& result) {
-    if (!pendingMoney_) {
-        // A second answer, or one nobody asked for: it counts nothing.
-        engine::Log::Warning("cash screen: a withdrawal answer without a pending request is ignored: '" +
-                             ShortenedForLog(result) + "'");
-        return;
-    }
-    const int money = *std::exchange(pendingMoney_, std::nullopt);
+void TiXianPanel::onTXCallBack(const WithdrawalRequests::Settled& settled) {
     HideVideoGate();
-    if (result == "suss") {
+    const int money = settled.request.money;
+    if (settled.paid) {
         if (std::find(sussMoney.begin(), sussMoney.end(), money) == sussMoney.end()) sussMoney.push_back(money);
         SaveSussData();
         lastSuccess_ = money;
@@ -378,10 +371,9 @@ void TiXianPanel::onTXCallBack(const std::string& result) {
         AdUtility::SendMesToAndriod("getTaskState", GetNode().Name());
         AdUtility::SendMesToAndriod("callUpdateBalance");
     } else {
-        ShowTip(result);
+        ShowTip(settled.answer);
     }
-    SetWithdrawEnabled(true);
-    isClickTX = false;
+    ShowPending();
     ShowCoins();
 }
 

@@ -11,6 +11,7 @@
 
 #include "../LoopbackServer.h"
 #include "../app/DriverFixture.h"
+#include "../host/WithdrawalRequestText.h"
 #include "OpenDialogs.h"
 #include "app/StarfoldGame.h"
 #include "engine/prefs/PrefStore.h"
@@ -85,7 +86,7 @@ struct CashRun {
     std::vector<std::string> Withdrawals() {
         std::vector<std::string> sent;
         for (const auto& call : Game().Host().TakeCalls()) {
-            if (call.method == "wxtx") sent.push_back(std::get<std::string>(call.args.at(0)));
+            if (call.method == "wxtx") sent.push_back(WithoutRequestId(std::get<std::string>(call.args.at(0))));
         }
         return sent;
     }
