@@ -15,6 +15,7 @@
 #include "host/PrefKeys.h"
 #include "host/ReceiverState.h"
 #include "host/SussData.h"
+#include "host/T.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ WithdrawalRequests::~WithdrawalRequests() {
 
 void WithdrawalRequests::Awake() {
     Instance = this;
-    requests_ = Load();
+    Load();
     for (const char* object : {kYuanScreen, kCashScreen}) {
         const std::string name = object;
         subscriptions_.Add(name, "onTXCallBack", [this, name](const HostCallbacks::Args& args) {
@@ -65,35 +66,65 @@ void WithdrawalRequests::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-std::vector<WithdrawalRequests::Request> WithdrawalRequests::Load() const {
-    const std::string saved = GetServices().Prefs().GetString(PrefKey::WithdrawalRequests);
-    std::vector<Request> requests;
-    if (saved.empty()) return requests;
-    auto list = nlohmann::json::parse(saved, nullptr, false);
-    if (!list.is_array()) {
-        engine::Log::Error("withdrawal: the stored requests are not readable; none is waiting: '" +
-                           ShortenedForLog(saved) + "'");
-        return requests;
-    }
-    for (const auto& entry : list) {
-        const bool readable = entry.is_object() && entry.contains("Object") && entry["Object"].is_string() &&
-                              entry.contains("Money") && entry["Money"].is_number_integer() &&
-                              entry.contains("Id") && entry["Id"].is_string();
-        if (!readable) {
-            engine::Log::Error("withdrawal: a stored request is not readable and is dropped: '" +
-                               ShortenedForLog(entry.dump()) + "'");
+void WithdrawalRequests::Load() {
+    const engine::PrefStore& prefs = GetServices().Prefs();
+    for (const char* key : {PrefKey::WithdrawalRequests, PrefKey::WithdrawalResults}) {
+        const bool results = key == PrefKey::WithdrawalResults;
+        const std::string saved = prefs.GetString(key);
+        if (saved.empty()) continue;
+        auto list = nlohmann::json::parse(saved, nullptr, false);
+        if (!list.is_array()) {
+            engine::Log::Error(std::string("withdrawal: \"") + key + "\" is not readable and is left out: '" +
+                               ShortenedForLog(saved) + "'");
             continue;
         }
-        requests.push_back({entry["Object"].get<std::string>(), entry["Money"].get<int>(), entry["Id"].get<std::string>()});
+        for (const auto& entry : list) {
+            const bool readable = entry.is_object() && entry.contains("Object") && entry["Object"].is_string() &&
+                                  entry.contains("Money") && entry["Money"].is_number_integer() &&
+                                  entry.contains("Id") && entry["Id"].is_string() &&
+                                  (!results || (entry.contains("Answer") && entry["Answer"].is_string()));
+            if (!readable) {
+                engine::Log::Error(std::string("withdrawal: an entry of \"") + key + "\" is not readable and is left out: '" +
+                                   ShortenedForLog(entry.dump()) + "'");
+                continue;
+            }
+            Request request{entry["Object"].get<std::string>(), entry["Money"].get<int>(),
+                            entry["Id"].get<std::string>()};
+            if (results) {
+                const std::string answer = entry["Answer"].get<std::string>();
+                untold_[request.object].push_back({request, answer, answer == "suss"});
+            } else {
+                requests_.push_back(std::move(request));
+            }
+        }
     }
-    return requests;
 }
+
+namespace {
+
+nlohmann::json Entry(const WithdrawalRequests::Request& r) {
+    return {{"Object", r.object}, {"Money", r.money}, {"Id", r.id}};
+}
+
+}  // namespace
 
 void WithdrawalRequests::Store(const std::vector<Request>& requests) {
     requests_ = requests;
     nlohmann::json list = nlohmann::json::array();
-    for (const Request& r : requests) list.push_back({{"Object", r.object}, {"Money", r.money}, {"Id", r.id}});
+    for (const Request& r : requests) list.push_back(Entry(r));
     GetServices().Prefs().SetString(PrefKey::WithdrawalRequests, requests.empty() ? std::string() : list.dump());
+}
+
+void WithdrawalRequests::StoreUntold() {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [object, results] : untold_) {
+        for (const Settled& s : results) {
+            nlohmann::json entry = Entry(s.request);
+            entry["Answer"] = s.answer;
+            list.push_back(std::move(entry));
+        }
+    }
+    GetServices().Prefs().SetString(PrefKey::WithdrawalResults, list.empty() ? std::string() : list.dump());
 }
 
 std::optional<WithdrawalRequests::Request> WithdrawalRequests::Send(const std::string& object, int money,
@@ -118,7 +149,14 @@ const WithdrawalRequests::Request* WithdrawalRequests::Waiting(const std::string
 
 void WithdrawalRequests::Listen(const std::string& object, const void* owner, Listener listener) {
     listeners_[object] = {owner, listener};
-    for (const Settled& settled : std::exchange(untold_[object], {})) listener(settled);
+    auto untold = untold_.find(object);
+    if (untold == untold_.end()) return;
+    // Told and no longer kept, together.
+    engine::PrefStore::Batch batch(GetServices().Prefs());
+    const std::vector<Settled> results = std::move(untold->second);
+    untold_.erase(untold);
+    StoreUntold();
+    for (const Settled& settled : results) listener(settled);
 }
 
 void WithdrawalRequests::StopListening(const std::string& object, const void* owner) {
@@ -170,6 +208,7 @@ void WithdrawalRequests::Settle(Request request, const std::string& text) {
     std::erase_if(requests, [&](const Request& r) { return r.object == request.object && r.id == request.id; });
     Store(requests);
     if (settled.paid && request.object == kYuanScreen) {
+        T::LoadYuE(prefs);  // the board may not have loaded it yet
         if (!EnvelopeBalance::Deduct(prefs, request.money)) {
             engine::Log::Error("withdrawal: the host paid " + Describe(request) +
                                ", which the envelope balance no longer covers; the balance stays");
@@ -184,5 +223,6 @@ void WithdrawalRequests::Settle(Request request, const std::string& text) {
         tell(settled);
     } else {
         untold_[request.object].push_back(settled);
+        StoreUntold();
     }
 }

@@ -9,7 +9,8 @@
 // request, once: "suss" pays (the yuan tier off the envelope balance, the cash
 // tier into "SussData"), any other text refuses. The screens are made on
 // first use, so this game-level part hears the answers and tells a screen
-// that listens; what settled before a screen listened waits for it.
+// that listens; what settled before a screen listened is stored with the
+// settling and waits for it.
 #pragma once
 
 #include <functional>
@@ -63,8 +64,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<Request> Load() const;
+    void Load();
     void Store(const std::vector<Request>& requests);
+    void StoreUntold();
     // Asks the host about `request` again; false: the host cannot answer that.
     bool Ask(const Request& request);
     void Settle(Request request, const std::string& text);

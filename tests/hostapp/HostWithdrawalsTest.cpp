@@ -33,6 +33,13 @@ nlohmann::json Tiers(const std::string& taskData) {
     return remaining;
 }
 
+// A desktop host whose account lives in `data`.
+DesktopHost::Settings KeptIn(const TempDir& data) {
+    DesktopHost::Settings settings;
+    settings.dataDir = data.Path();
+    return settings;
+}
+
 }  // namespace
 
 TEST(HostWithdrawals, TheDesktopHostPaysTheCashScreenFromItsCoinsAndListsItInTheRecords) {
@@ -67,8 +74,7 @@ TEST(HostWithdrawals, TheDesktopHostPaysTheCashScreenFromItsCoinsAndListsItInThe
 
 TEST(HostWithdrawals, TheLedgerAndTheDeductionOutliveTheHostApp) {
     TempDir data;
-    DesktopHost::Settings settings;
-    settings.dataDir = data.Path();
+    const DesktopHost::Settings settings = KeptIn(data);
     {
         DesktopHost host(settings);
         host.Account().Credit(400);
@@ -134,4 +140,55 @@ TEST(HostWithdrawals, EachTierIsPaidAsOftenADayAsItAllowsAndAgainTheNextDay) {
     EXPECT_EQ(balance, 10000 - 190);
     EXPECT_EQ(nlohmann::json::parse(withdrawals.RecordData())["TxRecord"].size(), 4u);
     EXPECT_FALSE(withdrawals.Request(",30,6")) << "nobody to answer";
+}
+
+TEST(HostWithdrawals, ARequestsIdGetsItsRecordedAnswerAgainAndIsNeverPaidTwice) {
+    TempDir data;
+    const DesktopHost::Settings settings = KeptIn(data);
+    {
+        DesktopHost host(settings);
+        host.Account().Credit(400);
+        EXPECT_EQ(host.Withdrawals().Request("TiXianPanel,30,6,aaaa").value().text, "suss");
+        EXPECT_NE(host.Withdrawals().Request("TiXianPanel,100,6,bbbb").value().text, "suss") << "100 coins left";
+    }
+    DesktopHost host(settings);  // the ledger and the refusals outlive the host app
+    host.Account().Credit(5000);
+    struct Case {
+        const char* name;
+        std::string question;
+        bool request;  // asked as a repeated "wxtx", not as "wxtxQuery"
+        const char* answerHas;
+    };
+    for (const Case& c : {Case{"a paid request asked about", "TiXianPanel,aaaa", false, "suss"},
+                          Case{"a paid request sent again", "TiXianPanel,30,6,aaaa", true, "suss"},
+                          Case{"a refused request asked about", "TiXianPanel,bbbb", false, "Not enough coins"},
+                          Case{"a refused request sent again", "TiXianPanel,100,6,bbbb", true, "Not enough coins"},
+                          Case{"an id it never saw", "TiXianPanel,cccc", false, "never received"},
+                          Case{"an id of another screen", "WithdrawalPanel,aaaa", false, "never received"}}) {
+        SCOPED_TRACE(c.name);
+        auto answer = c.request ? host.Withdrawals().Request(c.question) : host.Withdrawals().Query(c.question);
+        ASSERT_TRUE(answer);
+        EXPECT_NE(answer->text.find(c.answerHas), std::string::npos) << answer->text;
+        EXPECT_EQ(answer->id, c.question.substr(c.question.rfind(',') + 1)) << "the id is echoed";
+        EXPECT_EQ(host.Account().Coins(), 5100) << "nothing paid again";
+        EXPECT_EQ(nlohmann::json::parse(host.Withdrawals().RecordData())["TxRecord"].size(), 1u);
+    }
+    EXPECT_FALSE(host.Withdrawals().Query("TiXianPanel")) << "no id: nothing to answer";
+}
+
+TEST(HostWithdrawals, TheDesktopHostEchoesTheIdAsASecondTextAndAnswersQuestions) {
+    DriverRun run;
+    run.Run("wait 0.1\n");
+    DesktopHost& host = *run.driver.Game().Desktop();
+    std::vector<HostCallbacks::Args> answers;
+    run.driver.Game().Callbacks().Register("TiXianPanel", "onTXCallBack",
+                                           [&](const HostCallbacks::Args& a) { answers.push_back(a); });
+    host.Account().Credit(2000);
+    AdUtility::SendMesToAndriod("wxtx", "TiXianPanel,30,6,abcd");
+    AdUtility::SendMesToAndriod("wxtx", "TiXianPanel,100,6");  // an old request: one text back
+    EXPECT_TRUE(AdUtility::Ask("wxtxQuery", "TiXianPanel,abcd"));
+    EXPECT_FALSE(AdUtility::Ask("wxtxQuery", "no id"));
+    run.Run("wait 0.1\n");
+    EXPECT_EQ(answers, (std::vector<HostCallbacks::Args>{{"suss", "abcd"}, {"suss"}, {"suss", "abcd"}}));
+    EXPECT_EQ(host.Account().Coins(), 700) << "0.30 and 1.00 paid, the question paid nothing";
 }
