@@ -2,7 +2,8 @@
 // It decides cash mode at start and dispatches the host's callbacks: video
 // results to its rewarded-video flow (RewardedVideo), the bubble's to the
 // floating bubble (FloatingBubble), balance and reward callbacks to the
-// screens that own them (ScreenRoutes); it counts videos and play time for
+// screens that own them (ScreenRoutes); withdrawal answers reach its request
+// book (WithdrawalRequests); it counts videos and play time for
 // the activation reports. Its panels (HostPanels) show the loading state and
 // tips. Its process-wide state is ReceiverState's.
 #pragma once

@@ -249,6 +249,9 @@ TEST(WithdrawalAnswers, ARequestTheHostNeverReceivedIsDroppedWithoutTakingAnythi
     EXPECT_EQ(game.Now().waiting, "");
     EXPECT_EQ(game.Now().balance, 15000);
     EXPECT_EQ(game.Now().wallet, 15000);
+    EXPECT_EQ(game.run.One("pref playerYuE\nhostpref envelopeWallet\n"),
+              (json{{"answers", {{{"key", "playerYuE"}, {"value", 150.0}}, {{"key", "envelopeWallet"}, {"value", 15000}}}}}))
+        << "what a kill loop compares";
     game.Open(Screen::Yuan);
     EXPECT_EQ(AndroidCallBack::Instance->ShownTip(),
               "Withdrawal not made: The host app never received the withdrawal request 00000000deadbeef")
@@ -272,6 +275,7 @@ TEST(WithdrawalAnswers, AHostWithoutQuestionsKeepsTheRequestWaitingVisiblyUntilI
     run.Run("answer isIBU true\nwait 1\n");
     EXPECT_EQ(run.CallsTo("wxtxQuery").size(), 1u);
     EXPECT_EQ(log.seen.size(), 1u) << "one log line";
+    EXPECT_TRUE(run.One("hostpref envelopeWallet\n").contains("error")) << "no desktop host to read";
     run.Run(PartsOf(Screen::Yuan).open);
     engine::Node* pending = run.driver.Game().GetScene().Root().Find(screen + "Pending");
     ASSERT_TRUE(pending);
