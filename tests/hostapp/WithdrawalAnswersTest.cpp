@@ -14,6 +14,7 @@
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/EnvelopeBalance.h"
+#include "host/WithdrawalRequests.h"
 #include "hostapp/DesktopHost.h"
 #include "hostapp/HostWithdrawals.h"
 
@@ -288,4 +289,29 @@ TEST(WithdrawalAnswers, AHostWithoutQuestionsKeepsTheRequestWaitingVisiblyUntilI
     EXPECT_EQ(EnvelopeBalance::Hundredths(), 5000);
     EXPECT_FALSE(pending->ActiveInHierarchy());
     EXPECT_EQ(run.One("pref WithdrawalRequests\n")["value"], "");
+}
+
+TEST(WithdrawalAnswers, StoredRequestsThatAreNotReadableAreLoggedAndLeftOut) {
+    const json good = {{"Object", "WithdrawalPanel"}, {"Money", 10000}, {"Id", "00000000deadbeef"}};
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::size_t asked;  // the readable requests, asked about at the start
+    };
+    for (const Case& c : {Case{"not JSON", "[{\"Object\":", 0},
+                          Case{"not a list", json{{"Object", "WithdrawalPanel"}}.dump(), 0},
+                          Case{"a bad entry beside a good one",
+                               json::array({{{"Object", "TiXianPanel"}, {"Money", "30"}, {"Id", 7}}, good}).dump(), 1}}) {
+        SCOPED_TRACE(c.name);
+        TempDir data;
+        MoneyRun game(data);
+        LogWatch log("not readable");
+        game.run.Run("setpref WithdrawalRequests string " + c.stored + "\nwait 1\n");
+        EXPECT_EQ(log.seen.size(), 1u);
+        EXPECT_EQ(game.run.CallsTo("wxtxQuery").size(), c.asked);
+        for (const char* screen : {"WithdrawalPanel", "TiXianPanel"}) {
+            EXPECT_FALSE(WithdrawalRequests::Instance->Waiting(screen))
+                << "the good one answered (never received), the rest left out";
+        }
+    }
 }
