@@ -149,7 +149,7 @@ bool Driver::Execute(const std::string& rawLine) {
         {"visible", &Driver::Visible}, {"text", &Driver::TextAt},      {"screenshot", &Driver::Screenshot},
         {"answer", &Driver::AnswerCommand}, {"calls", &Driver::Calls},   {"urls", &Driver::Urls},
         {"prop", &Driver::Prop},       {"choose", &Driver::Choose},   {"open", &Driver::Open},
-        {"type", &Driver::Type},
+        {"type", &Driver::Type},       {"hostpref", &Driver::HostPref},
     };
     Answer answer = Error("unknown command '" + command + "'");
     for (const auto& [name, handler] : table) {
@@ -302,13 +302,28 @@ Driver::Answer Driver::SetPref(const Args& args) {
     return std::nullopt;
 }
 
-Driver::Answer Driver::Pref(const Args& args) {
-    if (args.size() != 1) return Error("usage: pref KEY");
-    json answer{{"key", args[0]}, {"value", nullptr}};
-    if (auto value = game_->Prefs().Get(args[0])) {
+namespace {
+
+json StoredValue(const engine::PrefStore& store, const std::string& key) {
+    json answer{{"key", key}, {"value", nullptr}};
+    if (auto value = store.Get(key)) {
         std::visit([&](const auto& v) { answer["value"] = v; }, *value);
     }
     return answer;
+}
+
+}  // namespace
+
+Driver::Answer Driver::Pref(const Args& args) {
+    if (args.size() != 1) return Error("usage: pref KEY");
+    return StoredValue(game_->Prefs(), args[0]);
+}
+
+Driver::Answer Driver::HostPref(const Args& args) {
+    if (args.size() != 1) return Error("usage: hostpref KEY");
+    DesktopHost* host = game_->Desktop();
+    if (!host) return Error("hostpref needs the desktop host app (--host sim)");
+    return StoredValue(host->Account().Store(), args[0]);
 }
 
 Driver::Answer Driver::State(const Args&) {

@@ -58,6 +58,8 @@ private:
     Answer Board(const Args& args);
     Answer SetPref(const Args& args);
     Answer Pref(const Args& args);
+    // The desktop host app's account store (host-account.db), as `pref` reads the game's.
+    Answer HostPref(const Args& args);
     Answer State(const Args& args);
     Answer Sounds(const Args& args);
     Answer Visible(const Args& args);

@@ -95,6 +95,9 @@ void StarGameMainView::WireHud() {
     AndroidCallBack::routes.boardFirstWithdrawal = [] {
         if (Instance) Instance->FirstWithdrawalDone();
     };
+    AndroidCallBack::routes.boardEnvelopeBalance = [] {
+        if (Instance) Instance->ShowYuE();
+    };
     const std::string& self = GetNode().Name();
     hostCallbacks.Add(self, "onPause", [this](const HostCallbacks::Args&) { onPause(); }, 0);
     hostCallbacks.Add(self, "onBackPressed", [this](const HostCallbacks::Args& args) { onBackPressed(args[0]); });
@@ -107,6 +110,7 @@ void StarGameMainView::LeaveHud() {
     AndroidCallBack::routes.boardChangeIbu = nullptr;
     AndroidCallBack::routes.boardMoney = nullptr;
     AndroidCallBack::routes.boardFirstWithdrawal = nullptr;
+    AndroidCallBack::routes.boardEnvelopeBalance = nullptr;
 }
 
 void StarGameMainView::ChangeIbu() {

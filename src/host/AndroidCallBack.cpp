@@ -25,6 +25,7 @@
 #include "host/FloatingBubble.h"
 #include "host/HostPanels.h"
 #include "host/RewardedVideo.h"
+#include "host/WithdrawalRequests.h"
 
 
 AndroidCallBack::Settings AndroidCallBack::Settings::FromLayout(const nlohmann::json& f) {
@@ -78,6 +79,7 @@ void AndroidCallBack::Awake() {
     panels_ = &GetNode().AddComponent<HostPanels>(settings_.panels);
     video_ = &GetNode().AddComponent<RewardedVideo>(*panels_, *reports_);
     bubble_ = &GetNode().AddComponent<FloatingBubble>(settings_.bubble);
+    withdrawals_ = &GetNode().AddComponent<WithdrawalRequests>();
 
     // After the settings screen's hidden channel switch, cash mode without asking.
     if (settings_.isRelease && !GetLanguage::isHouMen) {

@@ -2,7 +2,8 @@
 // It decides cash mode at start and dispatches the host's callbacks: video
 // results to its rewarded-video flow (RewardedVideo), the bubble's to the
 // floating bubble (FloatingBubble), balance and reward callbacks to the
-// screens that own them (ScreenRoutes); it counts videos and play time for
+// screens that own them (ScreenRoutes); withdrawal answers reach its request
+// book (WithdrawalRequests); it counts videos and play time for
 // the activation reports. Its panels (HostPanels) show the loading state and
 // tips. Its process-wide state is ReceiverState's.
 #pragma once
@@ -19,6 +20,7 @@
 #include "host/HostPanels.h"
 #include "host/ReceiverState.h"
 #include "host/RewardedVideo.h"
+#include "host/WithdrawalRequests.h"
 
 namespace engine {
 class PrefStore;
@@ -56,6 +58,7 @@ public:
     RewardedVideo& Video() const { return *video_; }
     HostPanels& Panels() const { return *panels_; }
     FloatingBubble& Bubble() const { return *bubble_; }
+    WithdrawalRequests& Withdrawals() const { return *withdrawals_; }
 
     // The rewarded-video flow's entry points, as screens name them.
     void InitActon(RewardedVideo::Handler handler) { video_->InitActon(std::move(handler)); }
@@ -112,6 +115,7 @@ private:
     HostPanels* panels_ = nullptr;
     RewardedVideo* video_ = nullptr;
     FloatingBubble* bubble_ = nullptr;
+    WithdrawalRequests* withdrawals_ = nullptr;
     engine::CoroutineId playTime_ = 0;
     bool registered_ = false;
 };

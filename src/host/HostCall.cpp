@@ -37,6 +37,9 @@ int HostCall::GetInt(HostCallOf<HostResultType::Int> method) { return ResultAsIn
 double HostCall::GetDouble(HostCallOf<HostResultType::Double> method) {
     return ResultAsDouble(Send(method.Method(), {}));
 }
+bool HostCall::Ask(TextQuestion method, const std::string& text) {
+    return isAd && ResultAsBool(Send(method.Method(), {text}));
+}
 std::string HostCall::GetString(HostCallOf<HostResultType::String> method) {
     return ValidHostText(ResultAsString(Send(method.Method(), {})), method.Method().name);
 }

@@ -30,4 +30,7 @@ public:
     static int GetInt(HostCallOf<HostResultType::Int> method);
     static double GetDouble(HostCallOf<HostResultType::Double> method);
     static std::string GetString(HostCallOf<HostResultType::String> method);
+    // A switched question with one text: false while isAd is off.
+    using TextQuestion = HostCallOf<HostResultType::Bool, HostArgType::String>;
+    static bool Ask(TextQuestion method, const std::string& text);
 };

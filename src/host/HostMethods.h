@@ -73,8 +73,12 @@ inline constexpr auto kHostMethods = [] {
         HostMethod{"callUpdateBalance", {}},
         HostMethod{"launchCash", {}},
         HostMethod{"showDialog", {A::Int}},  // the dialog's index
-        // Withdrawal: each takes the asking screen's object name; "wxtx" "<object>,<money in hundredths>,6".
+        // Withdrawal: each takes the asking screen's object name; "wxtx" "<object>,<money in hundredths>,6,<id>",
+        // answered by the object's onTXCallBack [answer, id] (a host without ids: one text).
         HostMethod{"wxtx", {A::String}},
+        // "<object>,<id>": the answer to an earlier "wxtx" once more, never paid again; true when the host
+        // will answer (false, a host without the method: it cannot).
+        HostMethod{"wxtxQuery", {A::String}, R::Bool},
         HostMethod{"getTaskState", {A::String}},
         HostMethod{"getTxRecord", {A::String}},
         HostMethod{"envelopeCredit", {A::String}},  // an envelope paid into the game's balance, in hundredths

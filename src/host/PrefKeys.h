@@ -82,6 +82,12 @@ inline constexpr const char* SussData = "SussData";
 inline constexpr const char* ServerTime_IsTiXian = "ServerTime_IsTiXian";
 inline constexpr const char* SussTxCount = "SussTxCount";
 
+// Both withdrawal screens: the requests sent and not yet answered, a JSON list
+// of {"Object", "Money" (hundredths), "Id"}, oldest first.
+inline constexpr const char* WithdrawalRequests = "WithdrawalRequests";
+// The settled requests no screen has shown yet: the same fields and "Answer".
+inline constexpr const char* WithdrawalResults = "WithdrawalResults";
+
 // Reward dialog: its first showing.
 inline constexpr const char* HaveShowRewardPanel = "HaveShowRewardPanel";
 

@@ -52,6 +52,8 @@ struct ScreenRoutes {
     std::function<void(const CoinFlight&)> coinFlight;
     // The board rebuilds its cash layout.
     std::function<void()> boardChangeIbu;
+    // The board shows the envelope balance anew (a withdrawal took from it).
+    std::function<void()> boardEnvelopeBalance;
     // The board's money texts: the coin balance and its cash value.
     std::function<void(const std::string& coins, const std::string& cash)> boardMoney;
     // The prop stock changed outside the board: it shows the counts and re-checks its buttons.

@@ -12,13 +12,17 @@
 bool T::ReadSwitch(const engine::PrefStore& prefs, const char* key) { return prefs.GetString(key, "True") == "True"; }
 void T::SaveSwitch(engine::PrefStore& prefs, const char* key, bool on) { prefs.SetString(key, on ? "True" : "False"); }
 
+void T::LoadYuE(engine::PrefStore& prefs) {
+    playerYuE = engine::ReadFloatInRange(prefs, PrefKey::playerYuE, playerYuE, 0.0f, 1.0e6f);
+}
+
 void T::Load(engine::PrefStore& prefs) {
     using engine::ReadIntInRange;
     changeColor = ReadIntInRange(prefs, PrefKey::ChangeColor, changeColor, 0, maxProps);
     exchangeStar = ReadIntInRange(prefs, PrefKey::ExchangeStar, exchangeStar, 0, maxProps);
     deleteStar = ReadIntInRange(prefs, PrefKey::DeleteStar, deleteStar, 0, maxProps);
     zdstar = ReadIntInRange(prefs, PrefKey::ZdStar, zdstar, 0, maxProps);
-    playerYuE = engine::ReadFloatInRange(prefs, PrefKey::playerYuE, playerYuE, 0.0f, 1.0e6f);
+    LoadYuE(prefs);
     giveHB = ReadIntInRange(prefs, PrefKey::GiveHB, 0, 0, 1);
     startGuild = ReadIntInRange(prefs, PrefKey::StartGuild, 0, 0, 1);
     newplayerGuildNum = ReadIntInRange(prefs, PrefKey::NewplayerGuildNum, 0, 0, 1);

@@ -111,6 +111,8 @@ public:
     // by the screens; a value out of its range is logged and replaced by its
     // default), then tells the host whether sounds are on.
     static void Load(engine::PrefStore& prefs);
+    // The envelope balance alone, for what settles it before the board loads the rest.
+    static void LoadYuE(engine::PrefStore& prefs);
     // First launch: in plain mode the player starts without props. Runs once
     // per install, when the callback receiver first runs.
     static void FreshProUI(engine::PrefStore& prefs);

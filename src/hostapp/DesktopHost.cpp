@@ -221,6 +221,12 @@ void DesktopHost::AddMethods() {
         account_.CreditEnvelope(static_cast<int>(*hundredths));
     }));
     On("wxtx", none([this](const HostArgs& args) { Withdraw(ArgText(args, 0)); }));
+    On("wxtxQuery", [this](const HostArgs& args) -> HostResult {
+        std::optional<HostWithdrawals::Answer> answer = withdrawals_.Query(ArgText(args, 0));
+        if (!answer) return false;
+        Answer(answer->object, "onTXCallBack", {answer->text, answer->id});
+        return true;
+    });
     On("getTaskState", none([this](const HostArgs& args) {
         // The tiers reach the screen through the receiver.
         Answer(ReceiverState::kObjectName, "onTaskCallBack", {withdrawals_.TaskData(ArgText(args, 0))});
@@ -331,7 +337,12 @@ void DesktopHost::Withdraw(const std::string& request) {
                                      : MoneyUnit() + account_.CashText();
         stage->Toast(answer->text == "suss" ? "Withdrawal paid   balance " + left : answer->text);
     }
-    Answer(answer->object, "onTXCallBack", {answer->text});
+    // The id echoed as a second text; a request without one gets the one text it always got.
+    if (answer->id.empty()) {
+        Answer(answer->object, "onTXCallBack", {answer->text});
+    } else {
+        Answer(answer->object, "onTXCallBack", {answer->text, answer->id});
+    }
     if (answer->text == "suss") SendBalance();
 }
 

@@ -6,6 +6,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "host/AdUtility.h"
 #include "host/CallbackText.h"
+#include "host/HostJson.h"
+#include "host/Money.h"
 
 namespace {
 
@@ -42,14 +44,27 @@ nlohmann::json HostWithdrawals::Ledger() const {
     return ledger;
 }
 
+std::vector<HostWithdrawals::Paid> HostWithdrawals::PaidEntries() const {
+    std::vector<Paid> entries;
+    for (const auto& entry : Ledger()) {
+        const JsonFields fields(entry, "the desktop host's withdrawal ledger entry");
+        std::optional<int> id = fields.Int("Id");
+        std::optional<std::string> object = fields.Text("Object"), method = fields.Text("Method"),
+                                   time = fields.Text("Time"), state = fields.Text("TaskState");
+        std::optional<Money> money = fields.Hundredths("Money");
+        // Entries paid for a request without an id have none.
+        std::optional<std::string> requestId = fields.Has("RequestId") ? fields.Text("RequestId") : std::string();
+        if (!id || !object || !method || !time || !state || !money || !requestId) continue;
+        entries.push_back({*id, *object, *method, *time, *state, *requestId, money->Hundredths()});
+    }
+    return entries;
+}
+
 int HostWithdrawals::PaidToday(const std::string& object, int money) const {
     const std::string today = now_().substr(0, 10);
     int paid = 0;
-    for (const auto& entry : Ledger()) {
-        if (entry.value("Object", "") == object && entry.value("Money", 0) == money &&
-            entry.value("Time", "").substr(0, 10) == today) {
-            ++paid;
-        }
+    for (const Paid& entry : PaidEntries()) {
+        if (entry.object == object && entry.money == money && entry.time.substr(0, 10) == today) ++paid;
     }
     return paid;
 }
@@ -64,6 +79,26 @@ int HostWithdrawals::LeftToday(const std::string& object, int money) const {
     return 0;
 }
 
+nlohmann::json HostWithdrawals::Refusals() const {
+    auto refusals = nlohmann::json::parse(store_.GetString(kRefusalsKey, "{}"), nullptr, false);
+    if (!refusals.is_object()) {
+        engine::Log::Error("the desktop host's withdrawal refusals are not readable; they start anew");
+        return nlohmann::json::object();
+    }
+    return refusals;
+}
+
+std::optional<std::string> HostWithdrawals::Recorded(const std::string& object, const std::string& id) const {
+    for (const Paid& entry : PaidEntries()) {
+        if (entry.object == object && entry.requestId == id) return "suss";
+    }
+    const nlohmann::json refusals = Refusals();
+    if (auto it = refusals.find(object + "," + id); it != refusals.end() && it->is_string()) {
+        return it->get<std::string>();
+    }
+    return std::nullopt;
+}
+
 std::optional<HostWithdrawals::Answer> HostWithdrawals::Request(const std::string& text) {
     std::vector<std::string> parts = SplitComma(text);
     if (parts.empty() || parts[0].empty()) {
@@ -72,25 +107,58 @@ std::optional<HostWithdrawals::Answer> HostWithdrawals::Request(const std::strin
         return std::nullopt;
     }
     const std::string& object = parts[0];
-    std::optional<int> money = parts.size() == 3 ? PositiveInt(parts[1]) : std::nullopt;
-    if (!money) return Answer{object, "The withdrawal request '" + ShortenedForLog(text) + "' has no amount"};
-    auto payer = payers_.find(object);
-    if (payer == payers_.end()) return Answer{object, "No account of the host app pays withdrawals for " + object};
-    if (LeftToday(object, *money) <= 0) {
-        return Answer{object, "No withdrawal of " + HundredthsText(*money) + " is left today"};
+    const std::string id = parts.size() == 4 ? parts[3] : std::string();
+    if (!id.empty()) {
+        if (std::optional<std::string> recorded = Recorded(object, id)) {
+            engine::Log::Info("the desktop host got the withdrawal request " + ShortenedForLog(id) +
+                              " again: the same answer, nothing paid");
+            return Answer{object, *recorded, id};
+        }
     }
-    // The deduction and its ledger entry are saved together or not at all.
+    // The deduction, its ledger entry or the refusal are saved together or not at all.
     engine::PrefStore::Batch batch(store_);
-    if (std::string reason = payer->second.pay(*money); !reason.empty()) return Answer{object, reason};
+    Answer answer{object, Decide(object, parts, text), id};
+    if (!id.empty() && answer.text != "suss") {
+        nlohmann::json refusals = Refusals();
+        refusals[object + "," + id] = answer.text;
+        store_.SetString(kRefusalsKey, refusals.dump());
+    }
+    return answer;
+}
+
+std::string HostWithdrawals::Decide(const std::string& object, const std::vector<std::string>& parts,
+                                    const std::string& text) {
+    std::optional<int> money = parts.size() == 3 || parts.size() == 4 ? PositiveInt(parts[1]) : std::nullopt;
+    if (!money) return "The withdrawal request '" + ShortenedForLog(text) + "' has no amount";
+    auto payer = payers_.find(object);
+    if (payer == payers_.end()) return "No account of the host app pays withdrawals for " + object;
+    if (LeftToday(object, *money) <= 0) {
+        return "No withdrawal of " + HundredthsText(*money) + " is left today";
+    }
+    if (std::string reason = payer->second.pay(*money); !reason.empty()) return reason;
     nlohmann::json ledger = Ledger();
-    ledger.push_back({{"Id", ledger.size() + 1},
-                      {"Object", object},
-                      {"Method", payer->second.method},
-                      {"Time", now_()},
-                      {"Money", *money},
-                      {"TaskState", kPaid}});
+    nlohmann::json entry = {{"Id", ledger.size() + 1},
+                            {"Object", object},
+                            {"Method", payer->second.method},
+                            {"Time", now_()},
+                            {"Money", *money},
+                            {"TaskState", kPaid}};
+    if (parts.size() == 4 && !parts[3].empty()) entry["RequestId"] = parts[3];
+    ledger.push_back(std::move(entry));
     store_.SetString(kLedgerKey, ledger.dump());
-    return Answer{object, "suss"};
+    return "suss";
+}
+
+std::optional<HostWithdrawals::Answer> HostWithdrawals::Query(const std::string& text) const {
+    const std::vector<std::string> parts = SplitComma(text);
+    if (parts.size() != 2 || parts[0].empty() || parts[1].empty()) {
+        engine::Log::Warning("the desktop host got a withdrawal question that names no request: '" +
+                             ShortenedForLog(text) + "'");
+        return std::nullopt;
+    }
+    if (std::optional<std::string> recorded = Recorded(parts[0], parts[1])) return Answer{parts[0], *recorded, parts[1]};
+    return Answer{parts[0], "The host app never received the withdrawal request " + ShortenedForLog(parts[1]),
+                  parts[1]};
 }
 
 std::string HostWithdrawals::TaskData(const std::string& object) const {
@@ -114,12 +182,12 @@ std::string HostWithdrawals::TaskData(const std::string& object) const {
 
 std::string HostWithdrawals::RecordData() const {
     nlohmann::json records = nlohmann::json::array();
-    for (const auto& entry : Ledger()) {
-        records.push_back({{"Id", entry.value("Id", 0)},
-                           {"Method", entry.value("Method", "")},
-                           {"Time", entry.value("Time", "")},
-                           {"Money", entry.value("Money", 0)},
-                           {"TaskState", entry.value("TaskState", "")}});
+    for (const Paid& entry : PaidEntries()) {
+        records.push_back({{"Id", entry.id},
+                           {"Method", entry.method},
+                           {"Time", entry.time},
+                           {"Money", entry.money},
+                           {"TaskState", entry.state}});
     }
     return nlohmann::json{{"TxRecord", records}}.dump();
 }

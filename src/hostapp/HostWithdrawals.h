@@ -1,8 +1,11 @@
 // The desktop host app's withdrawals: it answers each "wxtx" request
-// ("<object>,<money in hundredths>,6") from the account that pays that
-// object's withdrawals, keeps a ledger of the paid ones in the account's
-// store, and from that ledger gives the withdrawal records and how many
-// withdrawals of each of a payer's tiers are left today.
+// ("<object>,<money in hundredths>,6" and the request's id as a fourth field)
+// from the account that pays that object's withdrawals, keeps a ledger of the
+// paid ones in the account's store, and from that ledger gives the withdrawal
+// records and how many withdrawals of each of a payer's tiers are left today.
+// Every answer to a request with an id is recorded with it (the ledger's
+// "RequestId", the refusals beside it), so a repeated request or a question
+// about it ("wxtxQuery") gets the same answer and is never paid twice.
 #pragma once
 
 #include <functional>
@@ -34,9 +37,12 @@ public:
     struct Answer {
         std::string object;  // whose onTXCallBack it goes to
         std::string text;    // "suss", or the reason
+        std::string id;      // the request's id; empty: it came without one
     };
 
     static constexpr const char* kLedgerKey = "withdrawals";
+    // The refusals of requests with an id: {"<object>,<id>": reason}.
+    static constexpr const char* kRefusalsKey = "withdrawalRefusals";
     static constexpr const char* kPaid = "已经支付";
 
     // `now` gives the local time as "yyyy-MM-dd HH:mm:ss"; its first ten
@@ -47,6 +53,9 @@ public:
 
     // The answer to one request; nullopt when the text names no object to answer.
     std::optional<Answer> Request(const std::string& text);
+    // The recorded answer to the request "<object>,<id>" (or that there was
+    // none); nullopt when the text names no object and id.
+    std::optional<Answer> Query(const std::string& text) const;
 
     // The task data of an object's tiers: {"todayAlready", "TxTask": [...]}.
     std::string TaskData(const std::string& object) const;
@@ -57,6 +66,19 @@ public:
 
 private:
     nlohmann::json Ledger() const;
+    // A paid entry of the ledger, read field by field.
+    struct Paid {
+        int id = 0;
+        std::string object, method, time, state, requestId;
+        int money = 0;
+    };
+    // The ledger's readable entries; one that is not is logged and passed over.
+    std::vector<Paid> PaidEntries() const;
+    nlohmann::json Refusals() const;
+    // What was answered to `object`'s request `id`, if anything.
+    std::optional<std::string> Recorded(const std::string& object, const std::string& id) const;
+    // Pays the request of `parts` or says why not.
+    std::string Decide(const std::string& object, const std::vector<std::string>& parts, const std::string& text);
     int PaidToday(const std::string& object, int money) const;
 
     engine::PrefStore& store_;

@@ -20,6 +20,7 @@
 #include "host/HostJson.h"
 #include "host/Money.h"
 #include "host/PrefKeys.h"
+#include "host/SussData.h"
 #include "host/ServerTime.h"
 #include "host/TavikUtility.h"
 #include "screens/CashTexts.h"
@@ -67,6 +68,7 @@ void ShowTip(const std::string& content) {
 }  // namespace
 
 TiXianPanel::~TiXianPanel() {
+    if (WithdrawalRequests* requests = WithdrawalRequests::Instance) requests->StopListening(kName, this);
     if (instance != this) return;
     instance = nullptr;
     AndroidCallBack::routes.withdrawalTask = nullptr;
@@ -77,7 +79,6 @@ void TiXianPanel::Awake() {
     instance = this;
     AndroidCallBack::routes.withdrawalTask = [this](const std::string& data) { onTaskCallBack(data); };
     AndroidCallBack::routes.cashScreenMoney = [this] { ShowCoins(); };
-    Subscribe("onTXCallBack", [this](const HostCallbacks::Args& args) { onTXCallBack(args[0]); });
     Subscribe("onRecordCallBack", [this](const HostCallbacks::Args& args) { onRecordCallBack(args[0]); });
     Subscribe("RecordCallBack", [this](const HostCallbacks::Args& args) { RecordCallBack(args[0]); });
     AdUtility::SendMesToAndriod("getTaskState", GetNode().Name());
@@ -91,6 +92,10 @@ void TiXianPanel::Awake() {
     Bind("Panel/RulesBtn", &TiXianPanel::OpenRules);
     Bind("Panel/HostPageBtn", &TiXianPanel::OpenHostPageTip);
     Bind("SussPanel/Panel/GoOn", &TiXianPanel::SussGoOn);
+    if (WithdrawalRequests* requests = WithdrawalRequests::Instance) {
+        requests->Listen(kName, this, [this](const WithdrawalRequests::Settled& settled) { onTXCallBack(settled); });
+    }
+    ShowPending();
 }
 
 void TiXianPanel::OnOpened() {
@@ -103,6 +108,7 @@ void TiXianPanel::OnOpened() {
         FetchServerDate();
     }
     ShowCoins();
+    ShowPending();
 }
 
 void TiXianPanel::BackVoid() { ClosePanel(); }
@@ -153,7 +159,7 @@ void TiXianPanel::TakeServerDate(const std::string& date) {
     // Until the date came the list held only what was withdrawn since the screen was made: today's, kept.
     std::vector<int> withdrawn = std::exchange(sussMoney, {});
     isTrue = stored.empty() || stored != date;
-    if (!isTrue) sussMoney = StoredSussData();
+    if (!isTrue) sussMoney = SussData::Read(prefs);
     for (int money : withdrawn) {
         if (std::find(sussMoney.begin(), sussMoney.end(), money) == sussMoney.end()) sussMoney.push_back(money);
     }
@@ -167,31 +173,15 @@ void TiXianPanel::TakeServerDate(const std::string& date) {
     ShowTierCounts();
 }
 
-std::vector<int> TiXianPanel::StoredSussData() const {
-    const std::string saved = GetServices().Prefs().GetString(PrefKey::SussData);
-    std::optional<nlohmann::json> list = HostJson::Parse(saved.empty() ? "[]" : saved, "cash screen: \"SussData\"");
-    std::vector<int> amounts;
-    if (!list || !list->is_array()) {
-        engine::Log::Warning("cash screen: \"SussData\" is not a list: '" + ShortenedForLog(saved) + "'");
-        return amounts;
-    }
-    for (const auto& money : *list) {
-        const auto amount = HostJson::Integer(money, -Money::kMaxHundredths, Money::kMaxHundredths,
-                                              "cash screen: an amount of \"SussData\"");
-        if (amount) amounts.push_back(static_cast<int>(*amount));
-    }
-    return amounts;
-}
-
 void TiXianPanel::SaveSussData() {
     std::vector<int> amounts = sussMoney;
     // Before the server date is known the stored list may be today's: nothing of it is dropped yet.
     if (!dateKnown_) {
-        for (int money : StoredSussData()) {
+        for (int money : SussData::Read(GetServices().Prefs())) {
             if (std::find(amounts.begin(), amounts.end(), money) == amounts.end()) amounts.push_back(money);
         }
     }
-    GetServices().Prefs().SetString(PrefKey::SussData, amounts.empty() ? std::string() : nlohmann::json(amounts).dump());
+    SussData::Write(GetServices().Prefs(), amounts);
 }
 
 // ---- the tiers
@@ -350,21 +340,28 @@ void TiXianPanel::AddGateVideo() {
 
 void TiXianPanel::NoLowTiXian() {
     NewTxTogItme* selected = Selected();
-    if (isClickTX) {
+    WithdrawalRequests* requests = WithdrawalRequests::Instance;
+    if (isClickTX || (requests && requests->Waiting(kName))) {
         engine::Log::Info("cash screen: a withdrawal is pending; nothing more is sent");
         return;
     }
     if (!selected) return;
-    isClickTX = true;
-    pendingMoney_ = selected->money;
-    isOneTiXian = "true";
-    GetServices().Prefs().SetString(PrefKey::isOneTiXian, isOneTiXian);
-    SetWithdrawEnabled(false);
-    AdUtility::SendMesToAndriod("wxtx", GetNode().Name() + "," + std::to_string(selected->money) + ",6");
+    if (!requests) {
+        engine::Log::Error("cash screen: no request book in this scene; nothing is sent");
+        return;
+    }
+    requests->Send(kName, selected->money, [this] {
+        isOneTiXian = "true";
+        GetServices().Prefs().SetString(PrefKey::isOneTiXian, isOneTiXian);
+    });
+    ShowPending();
 }
 
-void TiXianPanel::SetWithdrawEnabled(bool enabled) {
-    if (auto* button = Part<engine::Button>(kWithdrawPath)) button->interactable = enabled;
+void TiXianPanel::ShowPending() {
+    const WithdrawalRequests* requests = WithdrawalRequests::Instance;
+    isClickTX = requests && requests->Waiting(kName);
+    if (auto* button = Part<engine::Button>(kWithdrawPath)) button->interactable = !isClickTX;
+    if (engine::Node* waiting = Part("Panel/Pending")) waiting->SetActive(isClickTX);
 }
 
 void TiXianPanel::HideVideoGate() {
@@ -374,16 +371,10 @@ void TiXianPanel::HideVideoGate() {
     }
 }
 
-void TiXianPanel::onTXCallBack(const std::string& result) {
-    if (!pendingMoney_) {
-        // A second answer, or one nobody asked for: it counts nothing.
-        engine::Log::Warning("cash screen: a withdrawal answer without a pending request is ignored: '" +
-                             ShortenedForLog(result) + "'");
-        return;
-    }
-    const int money = *std::exchange(pendingMoney_, std::nullopt);
+void TiXianPanel::onTXCallBack(const WithdrawalRequests::Settled& settled) {
     HideVideoGate();
-    if (result == "suss") {
+    const int money = settled.request.money;
+    if (settled.paid) {
         if (std::find(sussMoney.begin(), sussMoney.end(), money) == sussMoney.end()) sussMoney.push_back(money);
         SaveSussData();
         lastSuccess_ = money;
@@ -392,10 +383,9 @@ void TiXianPanel::onTXCallBack(const std::string& result) {
         AdUtility::SendMesToAndriod("getTaskState", GetNode().Name());
         AdUtility::SendMesToAndriod("callUpdateBalance");
     } else {
-        ShowTip(result);
+        ShowTip(settled.answer);
     }
-    SetWithdrawEnabled(true);
-    isClickTX = false;
+    ShowPending();
     ShowCoins();
 }
 

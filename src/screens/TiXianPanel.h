@@ -5,10 +5,12 @@
 // parts of it; the first-withdrawal video gate, the records, the rules and the
 // can-withdraw tip are dialogs of their own.
 //
-// A withdrawal goes to the host as "wxtx" ("TiXianPanel,<hundredths>,6");
-// while it is pending the withdraw button sends nothing more, and its answer
-// (onTXCallBack) counts once, for the tier that was requested, whenever it
-// comes. The tiers withdrawn today ("SussData") are emptied on a new server day.
+// A withdrawal is a request of WithdrawalRequests ("wxtx"
+// "TiXianPanel,<hundredths>,6,<id>"); while it waits (also after a restart)
+// the withdraw button sends nothing more and says so, and its answer counts
+// once, for the tier that was requested, whenever it comes (onTXCallBack
+// shows how it was settled). The tiers withdrawn today ("SussData") are
+// emptied on a new server day.
 #pragma once
 
 #include <optional>
@@ -18,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Node.h"
+#include "host/WithdrawalRequests.h"
 #include "views/Dialog.h"
 
 class NewTxTogItme;
@@ -44,13 +47,13 @@ public:
     int videoCount = 0;
     int thisVideoCount = 0;
     std::string isOneTiXian;
-    bool isClickTX = false;      // a withdrawal request is pending
+    bool isClickTX = false;      // a withdrawal request is pending (WithdrawalRequests)
     bool isOpen = false;         // the server date was asked for
     nlohmann::json coinList = nlohmann::json::array();
 
     // Host callbacks.
     void onTaskCallBack(const std::string& taskData);
-    void onTXCallBack(const std::string& result);
+    void onTXCallBack(const WithdrawalRequests::Settled& settled);
     void onRecordCallBack(const std::string& recordData);
     void RecordCallBack(const std::string& coinRecords);
 
@@ -80,11 +83,11 @@ private:
     void ShowSavings();
     void FetchServerDate();
     void TakeServerDate(const std::string& date);
-    std::vector<int> StoredSussData() const;
     // Stores the day's withdrawals ("SussData").
     void SaveSussData();
     void ShowTierCounts();
-    void SetWithdrawEnabled(bool enabled);
+    // The withdraw button and the waiting line follow the waiting request.
+    void ShowPending();
     void OpenFailurePanel();
     void HideVideoGate();
     void OpenRules();
@@ -92,7 +95,6 @@ private:
     void SussGoOn();
     NewTxTogItme* Selected() const;
 
-    std::optional<int> pendingMoney_;  // the tier of the pending request (hundredths)
     bool dateKnown_ = false;
     int lastSuccess_ = 0;
 };

@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "host/AdUtility.h"
-#include "host/CallbackText.h"
 #include "host/EnvelopeBalance.h"
 
 namespace {
@@ -40,13 +39,26 @@ void WithdrawalPanel::Awake() {
     }
     Bind(kWithdrawPath, &WithdrawalPanel::Withdraw);
     Bind("Panel/CloseBtn", &WithdrawalPanel::CloseClick);
-    Subscribe("onTXCallBack", [this](const HostCallbacks::Args& args) { onTXCallBack(args[0]); });
+    if (WithdrawalRequests* requests = WithdrawalRequests::Instance) {
+        requests->Listen(kName, this, [this](const WithdrawalRequests::Settled& settled) { onTXCallBack(settled); });
+    }
     ShowWithdrawButton();
+}
+
+WithdrawalPanel::~WithdrawalPanel() {
+    if (WithdrawalRequests* requests = WithdrawalRequests::Instance) requests->StopListening(kName, this);
+}
+
+std::optional<int> WithdrawalPanel::Pending() const {
+    const WithdrawalRequests* requests = WithdrawalRequests::Instance;
+    const WithdrawalRequests::Request* waiting = requests ? requests->Waiting(kName) : nullptr;
+    return waiting ? std::optional<int>(waiting->money) : std::nullopt;
 }
 
 void WithdrawalPanel::OnOpened() {
     T::panelManger = kPanelManger;
     ShowBalance();
+    ShowWithdrawButton();  // a request stored before a restart waits too
 }
 
 void WithdrawalPanel::OnDisable() {
@@ -76,43 +88,32 @@ void WithdrawalPanel::SetAgreement(bool on) {
 void WithdrawalPanel::CloseClick() { ClosePanel(); }
 
 void WithdrawalPanel::Withdraw() {
-    if (!agreed_ || pending_) return;
+    WithdrawalRequests* requests = WithdrawalRequests::Instance;
+    if (!agreed_ || Pending()) return;
     const int tier = kTiers[SelectedTier()] * 100;
     if (EnvelopeBalance::Hundredths() < tier) {
         ShowFloatingTip(GetServices().Strings().Get("yuanWithdrawal.insufficient"));
         return;
     }
-    pending_ = tier;
-    ShowWithdrawButton();
-    AdUtility::SendMesToAndriod("wxtx", std::string(kName) + "," + std::to_string(tier) + ",6");
-}
-
-void WithdrawalPanel::onTXCallBack(const std::string& answer) {
-    if (!pending_) {
-        engine::Log::Warning("yuan withdrawal: an answer '" + ShortenedForLog(answer) +
-                             "' without a request waiting changes nothing");
+    if (!requests) {
+        engine::Log::Error("yuan withdrawal: no request book in this scene; nothing is sent");
         return;
     }
-    const int tier = *std::exchange(pending_, std::nullopt);
+    requests->Send(kName, tier);
     ShowWithdrawButton();
+}
+
+void WithdrawalPanel::onTXCallBack(const WithdrawalRequests::Settled& settled) {
+    ShowWithdrawButton();
+    ShowBalance();
     const engine::StringTable& strings = GetServices().Strings();
-    std::string tip;
-    if (answer == "suss") {
-        if (EnvelopeBalance::Deduct(GetServices().Prefs(), tier)) {
-            tip = engine::WithValues(strings.Get("yuanWithdrawal.done"),
-                                     {HundredthsText(tier), HundredthsText(EnvelopeBalance::Hundredths())});
-        } else {
-            engine::Log::Error("yuan withdrawal: the host paid " + HundredthsText(tier) +
-                               " that the balance no longer covers; the balance stays");
-        }
-        ShowBalance();
-        if (StarGameMainView* board = StarGameMainView::Instance) board->ShowYuE();
-    } else {
-        tip = engine::WithValues(strings.Get("yuanWithdrawal.failed"), {answer.empty() ? "-" : answer});
-    }
-    if (!tip.empty()) {
-        if (StarGameMainView* board = StarGameMainView::Instance) board->ShowTip(tip);
-    }
+    const std::string tip =
+        settled.paid ? engine::WithValues(strings.Get("yuanWithdrawal.done"),
+                                          {HundredthsText(settled.request.money),
+                                           HundredthsText(EnvelopeBalance::Hundredths())})
+                     : engine::WithValues(strings.Get("yuanWithdrawal.failed"),
+                                          {settled.answer.empty() ? "-" : settled.answer});
+    if (StarGameMainView* board = StarGameMainView::Instance) board->ShowTip(tip);
 }
 
 void WithdrawalPanel::ShowBalance() {
@@ -124,8 +125,9 @@ void WithdrawalPanel::ShowBalance() {
 
 void WithdrawalPanel::ShowWithdrawButton() {
     // A host that never answers keeps the button shut: say so rather than leave it grey.
-    if (engine::Node* waiting = Part("Panel/Pending")) waiting->SetActive(pending_.has_value());
-    const bool usable = agreed_ && !pending_;
+    const bool pending = Pending().has_value();
+    if (engine::Node* waiting = Part("Panel/Pending")) waiting->SetActive(pending);
+    const bool usable = agreed_ && !pending;
     if (auto* image = Part<engine::Image>(kWithdrawPath)) image->SetSprite(usable ? kTrueSprite : kFalseSprite);
     if (auto* button = Part<engine::Button>(kWithdrawPath)) button->interactable = usable;
 }

@@ -1,9 +1,10 @@
 // The yuan withdrawal screen (board dialog 10): the envelope balance and four
 // fixed tiers. With the agreement on, withdraw either says the balance is too
-// low for the chosen tier or asks the host to pay it ("wxtx"); the button is
-// shut while that request waits. The host's "suss" (to onTXCallBack) takes
-// the requested tier off the balance, once; any other answer is shown as it
-// came. The board's back key closes the screen while it is open.
+// low for the chosen tier or asks the host to pay it (a request of
+// WithdrawalRequests); the button is shut while that request waits, also
+// after a restart. Its settling (the host's "suss" took the tier off the
+// balance, once; any other answer) is shown as it came. The board's back key
+// closes the screen while it is open.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "host/T.h"
+#include "host/WithdrawalRequests.h"
 #include "views/Dialog.h"
 
 namespace engine {
@@ -28,6 +30,7 @@ public:
     static constexpr std::array<int, 4> kTiers = {T::weixinTXNum1, T::weixinTXNum2, T::weixinTXNum3, T::weixinTXNum4};
 
     WithdrawalPanel() : Dialog("Panel") {}
+    ~WithdrawalPanel() override;
 
     // The tier chosen, 0..3.
     int SelectedTier();
@@ -35,11 +38,11 @@ public:
     // The agreement toggle: the withdraw button follows it.
     void SetAgreement(bool on);
     void Withdraw();
-    // The host's answer to the pending request.
-    void onTXCallBack(const std::string& answer);
+    // Shows how a request of this screen was settled.
+    void onTXCallBack(const WithdrawalRequests::Settled& settled);
     void CloseClick();
     // The amount of the request waiting for the host's answer, in hundredths.
-    std::optional<int> Pending() const { return pending_; }
+    std::optional<int> Pending() const;
 
 protected:
     void Awake() override;
@@ -52,5 +55,4 @@ private:
     engine::Toggle* Tier(int index);
 
     bool agreed_ = true;
-    std::optional<int> pending_;
 };

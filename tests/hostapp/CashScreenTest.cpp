@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "../app/DriverFixture.h"
+#include "../host/WithdrawalRequestText.h"
 #include "app/StarfoldGame.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
@@ -66,7 +67,7 @@ TEST(CashScreen, TheGateCountsWatchedVideosThenTheHostPaysFromItsCoinsAndListsIt
     EXPECT_TRUE(run.Run("click " + std::string(kGate) + "Btn\nwait 0.6\n").empty());
     std::vector<std::string> sent;
     for (const auto& call : game.Host().TakeCalls()) {
-        if (call.method == "wxtx") sent.push_back(std::get<std::string>(call.args.at(0)));
+        if (call.method == "wxtx") sent.push_back(WithoutRequestId(std::get<std::string>(call.args.at(0))));
     }
     EXPECT_EQ(sent, std::vector<std::string>{"TiXianPanel,30,6"});
     EXPECT_EQ(host.Account().Coins(), 150) << "0.30 at 1000 coins a unit";

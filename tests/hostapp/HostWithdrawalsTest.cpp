@@ -33,6 +33,13 @@ nlohmann::json Tiers(const std::string& taskData) {
     return remaining;
 }
 
+// A desktop host whose account lives in `data`.
+DesktopHost::Settings KeptIn(const TempDir& data) {
+    DesktopHost::Settings settings;
+    settings.dataDir = data.Path();
+    return settings;
+}
+
 }  // namespace
 
 TEST(HostWithdrawals, TheDesktopHostPaysTheCashScreenFromItsCoinsAndListsItInTheRecords) {
@@ -67,8 +74,7 @@ TEST(HostWithdrawals, TheDesktopHostPaysTheCashScreenFromItsCoinsAndListsItInThe
 
 TEST(HostWithdrawals, TheLedgerAndTheDeductionOutliveTheHostApp) {
     TempDir data;
-    DesktopHost::Settings settings;
-    settings.dataDir = data.Path();
+    const DesktopHost::Settings settings = KeptIn(data);
     {
         DesktopHost host(settings);
         host.Account().Credit(400);
@@ -134,4 +140,82 @@ TEST(HostWithdrawals, EachTierIsPaidAsOftenADayAsItAllowsAndAgainTheNextDay) {
     EXPECT_EQ(balance, 10000 - 190);
     EXPECT_EQ(nlohmann::json::parse(withdrawals.RecordData())["TxRecord"].size(), 4u);
     EXPECT_FALSE(withdrawals.Request(",30,6")) << "nobody to answer";
+}
+
+TEST(HostWithdrawals, ARequestsIdGetsItsRecordedAnswerAgainAndIsNeverPaidTwice) {
+    TempDir data;
+    const DesktopHost::Settings settings = KeptIn(data);
+    {
+        DesktopHost host(settings);
+        host.Account().Credit(400);
+        EXPECT_EQ(host.Withdrawals().Request("TiXianPanel,30,6,aaaa").value().text, "suss");
+        EXPECT_NE(host.Withdrawals().Request("TiXianPanel,100,6,bbbb").value().text, "suss") << "100 coins left";
+    }
+    DesktopHost host(settings);  // the ledger and the refusals outlive the host app
+    host.Account().Credit(5000);
+    struct Case {
+        const char* name;
+        std::string question;
+        bool request;  // asked as a repeated "wxtx", not as "wxtxQuery"
+        const char* answerHas;
+    };
+    for (const Case& c : {Case{"a paid request asked about", "TiXianPanel,aaaa", false, "suss"},
+                          Case{"a paid request sent again", "TiXianPanel,30,6,aaaa", true, "suss"},
+                          Case{"a refused request asked about", "TiXianPanel,bbbb", false, "Not enough coins"},
+                          Case{"a refused request sent again", "TiXianPanel,100,6,bbbb", true, "Not enough coins"},
+                          Case{"an id it never saw", "TiXianPanel,cccc", false, "never received"},
+                          Case{"an id of another screen", "WithdrawalPanel,aaaa", false, "never received"}}) {
+        SCOPED_TRACE(c.name);
+        auto answer = c.request ? host.Withdrawals().Request(c.question) : host.Withdrawals().Query(c.question);
+        ASSERT_TRUE(answer);
+        EXPECT_NE(answer->text.find(c.answerHas), std::string::npos) << answer->text;
+        EXPECT_EQ(answer->id, c.question.substr(c.question.rfind(',') + 1)) << "the id is echoed";
+        EXPECT_EQ(host.Account().Coins(), 5100) << "nothing paid again";
+        EXPECT_EQ(nlohmann::json::parse(host.Withdrawals().RecordData())["TxRecord"].size(), 1u);
+    }
+    EXPECT_FALSE(host.Withdrawals().Query("TiXianPanel")) << "no id: nothing to answer";
+}
+
+TEST(HostWithdrawals, TheDesktopHostEchoesTheIdAsASecondTextAndAnswersQuestions) {
+    DriverRun run;
+    run.Run("wait 0.1\n");
+    DesktopHost& host = *run.driver.Game().Desktop();
+    std::vector<HostCallbacks::Args> answers;
+    run.driver.Game().Callbacks().Register("TiXianPanel", "onTXCallBack",
+                                           [&](const HostCallbacks::Args& a) { answers.push_back(a); });
+    host.Account().Credit(2000);
+    AdUtility::SendMesToAndriod("wxtx", "TiXianPanel,30,6,abcd");
+    AdUtility::SendMesToAndriod("wxtx", "TiXianPanel,100,6");  // an old request: one text back
+    EXPECT_TRUE(AdUtility::Ask("wxtxQuery", "TiXianPanel,abcd"));
+    EXPECT_FALSE(AdUtility::Ask("wxtxQuery", "no id"));
+    run.Run("wait 0.1\n");
+    EXPECT_EQ(answers, (std::vector<HostCallbacks::Args>{{"suss", "abcd"}, {"suss"}, {"suss", "abcd"}}));
+    EXPECT_EQ(host.Account().Coins(), 700) << "0.30 and 1.00 paid, the question paid nothing";
+}
+
+TEST(HostWithdrawals, LedgerEntriesOfAnotherShapeArePassedOverNotThrown) {
+    DriverRun run;
+    run.Run("wait 0.1\n");
+    DesktopHost& host = *run.driver.Game().Desktop();
+    ScreenAnswers screen(run, "TiXianPanel");
+    // A ledger written by another version, or damaged: fields of other types beside a sound entry.
+    host.Account().Store().SetString(HostWithdrawals::kLedgerKey, R"([
+        {"Id": 1, "Object": "TiXianPanel", "Method": "coins", "Time": 5, "Money": 30, "TaskState": "已经支付"},
+        {"Id": 2, "Object": "TiXianPanel", "Method": "coins", "Time": "2027-01-04 10:00:00", "Money": "30",
+         "TaskState": "已经支付"},
+        {"Id": 3, "Object": "TiXianPanel", "Method": "coins", "Time": "2027-01-04 10:00:00", "Money": 30,
+         "TaskState": "已经支付", "RequestId": 7},
+        "not a record",
+        {"Id": 4, "Object": "TiXianPanel", "Method": "coins", "Time": "2020-01-01 11:00:00", "Money": 100,
+         "TaskState": "已经支付"}])");
+    host.Account().Credit(1234);
+    AdUtility::SendMesToAndriod("getTxRecord", "TiXianPanel");
+    AdUtility::SendMesToAndriod("wxtx", "TiXianPanel,100,6,0123456789abcdef");
+    run.Run("wait 0.1\n");
+    ASSERT_EQ(screen.by["onRecordCallBack"].size(), 1u);
+    const auto records = nlohmann::json::parse(screen.by["onRecordCallBack"][0])["TxRecord"];
+    ASSERT_EQ(records.size(), 1u) << "only the sound entry is a record";
+    EXPECT_EQ(records[0]["Id"], 4);
+    EXPECT_EQ(records[0]["Money"], 100);
+    EXPECT_EQ(screen.by["onTXCallBack"], std::vector<std::string>{"suss"}) << "the host goes on paying";
 }

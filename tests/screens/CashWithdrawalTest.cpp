@@ -13,6 +13,7 @@
 #include "../LogWatch.h"
 #include "../LoopbackServer.h"
 #include "../app/DriverFixture.h"
+#include "../host/WithdrawalRequestText.h"
 #include "OpenDialogs.h"
 #include "app/StarfoldGame.h"
 #include "engine/prefs/PrefStore.h"
@@ -87,7 +88,7 @@ struct CashRun {
     std::vector<std::string> Withdrawals() {
         std::vector<std::string> sent;
         for (const auto& call : Game().Host().TakeCalls()) {
-            if (call.method == "wxtx") sent.push_back(std::get<std::string>(call.args.at(0)));
+            if (call.method == "wxtx") sent.push_back(WithoutRequestId(std::get<std::string>(call.args.at(0))));
         }
         return sent;
     }

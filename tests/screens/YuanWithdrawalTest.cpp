@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "../app/DriverFixture.h"
+#include "../host/WithdrawalRequestText.h"
 #include "OpenDialogs.h"
 #include "app/StarfoldGame.h"
 #include "engine/prefs/PrefStore.h"
@@ -33,6 +34,12 @@ engine::Node* At(DriverRun& run, const std::string& path) { return run.driver.Ga
 std::string Click(const std::string& part) { return "click " + std::string(kScreen) + part + "\n"; }
 std::string Answer(const std::string& text) { return "host WithdrawalPanel onTXCallBack " + text + "\nframes 1\n"; }
 int Balance() { return EnvelopeBalance::Hundredths(); }
+// The "wxtx" requests sent since the last look at the calls, without their ids.
+std::vector<json> Requests(DriverRun& run) {
+    std::vector<json> requests;
+    for (const json& args : run.CallsTo("wxtx")) requests.push_back(json::array({WithoutRequestId(args[0])}));
+    return requests;
+}
 std::string FloatingTip(DriverRun& run) {
     engine::Node* tip = At(run, "GameRoot/Canvas/WithdrawalPanel/Adtip/Text");
     return tip ? tip->GetComponent<engine::Text>()->text : "";
@@ -100,7 +107,7 @@ TEST(YuanWithdrawal, WithdrawAsksTheHostOnlyForATierTheBalanceCovers) {
         SCOPED_TRACE(std::string(c.balance) + " " + c.choice);
         YuanRun run(c.balance);
         run.Run(c.choice + Click("WithdrawBtn") + "frames 1\n");
-        const std::vector<json> requests = run.CallsTo("wxtx");
+        const std::vector<json> requests = Requests(run);
         EXPECT_EQ(requests, c.request.is_null() ? std::vector<json>{} : std::vector<json>{c.request});
         EXPECT_EQ(FloatingTip(run), c.tip);
         EXPECT_EQ(WithdrawUsable(run), c.request.is_null() && c.choice != Click("Agree")) << "shut while it waits";
@@ -174,7 +181,7 @@ TEST(YuanWithdrawal, EnvelopesFromNothingReachTheWithdrawalLineExactlyAndTheHost
     EXPECT_EQ(run.driver.Game().Desktop()->Account().EnvelopeWallet(), 10000);
     run.Run("wait 3.2\nclick GameRoot/Canvas/GiveHBDoubleView/Panel/CloseBtn\nwait 0.5\nclick " + std::string(kBoard) +
             "YuE\nwait 0.5\ncalls\n" + Click("WithdrawBtn") + "frames 1\n");
-    EXPECT_EQ(run.CallsTo("wxtx"), std::vector<json>{json::array({"WithdrawalPanel,10000,6"})});
+    EXPECT_EQ(Requests(run), std::vector<json>{json::array({"WithdrawalPanel,10000,6"})});
     run.Run("frames 2\n");  // the host's answer
     EXPECT_EQ(Balance(), 0);
     EXPECT_EQ(run.driver.Game().Desktop()->Account().EnvelopeWallet(), 0) << "the host paid it from the same wallet";

@@ -43,6 +43,7 @@ public class VantaRequest {
     public static void launchCash() { host.call("launchCash"); }
     public static void showDialog(int a0) { host.call("showDialog", a0); }
     public static void wxtx(String a0) { host.call("wxtx", a0); }
+    public static boolean wxtxQuery(String a0) { return asBoolean(host.call("wxtxQuery", a0)); }
     public static void getTaskState(String a0) { host.call("getTaskState", a0); }
     public static void getTxRecord(String a0) { host.call("getTxRecord", a0); }
     public static void envelopeCredit(String a0) { host.call("envelopeCredit", a0); }
