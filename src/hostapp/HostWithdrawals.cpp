@@ -35,14 +35,16 @@ HostWithdrawals::HostWithdrawals(engine::PrefStore& store, std::function<std::st
 
 void HostWithdrawals::AddPayer(const std::string& object, Payer payer) { payers_[object] = std::move(payer); }
 
-nlohmann::json HostWithdrawals::Ledger() const {
-    auto ledger = nlohmann::json::parse(store_.GetString(kLedgerKey, "[]"), nullptr, false);
-    if (!ledger.is_array()) {
-        engine::Log::Error("the desktop host's withdrawal ledger is not readable; it starts anew");
-        return nlohmann::json::array();
+nlohmann::json HostWithdrawals::Stored(const char* key, nlohmann::json empty, const char* what) const {
+    auto stored = nlohmann::json::parse(store_.GetString(key), nullptr, false);
+    if (store_.HasKey(key) && stored.type() != empty.type()) {
+        engine::Log::Error(std::string("the desktop host's withdrawal ") + what + " not readable; it starts anew");
+        return empty;
     }
-    return ledger;
+    return stored.type() == empty.type() ? stored : empty;
 }
+
+nlohmann::json HostWithdrawals::Ledger() const { return Stored(kLedgerKey, nlohmann::json::array(), "ledger is"); }
 
 std::vector<HostWithdrawals::Paid> HostWithdrawals::PaidEntries() const {
     std::vector<Paid> entries;
@@ -80,12 +82,7 @@ int HostWithdrawals::LeftToday(const std::string& object, int money) const {
 }
 
 nlohmann::json HostWithdrawals::Refusals() const {
-    auto refusals = nlohmann::json::parse(store_.GetString(kRefusalsKey, "{}"), nullptr, false);
-    if (!refusals.is_object()) {
-        engine::Log::Error("the desktop host's withdrawal refusals are not readable; they start anew");
-        return nlohmann::json::object();
-    }
-    return refusals;
+    return Stored(kRefusalsKey, nlohmann::json::object(), "refusals are");
 }
 
 std::optional<std::string> HostWithdrawals::Recorded(const std::string& object, const std::string& id) const {

@@ -65,6 +65,8 @@ public:
     int LeftToday(const std::string& object, int money) const;
 
 private:
+    // The JSON stored under `key`: `empty` when there is none, or (logged) when it is of another type.
+    nlohmann::json Stored(const char* key, nlohmann::json empty, const char* what) const;
     nlohmann::json Ledger() const;
     // A paid entry of the ledger, read field by field.
     struct Paid {
