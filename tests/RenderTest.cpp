@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Pictures.h"
 #include "TestAssets.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
@@ -385,9 +386,10 @@ TEST_F(RenderTest, APictureMadeWhileRunningDrawsLikeASprite) {
     engine::AssetStore assets(dir_);
     auto renderer = engine::SdlRenderer::CreateOffscreen(assets);
     ASSERT_TRUE(renderer);
-    auto picture = assets.Pictures().Add(
-        "logo", FileText(std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/Pictures/logo_small.png"));
-    ASSERT_TRUE(picture);
+    auto picture = AddAndWait(assets.Pictures(), "logo",
+                              FileText(std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/Pictures/logo_small.png"))
+                       .picture;
+    ASSERT_TRUE(picture) << "decoded";
     renderer->Render(ListOf({Box({540, 960}, {128, 128}, kWhite, picture->sprite)}));
     const std::string png = (dir_ / "picture.png").string();
     ASSERT_TRUE(renderer->SavePng(png));

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../LogWatch.h"
+#include "../Pictures.h"
 #include "../TestAssets.h"
 #include "../app/DriverFixture.h"
 #include "BoardParts.h"
@@ -348,6 +350,20 @@ TEST(Overlay, LogosComeFromLocalFilesAndAMissingOneHidesItsImage) {
         }
         EXPECT_EQ(run.Part("TxPro/Bar/Fill")->GetComponent<engine::Image>()->color, (engine::Color{255, 128, 0, 255}));
     }
+}
+
+TEST(Overlay, ALogoTooLargeToHoldIsRefusedFromItsHeaderAndHidden) {
+    TempDir files;
+    const std::string huge = (files.Path() / "logo.png").string();
+    std::ofstream(huge, std::ios::binary) << PngHeader(30000, 30000);
+    OverlayRun run;
+    LogWatch refused("30000 x 30000 pixels: larger than 4096 pixels a side");
+    run.Host("ChangeLogo", huge + "," + huge + ",#ff8000");
+    ASSERT_TRUE(FramesUntilAnswered(run));
+    EXPECT_FALSE(run.Shown("TxPro/LittleLogo"));
+    EXPECT_FALSE(run.Shown("FakePart/FakeBtn/MoenyIcon"));
+    EXPECT_FALSE(run.Shown("TxPro/BigLogo"));
+    EXPECT_EQ(refused.seen.size(), 2u) << "each logo's refusal is logged";
 }
 
 TEST(Overlay, TheMoneyTextsFollowTheHostsFreshMoneyCallback) {
