@@ -52,14 +52,14 @@ TEST(PictureHeader, TellsAPngsOrJpegsSizeWithoutDecodingIt) {
 TEST(PictureStore, APictureTooLargeIsRefusedFromItsHeaderBeforeDecoding) {
     engine::PictureStore store;
     for (const auto& [bytes, size] : {std::pair{PngHeader(16000, 16000), "16000 x 16000"},
-                                      std::pair{PngHeader(4096, 4097), "4096 x 4097"},
+                                      std::pair{PngHeader(2048, 2049), "2048 x 2049"},
                                       std::pair{JpegHeader(30000, 30000), "30000 x 30000"}}) {
         SCOPED_TRACE(size);
         const PictureAnswer answer = AddAndWait(store, "logo", bytes);
         ASSERT_TRUE(answer.answered);
         EXPECT_FALSE(answer.picture);
         // The bytes after the header hold no picture: a decoder would have said so instead.
-        EXPECT_EQ(answer.why, std::string(size) + " pixels: larger than 4096 pixels a side");
+        EXPECT_EQ(answer.why, std::string(size) + " pixels: larger than 2048 pixels a side");
     }
 }
 

@@ -152,7 +152,7 @@ TEST(WeChatCallBack, AnEndlessOrHugeAvatarIsCutAtItsLimitAndTheGameOpensAllTheSa
              Case{"file://" + pipe.string(), "not a regular file"},
              Case{"file://" + large.string(), "larger than"},
              Case{endless.Url("/avatar.png"), "larger than"},
-             Case{"file://" + huge.string(), "16000 x 16000 pixels: larger than 4096 pixels a side"},
+             Case{"file://" + huge.string(), "16000 x 16000 pixels: larger than 2048 pixels a side"},
          }) {
         SCOPED_TRACE(c.avatar);
         DriverRun run(1, "script");

@@ -23,12 +23,14 @@ namespace engine {
 class PictureStore {
 public:
     static constexpr std::string_view kScheme = "Picture://";
-    // The game draws these pictures at a few hundred pixels a side at most;
-    // one this large already takes 64 MB as pixels.
-    static constexpr int kMaxSide = 4096;
+    // The game draws these pictures at a few hundred pixels a side at most
+    // (an avatar at 255, an icon at 122); one this large takes 16 MB as
+    // pixels and as much again while it decodes, which keeps the game's peak
+    // under 120 MB (at 4096 a side it reached 135 MB).
+    static constexpr int kMaxSide = 2048;
     // The most bytes a picture's file may have where the game reads one from
-    // outside (a download, a host's file): a PNG or JPEG of kMaxSide a side at
-    // photo quality fits; more is no picture the game would hold.
+    // outside (a download, a host's file): a PNG or JPEG of kMaxSide a side
+    // fits, even a photo as a PNG; more is no picture the game would hold.
     static constexpr std::size_t kMaxFileBytes = 8 * 1024 * 1024;
 
     struct Picture {

@@ -26,6 +26,13 @@ constexpr std::size_t kMaxShapedTexts = 256;
 
 constexpr std::size_t kMaxWidths = 1024;
 
+// A rendered text is a texture of its whole width: one line of 60,000
+// characters took 300 MB. A longer piece is drawn in stretches of this many
+// characters, and only the stretches that land on the target are rendered.
+constexpr std::size_t kStretchCharacters = 48;
+// Below this many bytes a piece is one stretch, unmeasured.
+constexpr std::size_t kLongPieceBytes = 4 * kStretchCharacters;
+
 // How wide a piece of a run is in the run's font.
 using RunWidth = std::function<float(std::size_t run, const std::string& text)>;
 
@@ -239,23 +246,48 @@ void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
 
     auto rendered = [&](Color color) { return bakeColours_ ? Rgb(color) : kWhite; };
     auto place = [&](Vec2 at) { return centre + at * stretch; };
+    int targetWidth = 0;
+    int targetHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
+    // Whether a stretch this wide at `at` lands on the target (a turned text is drawn whole).
+    auto onTarget = [&](Vec2 at, float width) {
+        if (text.box.angle != 0.0f) return true;
+        const float left = place(at).x - static_cast<float>(outline) * stretch;
+        return left < static_cast<float>(targetWidth) && left + (width + 2.0f * static_cast<float>(outline)) * stretch > 0.0f;
+    };
     for (TextPiece& piece : laid.layout.pieces) {
         if (IsBlank(piece.text)) continue;
         const TextRun& run = laid.runs[piece.run];
-        Vec2 at = topLeft + piece.topLeft;
-        FontKey fill = laid.keys[piece.run];
-        TextKey key{{fill.face, fill.pixels, outline, fill.script}, rendered(text.outline),
-                    Drawn(laid, piece.run, piece.text)};
-        if (outline > 0) {
-            Color color = text.outline;
-            color.a = static_cast<std::uint8_t>((color.a * run.color.a + 127) / 255);
-            Paint(*Render(key), place(at - Vec2{static_cast<float>(outline), static_cast<float>(outline)}), stretch,
-                  color, text, centre);
+        const FontKey fill = laid.keys[piece.run];
+        std::vector<Stretch> parts = Stretches(fill, Drawn(laid, piece.run, piece.text));
+        for (Stretch& part : parts) {
+            const Vec2 at = topLeft + piece.topLeft + Vec2{part.x, 0.0f};
+            if (IsBlank(part.text) || !onTarget(at, parts.size() == 1 ? piece.width : Width(fill, part.text))) continue;
+            TextKey key{{fill.face, fill.pixels, outline, fill.script}, rendered(text.outline), std::move(part.text)};
+            if (outline > 0) {
+                Color color = text.outline;
+                color.a = static_cast<std::uint8_t>((color.a * run.color.a + 127) / 255);
+                Paint(*Render(key), place(at - Vec2{static_cast<float>(outline), static_cast<float>(outline)}), stretch,
+                      color, text, centre);
+            }
+            key.font.outline = 0;
+            key.colour = rendered(run.color);
+            Paint(*Render(key), place(at), stretch, run.color, text, centre);
         }
-        key.font.outline = 0;
-        key.colour = rendered(run.color);
-        Paint(*Render(key), place(at), stretch, run.color, text, centre);
     }
+}
+
+std::vector<TextPainter::Stretch> TextPainter::Stretches(const FontKey& key, const std::string& drawn) {
+    if (drawn.size() < kLongPieceBytes) return {{0.0f, drawn}};
+    std::vector<Stretch> stretches;
+    float x = 0.0f;
+    for (std::size_t at = 0; at < drawn.size();) {
+        const std::size_t from = at;
+        at += LeadingClusters(std::string_view(drawn).substr(from), kStretchCharacters);
+        stretches.push_back({x, drawn.substr(from, at - from)});
+        x += Width(key, stretches.back().text);
+    }
+    return stretches;
 }
 
 float TextPainter::SnappedScale(float scale) {
