@@ -27,11 +27,11 @@ constexpr std::size_t kMaxShapedTexts = 256;
 constexpr std::size_t kMaxWidths = 1024;
 
 // A rendered text is a texture of its whole width: one line of 60,000
-// characters took 300 MB. A longer piece is drawn in stretches of this many
-// characters, and only the stretches that land on the target are rendered.
+// characters took 300 MB. A piece wider than this many pixels (wider than
+// any screen's canvas) is drawn in stretches of kStretchCharacters, and only
+// the stretches that land on the target are rendered.
+constexpr float kMaxPiecePixels = 2048.0f;
 constexpr std::size_t kStretchCharacters = 48;
-// Below this many bytes a piece is one stretch, unmeasured.
-constexpr std::size_t kLongPieceBytes = 4 * kStretchCharacters;
 
 // How wide a piece of a run is in the run's font.
 using RunWidth = std::function<float(std::size_t run, const std::string& text)>;
@@ -259,7 +259,7 @@ void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
         if (IsBlank(piece.text)) continue;
         const TextRun& run = laid.runs[piece.run];
         const FontKey fill = laid.keys[piece.run];
-        std::vector<Stretch> parts = Stretches(fill, Drawn(laid, piece.run, piece.text));
+        std::vector<Stretch> parts = Stretches(fill, Drawn(laid, piece.run, piece.text), piece.width);
         for (Stretch& part : parts) {
             const Vec2 at = topLeft + piece.topLeft + Vec2{part.x, 0.0f};
             if (IsBlank(part.text) || !onTarget(at, parts.size() == 1 ? piece.width : Width(fill, part.text))) continue;
@@ -277,8 +277,8 @@ void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
     }
 }
 
-std::vector<TextPainter::Stretch> TextPainter::Stretches(const FontKey& key, const std::string& drawn) {
-    if (drawn.size() < kLongPieceBytes) return {{0.0f, drawn}};
+std::vector<TextPainter::Stretch> TextPainter::Stretches(const FontKey& key, const std::string& drawn, float width) {
+    if (width <= kMaxPiecePixels) return {{0.0f, drawn}};
     std::vector<Stretch> stretches;
     float x = 0.0f;
     for (std::size_t at = 0; at < drawn.size();) {

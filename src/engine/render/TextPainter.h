@@ -108,8 +108,9 @@ private:
         float x = 0.0f;
         std::string text;
     };
-    // A piece's drawn text in stretches short enough for a texture each, placed one after another.
-    std::vector<Stretch> Stretches(const FontKey& key, const std::string& drawn);
+    // A piece's drawn text, `width` font pixels wide, in stretches narrow enough for a texture each,
+    // placed one after another.
+    std::vector<Stretch> Stretches(const FontKey& key, const std::string& drawn, float width);
 
     int FaceId(const std::string& fontKey, Script script);
     FontData ReadFile(const std::filesystem::path& file);
