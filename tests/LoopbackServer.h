@@ -20,8 +20,8 @@
 
 #include "engine/net/HttpClient.h"
 
-// Answers GET on every path with the status and body set last, and
-// remembers the paths asked.
+// Answers GET on every path with the status and body set last (or a body
+// that never ends), and remembers the paths asked.
 class AnsweringServer {
 public:
     AnsweringServer() {
@@ -29,6 +29,14 @@ public:
             std::lock_guard lock(mutex_);
             paths_.push_back(request.path);
             response.status = status_;
+            if (endless_) {
+                // Chunks for as long as the client takes them; no length is announced.
+                response.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
+                    static const std::string chunk(64 * 1024, 'x');
+                    return sink.write(chunk.data(), chunk.size());
+                });
+                return;
+            }
             response.set_content(body_, "application/json");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -46,6 +54,12 @@ public:
         std::lock_guard lock(mutex_);
         body_ = std::move(body);
         status_ = status;
+        endless_ = false;
+    }
+    void AnswerEndlessly() {
+        std::lock_guard lock(mutex_);
+        status_ = 200;
+        endless_ = true;
     }
     std::vector<std::string> Paths() {
         std::lock_guard lock(mutex_);
@@ -63,6 +77,7 @@ private:
     std::string body_;
     std::vector<std::string> paths_;
     int status_ = 200;
+    bool endless_ = false;
     int port_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Pictures.h"
 #include "TestAssets.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
@@ -381,13 +382,43 @@ TEST_F(RenderTest, TextWrapsRunsKeepTheirColoursAndOutlineIsDrawnUnderneath) {
     EXPECT_GT(blue, 500);
 }
 
+TEST_F(RenderTest, ALineFarLongerThanTheScreenIsDrawnOnlyWhereItShows) {
+    auto line = [](std::size_t words, float shift) {
+        std::string text;
+        for (std::size_t i = 0; i < words; ++i) text += "Starfold ";
+        TextDraw d = Text(text, {540.0f + shift, 960}, {1000, 120});
+        d.wrap = false;
+        d.hAlign = engine::HAlign::Left;
+        return d;
+    };
+    for (float shift : {0.0f, -20000.0f}) {
+        SCOPED_TRACE(shift);
+        // The short line is one texture; the long one runs far off the screen on either side.
+        Image shortLine = Draw(ListOf({line(2, 0.0f)}), "short.png");
+        Image longLine = Draw(ListOf({line(6000, shift)}), "long.png");
+        EXPECT_LT(renderer_->Stats().textBytes, 8u << 20) << "textures of what shows, not of the whole line";
+        if (shift != 0.0f) {
+            EXPECT_GT(FindInk(longLine, 0, 900, 1080, 1020).count, 1000) << "the middle of the line shows";
+            continue;
+        }
+        Ink ink = FindInk(shortLine, 0, 0, 1080, 1920);
+        ASSERT_GT(ink.count, 1000);
+        int differing = 0;
+        for (int y = ink.top; y <= ink.bottom; ++y) {
+            for (int x = 0; x <= ink.right; ++x) differing += !Near(shortLine.At(x, y), longLine.At(x, y));
+        }
+        EXPECT_EQ(differing, 0) << "the long line starts as the short one does";
+    }
+}
+
 TEST_F(RenderTest, APictureMadeWhileRunningDrawsLikeASprite) {
     engine::AssetStore assets(dir_);
     auto renderer = engine::SdlRenderer::CreateOffscreen(assets);
     ASSERT_TRUE(renderer);
-    auto picture = assets.Pictures().Add(
-        "logo", FileText(std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/Pictures/logo_small.png"));
-    ASSERT_TRUE(picture);
+    auto picture = AddAndWait(assets.Pictures(), "logo",
+                              FileText(std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/Pictures/logo_small.png"))
+                       .picture;
+    ASSERT_TRUE(picture) << "decoded";
     renderer->Render(ListOf({Box({540, 960}, {128, 128}, kWhite, picture->sprite)}));
     const std::string png = (dir_ / "picture.png").string();
     ASSERT_TRUE(renderer->SavePng(png));

@@ -196,6 +196,7 @@ void StarfoldGame::Frame(engine::Micros delta) {
     callbacks_->DeliverPending();  // host callbacks arrive between frames
     crashLog_->DeliverPending();   // and crash reports leave between frames
     http_->Poll();                 // finished web requests answer between frames too
+    assets_->Pictures().Poll();    // and pictures decoded off the main thread come in
     scene_->RunFrame();
 }
 

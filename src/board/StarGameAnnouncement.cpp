@@ -1,9 +1,13 @@
 // The overlay's announcement line: it opens, its text scrolls through at 80
 // units a second, it closes, and 3 s later it runs again, until the player
 // closes it or the host sends another announcement, which replaces it at once.
+// It keeps what a scroll can show of the host's text (its first 256
+// characters), logging what it cut.
 #include "board/StarGameMainNewView.h"
 
 #include "engine/Services.h"
+#include "engine/core/Log.h"
+#include "engine/text/Script.h"
 #include "engine/render/TextWidths.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
@@ -15,7 +19,13 @@ void StarGameMainNewView::GetAnnouncements(const std::string& s) {
     StopLine();
     AdUtility::Report("Vanta_PMD_Show");
     paoMaDeng->SetActive(true);
-    t = StartCoroutine(RunLine(s));
+    std::string kept = s.substr(0, engine::LeadingClusters(s, kMaxAnnouncementCharacters));
+    if (kept.size() < s.size()) {
+        engine::Log::Warning("host announcement cut to its first " + std::to_string(kMaxAnnouncementCharacters) +
+                             " characters: " + std::to_string(s.size() - kept.size()) + " of its " +
+                             std::to_string(s.size()) + " bytes dropped");
+    }
+    t = StartCoroutine(RunLine(std::move(kept)));
 }
 
 void StarGameMainNewView::StopLine() {

@@ -258,10 +258,11 @@ void StarGameMainNewView::LoadLogo(std::vector<engine::Image*> images, const std
     }
     engine::PictureStore& pictures = GetServices().Assets().Pictures();
     http->Get(engine::FileUrl(std::filesystem::absolute(path, error).string()), kLogoRead,
+              engine::PictureStore::kMaxFileBytes,
               [show, &pictures, name, path](const engine::HttpResult& read) {
                   if (!read.ok) engine::Log::Warning("host logo '" + ShortenedForLog(path) + "' cannot be read: " + read.error);
-                  const auto picture = read.ok ? AdUtility::GetSprite(pictures, name, read.body) : std::nullopt;
-                  show(picture ? &*picture : nullptr);
+                  if (!read.ok) return show(nullptr);
+                  AdUtility::GetSprite(pictures, name, read.body, show);
               });
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     static constexpr double kBoxLock = 2.0;
     static constexpr std::chrono::milliseconds kLogoRead{5000};
     static constexpr float kScrollSpeed = 80.0f;  // units per second
+    // The characters of an announcement the line keeps: at 80 units a second
+    // they scroll through in about a minute, and the host sends the next one
+    // within two; the rest would never be read.
+    static constexpr std::size_t kMaxAnnouncementCharacters = 256;
     static constexpr double kLineGrowth = 0.5;
     static constexpr double kLineRepeat = 3.0;
     static constexpr float kLineTextHidden = 1010.0f;  // the text's height while the line grows

@@ -136,13 +136,12 @@ void AdUtility::ShowDialog(int index) {
     Report(index == 0 ? "firstcash_click" : "appbox_click");
 }
 
-std::optional<engine::PictureStore::Picture> AdUtility::GetSprite(engine::PictureStore& pictures, std::string_view name,
-                                                                  std::string_view bytes) {
-    std::string why;
-    auto picture = pictures.Add(name, bytes, &why);
-    if (!picture) {
-        engine::Log::Warning("picture '" + std::string(name) + "' (" + std::to_string(bytes.size()) +
-                             " bytes) cannot be decoded: " + why);
-    }
-    return picture;
+void AdUtility::GetSprite(engine::PictureStore& pictures, std::string name, std::string bytes,
+                          std::function<void(const engine::PictureStore::Picture*)> shown) {
+    const std::string what = "picture '" + name + "' (" + std::to_string(bytes.size()) + " bytes)";
+    pictures.Add(std::move(name), std::move(bytes),
+                 [what, shown = std::move(shown)](const engine::PictureStore::Picture* picture, const std::string& why) {
+                     if (!picture) engine::Log::Warning(what + " cannot be decoded: " + why);
+                     if (shown) shown(picture);
+                 });
 }

@@ -2,6 +2,7 @@
 // and reports, on the call forms of HostCall.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,9 +50,11 @@ public:
     static void OpenTXPanel(int index);
     static void ShowDialog(int index);
     // PNG or JPEG bytes as the newest picture `name` of the run, at the
-    // picture's own size; nullopt, logged, when they are not such a picture.
-    static std::optional<engine::PictureStore::Picture> GetSprite(engine::PictureStore& pictures, std::string_view name,
-                                                                  std::string_view bytes);
+    // picture's own size, decoded off the main thread: `shown` gets it at a
+    // later frame, or null, logged, when they are not such a picture or one
+    // too large.
+    static void GetSprite(engine::PictureStore& pictures, std::string name, std::string bytes,
+                          std::function<void(const engine::PictureStore::Picture*)> shown);
 };
 
 // Money text rules, shared by the operations above: trims trailing zeros of a

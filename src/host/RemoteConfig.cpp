@@ -119,7 +119,7 @@ void Connet::Start() {
     if (!url.ends_with('/')) url += '/';
     url += kPath;
     engine::NodeRef self = GetNode().Ref();
-    g_http->Get(url, kTimeout, [self](const engine::HttpResult& result) {
+    g_http->Get(url, kTimeout, kMaxBytes, [self](const engine::HttpResult& result) {
         engine::Node* node = self.Get();
         Connet* loader = node ? node->GetComponent<Connet>() : nullptr;
         if (!loader) return;

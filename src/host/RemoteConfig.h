@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -65,6 +66,8 @@ public:
     static constexpr const char* kPath = "config/com.ostrelapp/gameconfig-kestrine.json";
     static constexpr const char* kLocalCopy = "StarData.txt";
     static constexpr std::chrono::milliseconds kTimeout{5000};
+    // The record holds a few small objects and arrays; a megabyte is far more than any of its versions.
+    static constexpr std::size_t kMaxBytes = 1024 * 1024;
 
     // The client, the configuration host ("http://host[:port]", empty: no
     // request) and the folder of the local copy (empty: none). Set by the app.

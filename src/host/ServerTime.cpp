@@ -57,7 +57,7 @@ void ServerTime::RequestDate(std::function<void(std::optional<std::string>)> don
         done(std::nullopt);
         return;
     }
-    g_http->Get(g_endpoint, g_timeout, [done = std::move(done)](const engine::HttpResult& result) {
+    g_http->Get(g_endpoint, g_timeout, kMaxAnswerBytes, [done = std::move(done)](const engine::HttpResult& result) {
         if (!result.ok) {
             engine::Log::Warning("server time request failed: " + result.error);
             done(std::nullopt);

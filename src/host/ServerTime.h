@@ -7,6 +7,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ class PrefStore;
 class ServerTime {
 public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{5000};
+    // The answer is a JSON object of two times; a body of more is no such answer.
+    static constexpr std::size_t kMaxAnswerBytes = 16 * 1024;
 
     // The client that carries the requests and the endpoint they go to (set
     // by the app; without either, every request fails at once, before the

@@ -61,11 +61,15 @@ void InstallPanel::GetIconSprite(const std::string& base64) {
                              "'); the icon stays");
         return;
     }
-    auto picture = AdUtility::GetSprite(GetServices().Assets().Pictures(), "install-icon", *bytes);
-    if (!picture) return;  // logged; the icon stays
-    if (auto* icon = Part<engine::Image>(kIconPath)) icon->SetSprite(picture->sprite);
-    // A new task to show: the panel comes in.
-    GameActive(true);
+    AdUtility::GetSprite(GetServices().Assets().Pictures(), "install-icon", std::move(*bytes),
+                         [self = GetNode().Ref()](const engine::PictureStore::Picture* picture) {
+                             engine::Node* node = self.Get();
+                             auto* panel = node ? node->GetComponent<InstallPanel>() : nullptr;
+                             if (!picture || !panel) return;  // logged; the icon stays
+                             if (auto* icon = panel->Part<engine::Image>(kIconPath)) icon->SetSprite(picture->sprite);
+                             // A new task to show: the panel comes in.
+                             panel->GameActive(true);
+                         });
 }
 
 void InstallPanel::OnClick() {

@@ -89,7 +89,7 @@ void WeChatCallBack::LoadAvatar(const std::string& address) {
         AvatarArrived(request, false, {});
         return;
     }
-    http->Get(address, kAvatarTimeout, [self = GetNode().Ref(), request, address](const engine::HttpResult& result) {
+    http->Get(address, kAvatarTimeout, engine::PictureStore::kMaxFileBytes, [self = GetNode().Ref(), request, address](const engine::HttpResult& result) {
         engine::Node* node = self.Get();
         auto* receiver = node ? node->GetComponent<WeChatCallBack>() : nullptr;
         if (!receiver) return;
@@ -99,11 +99,18 @@ void WeChatCallBack::LoadAvatar(const std::string& address) {
 }
 
 void WeChatCallBack::AvatarArrived(int request, bool ok, const std::string& body) {
-    if (ok && request == requests_) {
-        auto picture = AdUtility::GetSprite(GetServices().Assets().Pictures(), "avatar", body);
-        if (picture) avatar_ = picture->sprite;
+    if (!ok || request != requests_) {
+        StartCoroutine(OpenGameLater());
+        return;
     }
-    StartCoroutine(OpenGameLater());
+    AdUtility::GetSprite(GetServices().Assets().Pictures(), "avatar", body,
+                         [self = GetNode().Ref(), request](const engine::PictureStore::Picture* picture) {
+                             engine::Node* node = self.Get();
+                             auto* receiver = node ? node->GetComponent<WeChatCallBack>() : nullptr;
+                             if (!receiver) return;
+                             if (picture && request == receiver->requests_) receiver->avatar_ = picture->sprite;
+                             receiver->StartCoroutine(receiver->OpenGameLater());
+                         });
 }
 
 engine::Task WeChatCallBack::OpenGameLater() {

@@ -1,8 +1,9 @@
 // The host's login callback (object "WeChatCallBack"): "avatar,name,gold" for
 // a login, "exit" for a logout. A login stores the account's avatar address
 // and name, sets the board's gold, and loads the avatar picture (http, https
-// or file addresses only); 1.5 s after the picture came, or failed to,
-// the game tells the host it is open ("openGame"). A malformed login text
+// or file addresses only, at most a picture file's limit; decoded off the
+// main thread); 1.5 s after the picture is in, or failed to come, the game
+// tells the host it is open ("openGame"). A malformed login text
 // stores nothing and leaves the gold; the avatar load has started all the same.
 #pragma once
 

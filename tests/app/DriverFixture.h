@@ -14,6 +14,7 @@
 #include "app/Driver.h"
 #include "app/StarfoldGame.h"
 #include "engine/Services.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/net/HttpClient.h"
 
 // The bridge in front of every run's host: none, or in the JNI tests the
@@ -69,12 +70,14 @@ private:
     }
 };
 
-// Frames until the run's web requests (and file reads) are answered; a bounded
-// real wait for the worker thread only, never a timing check.
+// Frames until the run's web requests (and file reads) are answered and the
+// pictures they brought decoded; a bounded real wait for the worker threads
+// only, never a timing check.
 inline bool FramesUntilAnswered(DriverRun& run) {
     engine::HttpClient* http = run.driver.Game().GetServices().Http();
+    engine::PictureStore& pictures = run.driver.Game().GetServices().Assets().Pictures();
     auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (http && http->Pending() > 0) {
+    while ((http && http->Pending() > 0) || pictures.Pending() > 0) {
         if (std::chrono::steady_clock::now() > limit) return false;
         run.Run("frames 1\n");
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../LogWatch.h"
+#include "../Pictures.h"
 #include "../TestAssets.h"
 #include "../app/DriverFixture.h"
 #include "BoardParts.h"
@@ -317,6 +319,38 @@ TEST(Overlay, TheWithdrawButtonOpensTheHostsWithdrawalPage) {
     EXPECT_EQ(run.Calls(), std::vector<std::string>{"launchCash[]"});
 }
 
+TEST(Overlay, AnAnnouncementKeepsWhatItsLineCanScrollAndLogsTheCut) {
+    auto repeated = [](const std::string& piece, std::size_t times) {
+        std::string text;
+        for (std::size_t i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string kept;
+        bool logged;
+    };
+    const std::size_t most = StarGameMainNewView::kMaxAnnouncementCharacters;
+    for (const Case& c : {
+             Case{"60,000 characters", repeated("Announcement ", 60000 / 13), repeated("Announcement ", 20).substr(0, most),
+                  true},
+             Case{"just what it keeps", repeated("a", most), repeated("a", most), false},
+             // "क्षि": a conjunct with its vowel sign is one character, never split.
+             Case{"a cluster across the cut", repeated("a", most - 1) + "क्षि" + "b", repeated("a", most - 1) + "क्षि", true},
+             Case{"two-byte letters", repeated("é", most + 5), repeated("é", most), true},
+         }) {
+        SCOPED_TRACE(c.name);
+        OverlayRun run;
+        LogWatch cut("announcement cut");
+        run.Host("GetAnnouncements", c.text);
+        EXPECT_EQ(run.Part("Coin/PMD/Mask/Txt")->GetComponent<engine::Text>()->text, c.kept);
+        EXPECT_EQ(cut.seen.size(), c.logged ? 1u : 0u);
+        run.Run("wait 1\n");
+        EXPECT_LT(StarGameMainNewView::instance->ScrollSeconds(), 90.0) << "scrolled through before the next one comes";
+    }
+}
+
 TEST(Overlay, LogosComeFromLocalFilesAndAMissingOneHidesItsImage) {
     TempDir files;
     const std::string small = (std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/Pictures/logo_small.png").string();
@@ -348,6 +382,20 @@ TEST(Overlay, LogosComeFromLocalFilesAndAMissingOneHidesItsImage) {
         }
         EXPECT_EQ(run.Part("TxPro/Bar/Fill")->GetComponent<engine::Image>()->color, (engine::Color{255, 128, 0, 255}));
     }
+}
+
+TEST(Overlay, ALogoTooLargeToHoldIsRefusedFromItsHeaderAndHidden) {
+    TempDir files;
+    const std::string huge = (files.Path() / "logo.png").string();
+    std::ofstream(huge, std::ios::binary) << PngHeader(30000, 30000);
+    OverlayRun run;
+    LogWatch refused("30000 x 30000 pixels: larger than 2048 pixels a side");
+    run.Host("ChangeLogo", huge + "," + huge + ",#ff8000");
+    ASSERT_TRUE(FramesUntilAnswered(run));
+    EXPECT_FALSE(run.Shown("TxPro/LittleLogo"));
+    EXPECT_FALSE(run.Shown("FakePart/FakeBtn/MoenyIcon"));
+    EXPECT_FALSE(run.Shown("TxPro/BigLogo"));
+    EXPECT_EQ(refused.seen.size(), 2u) << "each logo's refusal is logged";
 }
 
 TEST(Overlay, TheMoneyTextsFollowTheHostsFreshMoneyCallback) {

@@ -2,11 +2,14 @@
 // address form, each driven as the host and the player drive them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
 
 #include "../LogWatch.h"
+#include "../Pictures.h"
 #include "../LoopbackServer.h"
 #include "../app/DriverFixture.h"
 #include "app/StarfoldGame.h"
@@ -130,6 +133,42 @@ TEST(WeChatCallBack, AnAvatarThatCannotBeHadStillOpensTheGameOneAndAHalfSecondsL
     }
 }
 
+TEST(WeChatCallBack, AnEndlessOrHugeAvatarIsCutAtItsLimitAndTheGameOpensAllTheSame) {
+    TempDir files;
+    const auto pipe = files.Path() / "avatar.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto huge = files.Path() / "huge.png";
+    std::ofstream(huge, std::ios::binary) << PngHeader(16000, 16000);
+    const auto large = files.Path() / "large.png";
+    std::ofstream(large, std::ios::binary) << std::string(engine::PictureStore::kMaxFileBytes + 1, 'x');
+    AnsweringServer endless;
+    endless.AnswerEndlessly();
+    struct Case {
+        std::string avatar;
+        std::string why;
+    };
+    for (const Case& c : {
+             Case{"file:///dev/zero", "not a regular file"},
+             Case{"file://" + pipe.string(), "not a regular file"},
+             Case{"file://" + large.string(), "larger than"},
+             Case{endless.Url("/avatar.png"), "larger than"},
+             Case{"file://" + huge.string(), "16000 x 16000 pixels: larger than 2048 pixels a side"},
+         }) {
+        SCOPED_TRACE(c.avatar);
+        DriverRun run(1, "script");
+        run.Run("wait 1\n");
+        LogWatch refused(c.why);
+        run.Run("host WeChatCallBack wxCallBack " + c.avatar + ",Ana,5\nframes 1\n");
+        ASSERT_TRUE(FramesUntilAnswered(run));
+        CalledMethods(run);
+        run.Run("wait 1.6\n");
+        EXPECT_TRUE(Called(run, "openGame"));
+        EXPECT_EQ(WeChatCallBack::instance->AvatarSprite(), "");
+        EXPECT_EQ(refused.seen.size(), 1u) << "the refusal is logged with its reason";
+        EXPECT_EQ(Pref(run, "UserName"), "Ana") << "the account is taken all the same";
+    }
+}
+
 TEST(WeChatCallBack, TheDesktopHostsAvatarIsServedLoadedAndShownWithTheAccount) {
     DriverRun run;
     run.Run("wait 2.1\n");
@@ -214,11 +253,13 @@ TEST(InstallPanel, TheHostsIconOpensThePanelABrokenOneIsLoggedAndTheIconStays) {
         SCOPED_TRACE(broken);
         LogWatch logged("icon");
         run.Run("host InstallPanel GetIconSprite " + broken + "\nframes 1\n");
+        ASSERT_TRUE(FramesUntilAnswered(run));
         EXPECT_EQ(IconSprite(run), shipped);
         EXPECT_FALSE(InstallPanel::instance->isOpen);
         EXPECT_EQ(logged.seen.size(), 1u);
     }
     run.Run("host InstallPanel GetIconSprite " + engine::EncodeBase64(png) + "\nframes 1\n");
+    ASSERT_TRUE(FramesUntilAnswered(run));
     EXPECT_TRUE(InstallPanel::instance->isOpen);
     const std::string shown = IconSprite(run);
     EXPECT_NE(shown, shipped);
@@ -227,6 +268,7 @@ TEST(InstallPanel, TheHostsIconOpensThePanelABrokenOneIsLoggedAndTheIconStays) {
     EXPECT_EQ(pixels->width, 122);
     // A broken one after a good one keeps the good one.
     run.Run("host InstallPanel GetIconSprite %%%\nframes 1\n");
+    ASSERT_TRUE(FramesUntilAnswered(run));
     EXPECT_EQ(IconSprite(run), shown);
 }
 
@@ -234,6 +276,7 @@ TEST(InstallPanel, TheDesktopHostsTaskPaysOnceAndItsCoinResultClosesThePanel) {
     DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
     run.Run("wait 1\nclick GameRoot/Canvas/StarGameMainView_English/Offer/ShowTi\nwait 0.5\nclick HostApp/Page/Close\n"
             "wait 0.5\n");
+    ASSERT_TRUE(FramesUntilAnswered(run));
     ASSERT_TRUE(InstallPanel::instance->isOpen) << "the app box sends the task's icon";
     DesktopHost& desktop = *run.driver.Game().Desktop();
     const int before = desktop.Account().Coins();

@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/net/FileUrlRead.h"
+
 #include <curl/curl.h>
 
 #include <condition_variable>
@@ -16,6 +18,7 @@ namespace {
 struct Request {
     std::string url;
     std::chrono::milliseconds timeout{};
+    std::size_t maxBytes = 0;
     HttpClient::Done done;
 };
 
@@ -27,13 +30,24 @@ struct Finished {
 struct Transfer {
     Request request;
     std::string body;
+    bool tooLong = false;
     char error[CURL_ERROR_SIZE] = {};
 };
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* transfer) {
-    static_cast<Transfer*>(transfer)->body.append(data, size * count);
+std::string TooLong(std::size_t maxBytes) { return "the body is larger than " + std::to_string(maxBytes) + " bytes"; }
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* to) {
+    auto* transfer = static_cast<Transfer*>(to);
+    if (size * count > transfer->request.maxBytes - transfer->body.size()) {
+        // An endless body ends here: a short count makes curl stop the transfer.
+        transfer->tooLong = true;
+        return 0;
+    }
+    transfer->body.append(data, size * count);
     return size * count;
 }
+
+bool IsFileUrl(const std::string& url) { return url.size() >= 7 && strncasecmp(url.c_str(), "file://", 7) == 0; }
 
 void InitCurlOnce() {
     static std::once_flag once;
@@ -108,11 +122,21 @@ struct HttpClient::Worker {
     }
 
     void Start(Request request, std::map<CURL*, std::unique_ptr<Transfer>>& running) {
+        if (IsFileUrl(request.url)) {
+            // A regular file only, read here: curl would open a pipe or a device too and read it for ever.
+            HttpResult result = ReadFileUrl(request.url, request.maxBytes);
+            std::lock_guard lock(mutex);
+            finished.push_back({std::move(result), std::move(request.done)});
+            return;
+        }
         auto transfer = std::make_unique<Transfer>();
         transfer->request = std::move(request);
         CURL* easy = curl_easy_init();
         curl_easy_setopt(easy, CURLOPT_URL, transfer->request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        // A body announced longer than the limit is refused before it comes.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->request.maxBytes));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM on a worker thread
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer->request.timeout.count()));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
@@ -125,13 +149,12 @@ struct HttpClient::Worker {
     void Finish(CURL* easy, CURLcode code, Transfer& transfer) {
         HttpResult result;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
-        // A file read has no HTTP status.
-        const char* scheme = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_SCHEME, &scheme);
-        const bool file = scheme && strcasecmp(scheme, "file") == 0;
-        if (code != CURLE_OK) {
+        if (transfer.tooLong || code == CURLE_FILESIZE_EXCEEDED) {
+            result.error = TooLong(transfer.request.maxBytes);
+            transfer.body.clear();
+        } else if (code != CURLE_OK) {
             result.error = transfer.error[0] ? transfer.error : curl_easy_strerror(code);
-        } else if (!file && (result.status < 200 || result.status >= 300)) {
+        } else if (result.status < 200 || result.status >= 300) {
             result.error = "HTTP " + std::to_string(result.status);
         } else {
             result.ok = true;
@@ -147,9 +170,9 @@ struct HttpClient::Worker {
 HttpClient::HttpClient() : worker_(std::make_unique<Worker>()) {}
 HttpClient::~HttpClient() = default;
 
-void HttpClient::Get(std::string url, std::chrono::milliseconds timeout, Done done) {
+void HttpClient::Get(std::string url, std::chrono::milliseconds timeout, std::size_t maxBytes, Done done) {
     ++pending_;
-    worker_->Add(Request{std::move(url), timeout, std::move(done)});
+    worker_->Add(Request{std::move(url), timeout, maxBytes, std::move(done)});
 }
 
 void HttpClient::Poll() {

@@ -1,10 +1,15 @@
 // Plain HTTP GET requests (and file:// reads) that never block a frame. A worker thread carries
 // every request at once (libcurl's multi interface), each with its own
-// timeout; finished results wait in a queue until the main thread polls,
-// once per frame, and the callbacks run there, in the order results arrived.
+// timeout and body limit; finished results wait in a queue until the main
+// thread polls, once per frame, and the callbacks run there, in the order
+// results arrived. Addresses come from outside (a host's avatar, a logo's
+// path), so only http, https and file are spoken, a body past its limit ends
+// its request with an error, and a file:// address reads a regular file only
+// (never a device, a pipe or a folder), at most its limit.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,8 +33,9 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // Main thread. `done` runs from a later Poll.
-    void Get(std::string url, std::chrono::milliseconds timeout, Done done);
+    // Main thread. `done` runs from a later Poll. A body of more than
+    // `maxBytes` fails the request (its bytes are dropped).
+    void Get(std::string url, std::chrono::milliseconds timeout, std::size_t maxBytes, Done done);
     // Main thread: runs the callbacks of finished requests.
     void Poll();
     // Requests sent and not yet delivered by Poll.

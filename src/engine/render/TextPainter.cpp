@@ -30,6 +30,13 @@ constexpr std::size_t kMaxWidths = 1024;
 
 constexpr std::size_t kScriptCount = static_cast<std::size_t>(Script::Emoji) + 1;
 
+// A rendered text is a texture of its whole width: one line of 60,000
+// characters took 300 MB. A piece wider than this many pixels (wider than
+// any screen's canvas) is drawn in stretches of kStretchCharacters, and only
+// the stretches that land on the target are rendered.
+constexpr float kMaxPiecePixels = 2048.0f;
+constexpr std::size_t kStretchCharacters = 48;
+
 // How wide a piece of a run is in the run's font.
 using RunWidth = std::function<float(std::size_t run, const std::string& text)>;
 
@@ -260,28 +267,54 @@ void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
     if (!Lay(text, pixelScale, size, laid)) return;
 
     auto place = [&](Vec2 at) { return centre + at * stretch; };
+    int targetWidth = 0;
+    int targetHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
+    // Whether a stretch this wide at `at` lands on the target (a turned text is drawn whole).
+    auto onTarget = [&](Vec2 at, float width) {
+        if (text.box.angle != 0.0f) return true;
+        const float left = place(at).x - static_cast<float>(outline) * stretch;
+        return left < static_cast<float>(targetWidth) && left + (width + 2.0f * static_cast<float>(outline)) * stretch > 0.0f;
+    };
     for (TextPiece& piece : laid.layout.pieces) {
         if (IsBlank(piece.text)) continue;
         const TextRun& run = laid.runs[piece.run];
-        Vec2 at = topLeft + piece.topLeft;
-        FontKey fill = laid.keys[piece.run];
+        const FontKey fill = laid.keys[piece.run];
         // Colour glyphs keep their own colours, take only the text's fading and go without an outline.
         const bool colourFace = faces_[static_cast<std::size_t>(fill.face)].face.colour;
         auto rendered = [&](Color color) { return bakeColours_ && !colourFace ? Rgb(color) : kWhite; };
         const float scale = stretch * DrawnScale(fill);
-        TextKey key{{fill.face, fill.pixels, colourFace ? 0 : outline, fill.script}, rendered(text.outline),
-                    Drawn(laid, piece.run, piece.text)};
-        if (key.font.outline > 0) {
-            Color color = text.outline;
-            color.a = static_cast<std::uint8_t>((color.a * run.color.a + 127) / 255);
-            Paint(*Render(key), place(at - Vec2{static_cast<float>(outline), static_cast<float>(outline)}), scale,
-                  color, text, centre);
+        std::vector<Stretch> parts = Stretches(fill, Drawn(laid, piece.run, piece.text), piece.width);
+        for (Stretch& part : parts) {
+            const Vec2 at = topLeft + piece.topLeft + Vec2{part.x, 0.0f};
+            if (IsBlank(part.text) || !onTarget(at, parts.size() == 1 ? piece.width : Width(fill, part.text))) continue;
+            TextKey key{{fill.face, fill.pixels, colourFace ? 0 : outline, fill.script}, rendered(text.outline),
+                        std::move(part.text)};
+            if (key.font.outline > 0) {
+                Color color = text.outline;
+                color.a = static_cast<std::uint8_t>((color.a * run.color.a + 127) / 255);
+                Paint(*Render(key), place(at - Vec2{static_cast<float>(outline), static_cast<float>(outline)}), scale,
+                      color, text, centre);
+            }
+            key.font.outline = 0;
+            key.colour = rendered(run.color);
+            Paint(*Render(key), place(at), scale, colourFace ? Color{255, 255, 255, run.color.a} : run.color, text,
+                  centre);
         }
-        key.font.outline = 0;
-        key.colour = rendered(run.color);
-        Paint(*Render(key), place(at), scale, colourFace ? Color{255, 255, 255, run.color.a} : run.color, text,
-              centre);
     }
+}
+
+std::vector<TextPainter::Stretch> TextPainter::Stretches(const FontKey& key, const std::string& drawn, float width) {
+    if (width <= kMaxPiecePixels) return {{0.0f, drawn}};
+    std::vector<Stretch> stretches;
+    float x = 0.0f;
+    for (std::size_t at = 0; at < drawn.size();) {
+        const std::size_t from = at;
+        at += LeadingClusters(std::string_view(drawn).substr(from), kStretchCharacters);
+        stretches.push_back({x, drawn.substr(from, at - from)});
+        x += Width(key, stretches.back().text);
+    }
+    return stretches;
 }
 
 float TextPainter::SnappedScale(float scale) {

@@ -103,6 +103,14 @@ private:
     // False when a stretch has no font.
     bool Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& out);
     const std::string& Drawn(const Laid& laid, std::size_t run, const std::string& text);
+    // A piece of drawn text and where it starts, in font pixels from the piece's start.
+    struct Stretch {
+        float x = 0.0f;
+        std::string text;
+    };
+    // A piece's drawn text, `width` font pixels wide, in stretches narrow enough for a texture each,
+    // placed one after another.
+    std::vector<Stretch> Stretches(const FontKey& key, const std::string& drawn, float width);
 
     int FaceId(const std::string& fontKey, Script script);
     FontData ReadFile(const std::filesystem::path& file);

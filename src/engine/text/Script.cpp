@@ -122,6 +122,12 @@ std::size_t ClusterLength(std::string_view text, std::size_t at) {
     return end - at;
 }
 
+std::size_t LeadingClusters(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < count && at < text.size(); ++n) at += ClusterLength(text, at);
+    return at;
+}
+
 std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run,
                                        const std::function<bool(Script, char32_t)>& provided) {
     const Script fallback = run.script == Script::Latin ? Script::Japanese : Script::Latin;

@@ -60,6 +60,10 @@ char32_t NextCodepoint(std::string_view text, std::size_t& at);
 // marks on dotted circles.
 std::size_t ClusterLength(std::string_view text, std::size_t at);
 
+// The bytes of the first `count` characters of `text`, each with its
+// cluster: where a text may be cut short.
+std::size_t LeadingClusters(std::string_view text, std::size_t count);
+
 // Whether a paragraph reads right to left: its first letter is right to left.
 bool StartsRightToLeft(std::string_view text);
 
