@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libfontconfig-dev libicu-dev libfribidi-dev
   libcurl4-openssl-dev libcpp-httplib-dev libgettextpo-dev gettext
-  openjdk-17-jdk-headless
+  openjdk-17-jdk-headless python3
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji xvfb xauth
   xdotool x11-apps imagemagick sysstat
 )
