@@ -19,7 +19,7 @@ GiveHBDoubleView* GiveHBDoubleView::Open() {
 void GiveHBDoubleView::Awake() {
     Bind(kCloseBtnPath, &GiveHBDoubleView::CloseClick);
     Bind(kDoubleBtnPath, &GiveHBDoubleView::DoubleClick, Click::Silent);
-    Subscribe("VideoCallback", [this](const HostCallbacks::Args& args) { VideoCallback(args[0]); });
+    video_.Listen([this](const VideoAnswer& answer) { VideoDone(answer); });
 }
 
 void GiveHBDoubleView::OnOpened() {
@@ -32,7 +32,7 @@ void GiveHBDoubleView::GiveHB() {
     Pay(range);
     doubleHb = range;
     doubleDue_ = true;
-    videoAsked_ = false;
+    video_.Withdraw();  // a video asked for the last envelope does not pay this one
     ShowTexts();
     if (auto* offer = Part<engine::Text>(std::string(kDoubleBtnPath) + "/Label")) offer->text = Words("envelope.again", doubleHb);
     ShowDoubleOffer(true);
@@ -44,30 +44,29 @@ void GiveHBDoubleView::DoubleClick() {
     ClickSound();
     if (!doubleDue_) return;
     const engine::StringTable& strings = GetServices().Strings();
-    if (RequestVideo(strings.Get("gameOver.waitTip"), strings.Get("gameOver.noVideoTip")) == VideoAsk::Requested) {
-        videoAsked_ = true;
-    }
+    video_.Press(strings.Get("gameOver.waitTip"), strings.Get("gameOver.noVideoTip"));
 }
 
-void GiveHBDoubleView::VideoCallback(const std::string& result) {
+void GiveHBDoubleView::VideoDone(const VideoAnswer& answer) {
     StarGameMainView* board = StarGameMainView::Instance;
-    const bool asked = std::exchange(videoAsked_, false);
-    if (result == "suss") {
-        if (!asked || !doubleDue_) {
-            engine::Log::Warning("envelope: a video success without a request of its own pays nothing");
-            return;
-        }
-        doubleDue_ = false;
-        Pay(doubleHb);
-        ShowTexts();
-        ShowDoubleOffer(false);
-        ClosePanel();
-    } else if (result == "false") {
-        if (board) board->ShowTip("奖励领取失败");
-    } else if (result == "no ad") {
-        if (board) board->ShowTip("no ad");
-    } else {
-        engine::Log::Info("envelope: video result '" + result + "' changes nothing");
+    switch (answer.outcome) {
+        case VideoOutcome::Watched:
+            if (!doubleDue_) {
+                engine::Log::Warning("envelope: a video success for an envelope paid twice already pays nothing");
+                return;
+            }
+            doubleDue_ = false;
+            Pay(doubleHb);
+            ShowTexts();
+            ShowDoubleOffer(false);
+            ClosePanel();
+            break;
+        case VideoOutcome::Failed:
+            if (board) board->ShowTip("奖励领取失败");
+            break;
+        case VideoOutcome::NoVideo:
+            if (board) board->ShowTip("no ad");
+            break;
     }
 }
 

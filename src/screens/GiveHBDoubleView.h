@@ -7,6 +7,7 @@
 #include <string>
 
 #include "screens/EnvelopeDialog.h"
+#include "views/VideoOffer.h"
 
 class GiveHBDoubleView : public EnvelopeDialog {
 public:
@@ -19,10 +20,8 @@ public:
 
     // One envelope: drawn, paid, and offered again.
     void GiveHB();
-    // The claim-again button: a rewarded video, its result at VideoCallback.
+    // The claim-again button: a rewarded video.
     void DoubleClick();
-    // "suss" pays doubleHb once more (once per envelope) and closes; "false" and "no ad" say why not.
-    void VideoCallback(const std::string& result);
     void CloseClick();
 
 protected:
@@ -30,8 +29,10 @@ protected:
     void OnOpened() override;
 
 private:
+    // A watched video pays doubleHb once more (once per envelope) and closes; otherwise a tip says why not.
+    void VideoDone(const VideoAnswer& answer);
     void ShowDoubleOffer(bool shown);
 
-    bool doubleDue_ = false;     // the claim-again offer of this envelope is not yet paid
-    bool videoAsked_ = false;    // a video was requested for it and has not answered
+    bool doubleDue_ = false;  // the claim-again offer of this envelope is not yet paid
+    VideoOffer video_{*this};
 };

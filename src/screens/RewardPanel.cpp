@@ -48,7 +48,7 @@ void RewardPanel::OpenWithdrawal() { AdUtility::OpenTXPanel(1); }
 
 void RewardPanel::PressDouble() {
     // One video at a time: a press soon after another would send a second request.
-    if (!TakeVideoPress(GetServices().Strings().Get(kWaitTip))) return;
+    if (!double_.TakePress(GetServices().Strings().Get(kWaitTip))) return;
     AdUtility::Report("ad_double_click");
     DoubleClick();
 }

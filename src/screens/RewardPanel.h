@@ -17,6 +17,7 @@
 #include "engine/scene/Tween.h"
 #include "screens/CoinAniControll.h"
 #include "views/Dialog.h"
+#include "views/VideoOffer.h"
 
 namespace engine {
 class Text;
@@ -69,4 +70,5 @@ private:
     bool soundOn_ = false;       // the dialog's sound, on for a showing unless it came from the turntable
     double shownCoins_ = 0.0;    // the coins this showing says were credited
     std::vector<engine::TweenHandle> counts_;
+    VideoOffer double_{*this};
 };
