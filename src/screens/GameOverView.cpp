@@ -12,7 +12,7 @@
 void GameOverView::Awake() {
     Bind("Panel/CXKSBtn", &GameOverView::CXKSVoid);
     Bind("Panel/JXYXBtn", &GameOverView::JXYXVoid);
-    video_.Listen([this](const VideoAnswer& answer) { VideoDone(answer); });
+    video_.Listen([this](VideoOutcome outcome) { VideoDone(outcome); });
 }
 
 void GameOverView::OnOpened() {
@@ -34,9 +34,9 @@ void GameOverView::JXYXVoid() {
     video_.Press(strings.Get(kWaitTip), strings.Get(kNoVideoTip));
 }
 
-void GameOverView::VideoDone(const VideoAnswer& answer) {
+void GameOverView::VideoDone(VideoOutcome outcome) {
     StarGameMainView* board = StarGameMainView::Instance;
-    switch (answer.outcome) {
+    switch (outcome) {
         case VideoOutcome::Watched:
             ClosePanel();
             if (board) board->JXYX();

@@ -29,9 +29,9 @@ protected:
 
 private:
     // A watched video retries the level; otherwise a tip says why not.
-    void VideoDone(const VideoAnswer& answer);
+    void VideoDone(VideoOutcome outcome);
 
     engine::TweenHandle spin;
     // Any success addressed to the dialog continues: the host may grant a continue of its own.
-    VideoOffer video_{*this, VideoOffer::Results::Any};
+    VideoOffer video_{*this, VideoOffer::Flow::Callback, VideoOffer::Results::Any};
 };

@@ -19,7 +19,7 @@ GiveHBDoubleView* GiveHBDoubleView::Open() {
 void GiveHBDoubleView::Awake() {
     Bind(kCloseBtnPath, &GiveHBDoubleView::CloseClick);
     Bind(kDoubleBtnPath, &GiveHBDoubleView::DoubleClick, Click::Silent);
-    video_.Listen([this](const VideoAnswer& answer) { VideoDone(answer); });
+    video_.Listen([this](VideoOutcome outcome) { VideoDone(outcome); });
 }
 
 void GiveHBDoubleView::OnOpened() {
@@ -47,9 +47,9 @@ void GiveHBDoubleView::DoubleClick() {
     video_.Press(strings.Get("gameOver.waitTip"), strings.Get("gameOver.noVideoTip"));
 }
 
-void GiveHBDoubleView::VideoDone(const VideoAnswer& answer) {
+void GiveHBDoubleView::VideoDone(VideoOutcome outcome) {
     StarGameMainView* board = StarGameMainView::Instance;
-    switch (answer.outcome) {
+    switch (outcome) {
         case VideoOutcome::Watched:
             if (!doubleDue_) {
                 engine::Log::Warning("envelope: a video success for an envelope paid twice already pays nothing");

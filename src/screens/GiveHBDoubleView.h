@@ -30,7 +30,7 @@ protected:
 
 private:
     // A watched video pays doubleHb once more (once per envelope) and closes; otherwise a tip says why not.
-    void VideoDone(const VideoAnswer& answer);
+    void VideoDone(VideoOutcome outcome);
     void ShowDoubleOffer(bool shown);
 
     bool doubleDue_ = false;  // the claim-again offer of this envelope is not yet paid

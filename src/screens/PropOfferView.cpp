@@ -26,7 +26,7 @@ void PropOfferView::Awake() {
     ShowCloseButton(false);
     Bind(kClosePath, &PropOfferView::CloseOffer);
     Bind("Panel/ReceiveBtn", &PropOfferView::ReceiveClick, Click::Silent);
-    video_.Listen([this](const VideoAnswer& answer) { VideoDone(answer); });
+    video_.Listen([this](VideoOutcome outcome) { VideoDone(outcome); });
 }
 
 void PropOfferView::OnOpened() {
@@ -62,9 +62,9 @@ void PropOfferView::ShowVideo() {
     if (!video_.Request()) NoVideo();
 }
 
-void PropOfferView::VideoDone(const VideoAnswer& answer) {
+void PropOfferView::VideoDone(VideoOutcome outcome) {
     StarGameMainView* board = StarGameMainView::Instance;
-    switch (answer.outcome) {
+    switch (outcome) {
         case VideoOutcome::Watched:
             if (AcceptDaoJuReward::Instance) {
                 AcceptDaoJuReward::Instance->MoveDaoJu(type);

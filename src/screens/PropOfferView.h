@@ -47,7 +47,7 @@ private:
     void ShowVideo();
     // Removes the card ad and hides the offer.
     void CloseOffer();
-    void VideoDone(const VideoAnswer& answer);
+    void VideoDone(VideoOutcome outcome);
     void NoVideo();
     void ShowCloseButton(bool shown);
 

@@ -17,7 +17,7 @@ constexpr const char* kFailedVideoTip = "视频未播放完成";
 void VideoCountPanel::Awake() {
     Bind("Panel/Btn", &VideoCountPanel::BtnClick);
     Bind("Panel/Close", &VideoCountPanel::Close);
-    video_.Listen([this](const VideoAnswer& answer) { VideoDone(answer); });
+    video_.Listen([this](VideoOutcome outcome) { VideoDone(outcome); });
 }
 
 void VideoCountPanel::SetText(const char* path, const std::string& text) {
@@ -51,10 +51,10 @@ void VideoCountPanel::BtnClick() {
     if (TiXianPanel::instance) TiXianPanel::instance->NoLowTiXian();
 }
 
-void VideoCountPanel::VideoDone(const VideoAnswer& answer) {
-    if (answer.outcome == VideoOutcome::Watched) {
+void VideoCountPanel::VideoDone(VideoOutcome outcome) {
+    if (outcome == VideoOutcome::Watched) {
         if (TiXianPanel::instance) TiXianPanel::instance->AddGateVideo();
     } else if (AndroidCallBack::Instance) {
-        AndroidCallBack::Instance->ShowTip(answer.outcome == VideoOutcome::NoVideo ? kNoVideoTip : kFailedVideoTip);
+        AndroidCallBack::Instance->ShowTip(outcome == VideoOutcome::NoVideo ? kNoVideoTip : kFailedVideoTip);
     }
 }

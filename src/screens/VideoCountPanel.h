@@ -32,7 +32,7 @@ private:
     void Close() { ClosePanel(); }
     void SetText(const char* path, const std::string& text);
     // A watched video counts towards the gate; otherwise a tip says why not.
-    void VideoDone(const VideoAnswer& answer);
+    void VideoDone(VideoOutcome outcome);
 
     bool ready_ = false;
     bool guard_ = false;

@@ -1,6 +1,7 @@
 #include "views/VideoOffer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -10,7 +11,24 @@
 #include "views/Dialog.h"
 #include "views/GameRoot.h"
 
-VideoOffer::VideoOffer(Dialog& dialog, Results results) : dialog_(dialog), results_(results) {
+namespace {
+
+// The words of each flow: the callback's "suss" / "false" / "no ad", the receiver's "suss" / "error" / "NoAd".
+std::optional<VideoOutcome> OutcomeOf(VideoOffer::Flow flow, const std::string& result) {
+    if (result == "suss") return VideoOutcome::Watched;
+    if (flow == VideoOffer::Flow::Callback) {
+        if (result == "false") return VideoOutcome::Failed;
+        if (result == "no ad") return VideoOutcome::NoVideo;
+    } else {
+        if (result == "error" || result == "Error") return VideoOutcome::Failed;
+        if (result == "NoAd") return VideoOutcome::NoVideo;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+VideoOffer::VideoOffer(Dialog& dialog, Flow flow, Results results) : dialog_(dialog), flow_(flow), results_(results) {
     dialog_.offers_.push_back(this);
 }
 
@@ -18,7 +36,7 @@ VideoOffer::~VideoOffer() { std::erase(dialog_.offers_, this); }
 
 void VideoOffer::Listen(Handler outcome) {
     outcome_ = std::move(outcome);
-    dialog_.Subscribe("VideoCallback", [this](const HostCallbacks::Args& args) { Answer(args[0]); });
+    if (flow_ == Flow::Callback) dialog_.Subscribe("VideoCallback", [this](const HostCallbacks::Args& args) { Answer(args[0]); });
 }
 
 VideoOffer::Ask VideoOffer::Press(const std::string& lockedTip, const std::string& noVideoTip) {
@@ -43,28 +61,40 @@ bool VideoOffer::TakePress(const std::string& lockedTip) {
     return true;
 }
 
-bool VideoOffer::Request() {
-    if (!TavikUtility::isAd || T::JudgeGG(dialog_.GetNode().Name()) != "true") return false;
+bool VideoOffer::Request(const std::string& placement) {
+    if (!(flow_ == Flow::Callback ? AskReadiness() : AskReceiver(placement))) return false;
     awaiting_ = true;
     grantDue_ = true;
+    return true;
+}
+
+bool VideoOffer::AskReadiness() { return TavikUtility::isAd && T::JudgeGG(dialog_.GetNode().Name()) == "true"; }
+
+bool VideoOffer::AskReceiver(const std::string& placement) {
+    RewardedVideo* flow = RewardedVideo::Instance;
+    if (!flow) {
+        engine::Log::Warning("video offer '" + dialog_.GetNode().Name() + "': no rewarded-video flow to ask");
+        return false;
+    }
+    flow->InitActon([self = std::weak_ptr<VideoOffer*>(self_)](const std::string& status) {
+        if (auto offer = self.lock()) (*offer)->Answer(status);
+    });
+    flow->Play(true, placement);
     return true;
 }
 
 void VideoOffer::Withdraw() { awaiting_ = grantDue_ = false; }
 
 void VideoOffer::Answer(const std::string& result) {
-    const std::string& name = dialog_.GetNode().Name();
-    VideoOutcome outcome;
-    if (result == "suss") {
-        outcome = VideoOutcome::Watched;
-    } else if (result == "false") {
-        outcome = VideoOutcome::Failed;
-    } else if (result == "no ad") {
-        outcome = VideoOutcome::NoVideo;
+    if (std::optional<VideoOutcome> outcome = OutcomeOf(flow_, result)) {
+        Take(*outcome);
     } else {
-        engine::Log::Info("video offer '" + name + "': result '" + result + "' changes nothing");
-        return;
+        engine::Log::Info("video offer '" + dialog_.GetNode().Name() + "': result '" + result + "' changes nothing");
     }
+}
+
+void VideoOffer::Take(VideoOutcome outcome) {
+    const std::string& name = dialog_.GetNode().Name();
     awaiting_ = false;
     if (outcome == VideoOutcome::Watched && !grantDue_ && results_ == Results::OwnRequestOnly) {
         engine::Log::Warning("video offer '" + name + "': a success without a request of its own (a repeated result) "
@@ -75,5 +105,5 @@ void VideoOffer::Answer(const std::string& result) {
     // leaves the grant due; any other answer ends the request.
     const RewardedVideo* flow = RewardedVideo::Instance;
     grantDue_ = outcome == VideoOutcome::Failed && grantDue_ && flow && flow->action;
-    if (outcome_) outcome_(VideoAnswer{outcome, result});
+    if (outcome_) outcome_(outcome);
 }

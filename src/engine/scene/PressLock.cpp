@@ -19,6 +19,7 @@ void PressLock::Release() {
 void PressLock::TakeFor(float seconds) {
     held_ = true;
     seconds_ = seconds;
+    counted_ = 0.0f;
 }
 
 void PressLock::Tick(float dt) {
