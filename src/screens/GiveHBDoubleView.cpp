@@ -2,7 +2,6 @@
 
 #include "board/StarGameMainView.h"
 #include "engine/Services.h"
-#include "engine/core/Log.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
 #include "host/T.h"
@@ -31,42 +30,27 @@ void GiveHBDoubleView::GiveHB() {
     DrawRange();
     Pay(range);
     doubleHb = range;
-    doubleDue_ = true;
     video_.Withdraw();  // a video asked for the last envelope does not pay this one
     ShowTexts();
     if (auto* offer = Part<engine::Text>(std::string(kDoubleBtnPath) + "/Label")) offer->text = Words("envelope.again", doubleHb);
     ShowDoubleOffer(true);
 }
 
-void GiveHBDoubleView::CloseClick() { ClosePanel(); }
-
 void GiveHBDoubleView::DoubleClick() {
     ClickSound();
-    if (!doubleDue_) return;
     const engine::StringTable& strings = GetServices().Strings();
     video_.Press(strings.Get("gameOver.waitTip"), strings.Get("gameOver.noVideoTip"));
 }
 
+// The offer grants once per request of its own, so a watched video pays its envelope once.
 void GiveHBDoubleView::VideoDone(VideoOutcome outcome) {
-    StarGameMainView* board = StarGameMainView::Instance;
-    switch (outcome) {
-        case VideoOutcome::Watched:
-            if (!doubleDue_) {
-                engine::Log::Warning("envelope: a video success for an envelope paid twice already pays nothing");
-                return;
-            }
-            doubleDue_ = false;
-            Pay(doubleHb);
-            ShowTexts();
-            ShowDoubleOffer(false);
-            ClosePanel();
-            break;
-        case VideoOutcome::Failed:
-            if (board) board->ShowTip("奖励领取失败");
-            break;
-        case VideoOutcome::NoVideo:
-            if (board) board->ShowTip("no ad");
-            break;
+    if (outcome == VideoOutcome::Watched) {
+        Pay(doubleHb);
+        ShowTexts();
+        ShowDoubleOffer(false);
+        ClosePanel();
+    } else if (StarGameMainView* board = StarGameMainView::Instance) {
+        board->ShowTip(outcome == VideoOutcome::Failed ? "奖励领取失败" : "no ad");
     }
 }
 

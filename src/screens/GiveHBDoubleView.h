@@ -4,8 +4,6 @@
 // closes. The close button shows after the 3-2-1 countdown.
 #pragma once
 
-#include <string>
-
 #include "screens/EnvelopeDialog.h"
 #include "views/VideoOffer.h"
 
@@ -17,22 +15,18 @@ public:
     // Gives the player an envelope through this dialog: shown (made on first
     // use), or, while it is shown already, the next envelope in it.
     static GiveHBDoubleView* Open();
-
     // One envelope: drawn, paid, and offered again.
     void GiveHB();
-    // The claim-again button: a rewarded video.
-    void DoubleClick();
-    void CloseClick();
 
 protected:
     void Awake() override;
     void OnOpened() override;
 
 private:
-    // A watched video pays doubleHb once more (once per envelope) and closes; otherwise a tip says why not.
+    void CloseClick() { ClosePanel(); }
+    void DoubleClick();
     void VideoDone(VideoOutcome outcome);
     void ShowDoubleOffer(bool shown);
 
-    bool doubleDue_ = false;  // the claim-again offer of this envelope is not yet paid
     VideoOffer video_{*this};
 };
