@@ -32,7 +32,7 @@ void StartEveryProp(BoardGame& run) {
         board.isCanClick = true;
         board.isFinishXiaLuo = true;
         board.iscanOnclickDJ = true;
-        board.isNowExchangeStar = false;
+        board.isNowExchangeStar.Release();
     };
     open();
     board.ExchangeStar();

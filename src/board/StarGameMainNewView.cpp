@@ -137,7 +137,7 @@ void StarGameMainNewView::Start() {
         else engine::Log::Warning("the overlay has no operation '" + method + "'");
     };
     ReceiverState::routes.allowOverlayTaps = [] {
-        if (instance) instance->canCLick = true;
+        if (instance) instance->boxLock_.Release();
     };
     if (GameRoot* root = GameRoot::Instance) {
         root->onFootBallChanged = [] {
@@ -177,16 +177,10 @@ void StarGameMainNewView::OpenTarget() {
 }
 
 void StarGameMainNewView::PressBox() {
-    if (!canCLick) return;
-    canCLick = false;
+    if (!boxLock_.TryTake()) return;
     AdUtility::Report("Box_Click");
     AdUtility::ShowRewardDialog(2);
-    StartCoroutine(UnlockBox());
-}
-
-engine::Task StarGameMainNewView::UnlockBox() {
-    co_await engine::WaitSeconds(kBoxLock);
-    canCLick = true;
+    StartCoroutine(boxLock_.HoldFor(kBoxLock));
 }
 
 void StarGameMainNewView::ShowFootBall() {

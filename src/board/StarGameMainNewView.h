@@ -14,6 +14,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/PressLock.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/Tween.h"
 
@@ -79,8 +80,6 @@ public:
 
     // The football count and its bar on the target button.
     void ShowFootBall();
-    // Whether the box button takes a press (cleared for 2 s after one).
-    bool canCLick = true;
     // How long the running announcement scrolls, in seconds (0 when none has).
     double ScrollSeconds() const { return scrollSeconds_; }
 
@@ -96,7 +95,6 @@ private:
     void WireButtons();
     void OpenTarget();
     void PressBox();
-    engine::Task UnlockBox();
     // Reads the logo file at `path` through its file:// address and shows it in `images` as the picture `name`.
     void LoadLogo(std::vector<engine::Image*> images, const std::string& path, const char* name);
     // The announcement line.
@@ -122,4 +120,6 @@ private:
     engine::TweenHandle lineStep_;   // the step of it under way
     engine::CoroutineId cupFlight_ = 0;
     double scrollSeconds_ = 0.0;
+    // The box button's lock: held for 2 s after a press, or until the host's level reward.
+    engine::PressLock boxLock_;
 };

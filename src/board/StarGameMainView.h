@@ -17,6 +17,7 @@
 #include "board/Compaction.h"
 #include "board/LevelLayoutFile.h"
 #include "board/Props.h"
+#include "engine/scene/PressLock.h"
 #include "board/StarColor.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
@@ -268,7 +269,7 @@ public:
     // Prop modes and work lists.
     bool chuizi = false;       // hammer mode
     bool isChange = false;     // colour-change mode
-    bool isNowExchangeStar = false;  // a shuffle less than 2 s ago
+    engine::PressLock isNowExchangeStar;  // held for 2 s after a shuffle
     int m_changeColor = 0;     // the colour picked last
     engine::NodeRef chuiziDaoJu;  // the piece the hammer aims at
     engine::NodeRef forwardStar;  // the piece highlighted for a colour change
@@ -338,7 +339,6 @@ private:
     void PlayHammerHit(const Star& piece);
     void SpendPropUse(PropType type, const char* useReport);
     void ClearHints();
-    engine::Task NowExchange();
     void LayOutChooser();
     bool ChooserOfFirstGame() const;
     void PlaceChooser(Star& piece);

@@ -217,7 +217,7 @@ void StarGameMainView::ExchangeStar() {
     if (!PropPressed(PropType::Shuffle)) return;
     // While a level finishes its own settle sequence runs; a second one would end it twice.
     if (T::isnowGuoGuan) return;
-    if (!iscanOnclickDJ || isNowExchangeStar) return;
+    if (!iscanOnclickDJ || isNowExchangeStar.Held()) return;
     if (PropInStock(PropType::Shuffle)) {
         AdUtility::Report("props_click", "type", InfoOf(PropType::Shuffle).reportName);
         randomStarPool = PiecesInRows(0, hight);
@@ -244,14 +244,8 @@ void StarGameMainView::ExchangeStar() {
         tipList.clear();
         SpendPropUse(PropType::Shuffle, nullptr);
     }
-    StartCoroutine(NowExchange());
+    StartCoroutine(isNowExchangeStar.HoldFor(2.0));
     StartCoroutine(Check(2.0));
-}
-
-engine::Task StarGameMainView::NowExchange() {
-    isNowExchangeStar = true;
-    co_await engine::WaitSeconds(2.0);
-    isNowExchangeStar = false;
 }
 
 // --- colour change ---

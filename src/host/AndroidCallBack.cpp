@@ -183,7 +183,7 @@ void AndroidCallBack::RegisterCallbacks(HostCallbacks& callbacks) {
 
 void AndroidCallBack::OnReward(const std::string& addedAndTotal) {
     panels_->HideLoading();
-    bubble_->canclickQP = true;
+    bubble_->tapLock.Release();
     Forward("the overlay", routes.allowOverlayTaps);
     std::string_view totalText = CallbackPart(addedAndTotal, 1);
     std::optional<double> added = ParseCallbackNumber(CallbackPart(addedAndTotal, 0));

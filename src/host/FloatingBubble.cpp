@@ -55,16 +55,10 @@ engine::Task FloatingBubble::WaitForBubble() {
 }
 
 void FloatingBubble::TapBubble() {
-    if (!canclickQP) return;
-    canclickQP = false;
+    if (!tapLock.TryTake()) return;
     AdUtility::Report("float_treasure_click");
     AdUtility::ShowRewardDialog(1);
-    StartCoroutine(ReopenBubble());
-}
-
-engine::Task FloatingBubble::ReopenBubble() {
-    co_await engine::WaitSeconds(kBubbleTapLock);
-    canclickQP = true;
+    StartCoroutine(tapLock.HoldFor(kBubbleTapLock));
 }
 
 void FloatingBubble::Load() {

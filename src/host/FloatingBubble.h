@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/PressLock.h"
 #include "engine/scene/Node.h"
 
 class FloatingBubble : public engine::Component {
@@ -16,7 +17,7 @@ public:
     };
     explicit FloatingBubble(Settings settings) : settings_(std::move(settings)) {}
 
-    bool canclickQP = true;  // the bubble takes a tap
+    engine::PressLock tapLock;  // held for 2 s after a tap, or until the host's level reward
 
     void InsQiPao();
     void Load();
@@ -28,7 +29,6 @@ protected:
 private:
     engine::Task WaitForBubble();
     engine::Task DriftBubble();
-    engine::Task ReopenBubble();
     void TapBubble();
 
     Settings settings_;

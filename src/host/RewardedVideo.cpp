@@ -83,17 +83,10 @@ void RewardedVideo::NoAdCallback() {
     if (handler) handler("NoAd");
 }
 
-engine::Task RewardedVideo::ReleaseResultGuard() {
-    co_await engine::WaitSeconds(kResultGuardSeconds);
-    isReward = false;
-    guard_ = 0;
-}
-
 void RewardedVideo::OnReward(const std::string& result) {
-    if (isReward) return;
-    isReward = true;
+    if (!isReward.TryTake()) return;
     if (guard_ != 0) StopCoroutine(guard_);
-    guard_ = StartCoroutine(ReleaseResultGuard());
+    guard_ = StartCoroutine(isReward.HoldFor(kResultGuardSeconds));
     StopTimeout();
     panels_.HideLoading();
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/PressLock.h"
 
 class ActivationReports;
 class HostPanels;
@@ -23,7 +24,7 @@ public:
     using Handler = std::function<void(const std::string&)>;
     Handler action;
     int adIndex = -1;       // 0 while a request without coin reward is pending
-    bool isReward = false;  // result guard: set for 3 s after a result was taken
+    engine::PressLock isReward;  // result guard: held for 3 s after a result was taken
 
     // Registers the result handler of the next rewarded video, shows the
     // loading panel and starts the 10 s timeout.
@@ -48,7 +49,6 @@ protected:
 private:
     void StopTimeout();
     engine::Task Timeout();
-    engine::Task ReleaseResultGuard();
     // A coin result: "coins,price,tomorrow". False (and logged) when the coins are not a number of zero or more.
     bool TakeCoinResult(std::string_view text, const Handler& handler);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/Countdown.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -57,10 +58,7 @@ void HostStage::PlayVideo(int seconds, std::function<void(bool watched)> closed)
 }
 
 engine::Task HostStage::VideoCountdown(int seconds) {
-    for (int left = seconds; left > 0; --left) {
-        SetText("VideoAd/Countdown", std::to_string(left));
-        co_await engine::WaitSeconds(1.0, true);
-    }
+    co_await engine::CountDown(seconds, [this](int left) { SetText("VideoAd/Countdown", std::to_string(left)); }, true);
     videoTimer_ = 0;
     videoWatched_ = true;
     SetText("VideoAd/Countdown", "");
@@ -97,10 +95,8 @@ void HostStage::ShowInterstitial(int seconds) {
 }
 
 engine::Task HostStage::InterstitialCountdown(int seconds) {
-    for (int left = seconds; left > 0; --left) {
-        SetText("Interstitial/Countdown", std::to_string(left));
-        co_await engine::WaitSeconds(1.0, true);
-    }
+    co_await engine::CountDown(seconds, [this](int left) { SetText("Interstitial/Countdown", std::to_string(left)); },
+                               true);
     interstitialTimer_ = 0;
     SetText("Interstitial/Countdown", "");
     if (engine::Node* close = StageNode("Interstitial/Close")) close->SetActive(true);

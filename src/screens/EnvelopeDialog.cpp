@@ -3,6 +3,7 @@
 #include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Countdown.h"
 #include "engine/scene/Ease.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -59,10 +60,9 @@ engine::Task EnvelopeDialog::Countdown() {
     if (close) close->SetActive(false);
     if (fade) fade->alpha = 0.0f;
     if (countdown) countdown->SetActive(true);
-    for (int second = 3; second > 0; --second) {
+    co_await engine::CountDown(3, [count](int second) {
         if (count) count->text = std::to_string(second);
-        co_await engine::WaitSeconds(1.0);
-    }
+    });
     if (countdown) countdown->SetActive(false);
     if (close) close->SetActive(true);
     if (fade) engine::DoFade(*fade, 1.0f, 1.0).SetEase(engine::Ease::Linear);

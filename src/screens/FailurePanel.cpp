@@ -19,6 +19,7 @@
 void FailurePanel::Awake() {
     Bind("Panel/Close", &FailurePanel::Close);
     Bind("Panel/GoVideo", &FailurePanel::GoVideo);
+    video_.Listen([this](VideoOutcome outcome) { VideoDone(outcome); });
 }
 
 void FailurePanel::ShowText() {
@@ -45,20 +46,16 @@ void FailurePanel::ShowText() {
 }
 
 void FailurePanel::GoVideo() {
-    RewardedVideo* video = RewardedVideo::Instance;
-    if (!video) {
-        engine::Log::Warning("shortfall dialog: no rewarded-video flow to ask");
-        return;
-    }
     AndroidCallBack::modularType = 2;
-    video->InitActon([self = GetNode().Ref()](const std::string& status) {
-        if (status == "suss") {
-            // Its shortfall is out of date once the coins are in: the player withdraws again from the screen.
-            if (engine::Node* node = self.Get()) node->SetActive(false);
-            Forward("the reward dialog", AndroidCallBack::routes.openRewardDialog, std::optional<RewardAmounts>());
-        } else if (status == "error" || status == "Error") {
-            if (AndroidCallBack::Instance) AndroidCallBack::Instance->ShowTip(kFailedVideoTip);
-        }
-    });
-    video->Play(true, "");
+    video_.Request();
+}
+
+void FailurePanel::VideoDone(VideoOutcome outcome) {
+    if (outcome == VideoOutcome::Watched) {
+        // Its shortfall is out of date once the coins are in: the player withdraws again from the screen.
+        GetNode().SetActive(false);
+        Forward("the reward dialog", AndroidCallBack::routes.openRewardDialog, std::optional<RewardAmounts>());
+    } else if (outcome == VideoOutcome::Failed) {
+        if (AndroidCallBack::Instance) AndroidCallBack::Instance->ShowTip(kFailedVideoTip);
+    }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "views/Dialog.h"
+#include "views/VideoOffer.h"
 
 class FailurePanel : public Dialog {
 public:
@@ -24,4 +25,7 @@ protected:
 private:
     void Close() { ClosePanel(); }
     void GoVideo();
+    void VideoDone(VideoOutcome outcome);
+
+    VideoOffer video_{*this, VideoOffer::Flow::Receiver};
 };

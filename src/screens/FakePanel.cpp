@@ -27,7 +27,7 @@ void FakePanel::Awake() {
 
 void FakePanel::OnOpened() {
     if (tipUI) tipUI->SetActive(false);
-    canShowTip = true;
+    tipLock_.Release();
     GameRoot* root = GameRoot::Instance;
     if (!root) return;
     if (moneyTxt) moneyTxt->text = GameRoot::fakeMoney();
@@ -47,7 +47,7 @@ void FakePanel::CashOut() {
         AdUtility::OpenTXPanel(kRewardWithdrawal);
         return;
     }
-    if (canShowTip) StartCoroutine(ShowTip());
+    if (!tipLock_.Held()) StartCoroutine(ShowTip());
 }
 
 engine::Task FakePanel::ShowTip() {
@@ -55,8 +55,6 @@ engine::Task FakePanel::ShowTip() {
     if (!tip || !tipUI || !tipTxt) co_return;
     tipTxt->text = *tip;
     tipUI->SetActive(true);
-    canShowTip = false;
-    co_await engine::WaitSeconds(kTipShown);
-    canShowTip = true;
+    co_await tipLock_.HoldFor(kTipShown);
     tipUI->SetActive(false);
 }

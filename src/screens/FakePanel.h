@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/scene/Task.h"
+#include "engine/scene/PressLock.h"
 #include "views/Dialog.h"
 
 namespace engine {
@@ -17,7 +18,6 @@ public:
     static constexpr double kTipShown = 1.5;
 
     FakePanel() : Dialog("Bg") {}
-    bool canShowTip = true;
 
 protected:
     void Awake() override;
@@ -35,4 +35,6 @@ private:
     engine::Image* cupSlider = nullptr;
     engine::Text* footBallTxt = nullptr;
     engine::Text* cupTxt = nullptr;
+    // Held while the cash-out tip shows: a press meanwhile shows it not again.
+    engine::PressLock tipLock_;
 };

@@ -12,7 +12,7 @@
 void GameOverView::Awake() {
     Bind("Panel/CXKSBtn", &GameOverView::CXKSVoid);
     Bind("Panel/JXYXBtn", &GameOverView::JXYXVoid);
-    Subscribe("VideoCallback", [this](const HostCallbacks::Args& args) { VideoCallback(args[0]); });
+    video_.Listen([this](VideoOutcome outcome) { VideoDone(outcome); });
 }
 
 void GameOverView::OnOpened() {
@@ -24,31 +24,33 @@ void GameOverView::OnOpened() {
 }
 
 void GameOverView::CXKSVoid() {
-    if (TavikUtility::isAd && !GameRoot::iswaitzerofive && GameRoot::Instance) GameRoot::Instance->OnclickWait();
+    if (TavikUtility::isAd && !GameRoot::iswaitzerofive.Held() && GameRoot::Instance) GameRoot::Instance->OnclickWait();
     ClosePanel();
     if (StarGameMainView::Instance) StarGameMainView::Instance->CXKS();
 }
 
 void GameOverView::JXYXVoid() {
     const engine::StringTable& strings = GetServices().Strings();
-    RequestVideo(strings.Get(kWaitTip), strings.Get(kNoVideoTip));
+    video_.Press(strings.Get(kWaitTip), strings.Get(kNoVideoTip));
 }
 
-void GameOverView::VideoCallback(const std::string& result) {
+void GameOverView::VideoDone(VideoOutcome outcome) {
     StarGameMainView* board = StarGameMainView::Instance;
-    if (result == "suss") {
-        ClosePanel();
-        if (board) board->JXYX();
-    } else if (result == "false") {
-        if (board) {
-            board->ShowTip("奖励领取失败");
+    switch (outcome) {
+        case VideoOutcome::Watched:
             ClosePanel();
-            board->CXKS();
-        }
-    } else if (result == "no ad") {
-        // Said every time: a silent failure would leave the player guessing.
-        if (board) board->ShowTip("广告拉取失败");
-    } else {
-        engine::Log::Warning("game-over dialog: unknown video result '" + result + "'");
+            if (board) board->JXYX();
+            break;
+        case VideoOutcome::Failed:
+            if (board) {
+                board->ShowTip("奖励领取失败");
+                ClosePanel();
+                board->CXKS();
+            }
+            break;
+        case VideoOutcome::NoVideo:
+            // Said every time: a silent failure would leave the player guessing.
+            if (board) board->ShowTip("广告拉取失败");
+            break;
     }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Tween.h"
 #include "views/Dialog.h"
+#include "views/VideoOffer.h"
 
 class GameOverView : public Dialog {
 public:
@@ -17,15 +18,20 @@ public:
 
     // Start over: a new game at level 1 with score 0.
     void CXKSVoid();
-    // Continue: ask for a rewarded video; its result arrives at VideoCallback.
+    // Continue: ask for a rewarded video.
     void JXYXVoid();
-    // "suss" retries the level; "false" and "no ad" say why not.
-    void VideoCallback(const std::string& result);
+    // The continue button's video offer.
+    const VideoOffer& Continue() const { return video_; }
 
 protected:
     void Awake() override;
     void OnOpened() override;
 
 private:
+    // A watched video retries the level; otherwise a tip says why not.
+    void VideoDone(VideoOutcome outcome);
+
     engine::TweenHandle spin;
+    // Any success addressed to the dialog continues: the host may grant a continue of its own.
+    VideoOffer video_{*this, VideoOffer::Flow::Callback, VideoOffer::Results::Any};
 };

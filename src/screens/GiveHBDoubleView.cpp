@@ -2,7 +2,6 @@
 
 #include "board/StarGameMainView.h"
 #include "engine/Services.h"
-#include "engine/core/Log.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
 #include "host/T.h"
@@ -19,7 +18,7 @@ GiveHBDoubleView* GiveHBDoubleView::Open() {
 void GiveHBDoubleView::Awake() {
     Bind(kCloseBtnPath, &GiveHBDoubleView::CloseClick);
     Bind(kDoubleBtnPath, &GiveHBDoubleView::DoubleClick, Click::Silent);
-    Subscribe("VideoCallback", [this](const HostCallbacks::Args& args) { VideoCallback(args[0]); });
+    video_.Listen([this](VideoOutcome outcome) { VideoDone(outcome); });
 }
 
 void GiveHBDoubleView::OnOpened() {
@@ -31,43 +30,27 @@ void GiveHBDoubleView::GiveHB() {
     DrawRange();
     Pay(range);
     doubleHb = range;
-    doubleDue_ = true;
-    videoAsked_ = false;
+    video_.Withdraw();  // a video asked for the last envelope does not pay this one
     ShowTexts();
     if (auto* offer = Part<engine::Text>(std::string(kDoubleBtnPath) + "/Label")) offer->text = Words("envelope.again", doubleHb);
     ShowDoubleOffer(true);
 }
 
-void GiveHBDoubleView::CloseClick() { ClosePanel(); }
-
 void GiveHBDoubleView::DoubleClick() {
     ClickSound();
-    if (!doubleDue_) return;
     const engine::StringTable& strings = GetServices().Strings();
-    if (RequestVideo(strings.Get("gameOver.waitTip"), strings.Get("gameOver.noVideoTip")) == VideoAsk::Requested) {
-        videoAsked_ = true;
-    }
+    video_.Press(strings.Get("gameOver.waitTip"), strings.Get("gameOver.noVideoTip"));
 }
 
-void GiveHBDoubleView::VideoCallback(const std::string& result) {
-    StarGameMainView* board = StarGameMainView::Instance;
-    const bool asked = std::exchange(videoAsked_, false);
-    if (result == "suss") {
-        if (!asked || !doubleDue_) {
-            engine::Log::Warning("envelope: a video success without a request of its own pays nothing");
-            return;
-        }
-        doubleDue_ = false;
+// The offer grants once per request of its own, so a watched video pays its envelope once.
+void GiveHBDoubleView::VideoDone(VideoOutcome outcome) {
+    if (outcome == VideoOutcome::Watched) {
         Pay(doubleHb);
         ShowTexts();
         ShowDoubleOffer(false);
         ClosePanel();
-    } else if (result == "false") {
-        if (board) board->ShowTip("奖励领取失败");
-    } else if (result == "no ad") {
-        if (board) board->ShowTip("no ad");
-    } else {
-        engine::Log::Info("envelope: video result '" + result + "' changes nothing");
+    } else if (StarGameMainView* board = StarGameMainView::Instance) {
+        board->ShowTip(outcome == VideoOutcome::Failed ? "奖励领取失败" : "no ad");
     }
 }
 

@@ -4,9 +4,8 @@
 // closes. The close button shows after the 3-2-1 countdown.
 #pragma once
 
-#include <string>
-
 #include "screens/EnvelopeDialog.h"
+#include "views/VideoOffer.h"
 
 class GiveHBDoubleView : public EnvelopeDialog {
 public:
@@ -16,22 +15,18 @@ public:
     // Gives the player an envelope through this dialog: shown (made on first
     // use), or, while it is shown already, the next envelope in it.
     static GiveHBDoubleView* Open();
-
     // One envelope: drawn, paid, and offered again.
     void GiveHB();
-    // The claim-again button: a rewarded video, its result at VideoCallback.
-    void DoubleClick();
-    // "suss" pays doubleHb once more (once per envelope) and closes; "false" and "no ad" say why not.
-    void VideoCallback(const std::string& result);
-    void CloseClick();
 
 protected:
     void Awake() override;
     void OnOpened() override;
 
 private:
+    void CloseClick() { ClosePanel(); }
+    void DoubleClick();
+    void VideoDone(VideoOutcome outcome);
     void ShowDoubleOffer(bool shown);
 
-    bool doubleDue_ = false;     // the claim-again offer of this envelope is not yet paid
-    bool videoAsked_ = false;    // a video was requested for it and has not answered
+    VideoOffer video_{*this};
 };

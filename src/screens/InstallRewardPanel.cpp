@@ -9,6 +9,7 @@
 void InstallRewardPanel::Awake() {
     Bind("Body/OK", &InstallRewardPanel::OnOkClick);
     Bind("Body/Double", &InstallRewardPanel::OnDoubleClick);
+    video_.Listen([this](VideoOutcome outcome) { DoubleResult(outcome); });
 }
 
 void InstallRewardPanel::OnOpened() {
@@ -16,7 +17,7 @@ void InstallRewardPanel::OnOpened() {
 }
 
 void InstallRewardPanel::OnFrame(float dt) {
-    if (requesting_ && (requestedFor_ += dt) >= kRequestSeconds) requesting_ = false;
+    requesting_.Tick(dt);
 }
 
 void InstallRewardPanel::OnOkClick() {
@@ -27,32 +28,25 @@ void InstallRewardPanel::OnOkClick() {
 }
 
 void InstallRewardPanel::OnDoubleClick() {
-    if (requesting_) return;
-    AndroidCallBack* receiver = AndroidCallBack::Instance;
-    if (!receiver) {
+    if (requesting_.Held()) return;
+    if (!AndroidCallBack::Instance) {
         engine::Log::Warning("install reward: no host receiver to ask for the video");
         return;
     }
     AndroidCallBack::isDouble = true;
-    requesting_ = true;
-    requestedFor_ = 0.0f;
-    receiver->InitActon([self = GetNode().Ref()](const std::string& status) {
-        if (engine::Node* node = self.Get()) {
-            if (auto* panel = node->GetComponent<InstallRewardPanel>()) panel->DoubleResult(status);
-        }
-    });
-    receiver->Video().Play(true, "");
+    requesting_.TakeFor(kRequestSeconds);
+    video_.Request();
 }
 
-void InstallRewardPanel::DoubleResult(const std::string& status) {
-    requesting_ = false;
-    if (status == "suss") {
+void InstallRewardPanel::DoubleResult(VideoOutcome outcome) {
+    requesting_.Release();
+    if (outcome == VideoOutcome::Watched) {
         if (engine::Node* body = Part("Body")) body->scale = {0.0f, 0.0f};
         GetNode().SetActive(false);
         // The host's coin result is the reward dialog's to show.
         Forward("the reward dialog", AndroidCallBack::routes.openRewardDialog, std::optional<RewardAmounts>());
-    } else if (status == "NoAd") {
+    } else if (outcome == VideoOutcome::NoVideo) {
         GetNode().SetActive(false);
     }
-    // "error" leaves the offer open; other answers say nothing.
+    // A failed video leaves the offer open.
 }

@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "engine/scene/PressLock.h"
 #include "views/Dialog.h"
+#include "views/VideoOffer.h"
 
 class InstallRewardPanel : public Dialog {
 public:
@@ -17,8 +19,6 @@ public:
 
     void OnOkClick();
     void OnDoubleClick();
-    // The double video's result.
-    void DoubleResult(const std::string& status);
 
 protected:
     void Awake() override;
@@ -26,9 +26,12 @@ protected:
     void OnFrame(float dt) override;
 
 private:
+    // The double video's outcome.
+    void DoubleResult(VideoOutcome outcome);
+
     // A double video was asked for and has not answered: a press asks nothing
     // more, until the answer or the receiver's timeout (which says nothing to a
     // request with coin reward) has passed.
-    bool requesting_ = false;
-    float requestedFor_ = 0.0f;
+    engine::PressLock requesting_;
+    VideoOffer video_{*this, VideoOffer::Flow::Receiver};
 };

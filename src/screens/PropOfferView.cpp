@@ -26,7 +26,7 @@ void PropOfferView::Awake() {
     ShowCloseButton(false);
     Bind(kClosePath, &PropOfferView::CloseOffer);
     Bind("Panel/ReceiveBtn", &PropOfferView::ReceiveClick, Click::Silent);
-    Subscribe("VideoCallback", [this](const HostCallbacks::Args& args) { VideoCallback(args[0]); });
+    video_.Listen([this](VideoOutcome outcome) { VideoDone(outcome); });
 }
 
 void PropOfferView::OnOpened() {
@@ -48,58 +48,37 @@ void PropOfferView::OnFrame(float dt) {
     if (mask) mask->fillAmount = fill;
     if (fill > 0.0f) return;
     isDJSTime = false;
-    if (!awaitingResult_) ShowVideo();
+    // Not again over a video that is playing.
+    if (!video_.Awaiting()) ShowVideo();
 }
 
 void PropOfferView::ReceiveClick() {
     AdUtility::Report("props_obtain_click");
     ClickSound();
-    switch (RequestVideo(GetServices().Strings().Get(kWaitTip), "")) {
-        case VideoAsk::Requested: Requested(); break;
-        case VideoAsk::Unavailable: NoVideo(); break;
-        case VideoAsk::Locked: break;
-    }
+    if (video_.Press(GetServices().Strings().Get(kWaitTip), "") == VideoOffer::Ask::Unavailable) NoVideo();
 }
 
 void PropOfferView::ShowVideo() {
-    if (AskForVideo()) {
-        Requested();
-    } else {
-        NoVideo();
-    }
+    if (!video_.Request()) NoVideo();
 }
 
-void PropOfferView::Requested() {
-    awaitingResult_ = true;
-    grantDue_ = true;
-}
-
-void PropOfferView::VideoCallback(const std::string& result) {
+void PropOfferView::VideoDone(VideoOutcome outcome) {
     StarGameMainView* board = StarGameMainView::Instance;
-    if (result == "suss") {
-        awaitingResult_ = false;
-        if (!grantDue_) {
-            engine::Log::Warning("prop offer '" + GetNode().Name() +
-                                 "': a success without a request of its own (a repeated result) grants nothing");
-            return;
-        }
-        grantDue_ = false;
-        if (AcceptDaoJuReward::Instance) {
-            AcceptDaoJuReward::Instance->MoveDaoJu(type);
-        } else if (board) {
-            engine::Log::Error("the board has no grant flight; the prop is added at once");
-            board->AddPropNum(type);
-        }
-        CloseOffer();
-    } else if (result == "false") {
-        awaitingResult_ = false;
-        ShowCloseButton(true);
-        if (board) board->ShowTip(kFailedVideoTip);
-    } else if (result == "no ad") {
-        awaitingResult_ = false;
-        NoVideo();
-    } else {
-        engine::Log::Info("prop offer '" + GetNode().Name() + "': video result '" + result + "' changes nothing");
+    switch (outcome) {
+        case VideoOutcome::Watched:
+            if (AcceptDaoJuReward::Instance) {
+                AcceptDaoJuReward::Instance->MoveDaoJu(type);
+            } else if (board) {
+                engine::Log::Error("the board has no grant flight; the prop is added at once");
+                board->AddPropNum(type);
+            }
+            CloseOffer();
+            break;
+        case VideoOutcome::Failed:
+            ShowCloseButton(true);
+            if (board) board->ShowTip(kFailedVideoTip);
+            break;
+        case VideoOutcome::NoVideo: NoVideo(); break;
     }
 }
 

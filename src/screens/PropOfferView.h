@@ -12,6 +12,7 @@
 
 #include "board/Props.h"
 #include "views/Dialog.h"
+#include "views/VideoOffer.h"
 
 namespace engine {
 class Image;
@@ -34,10 +35,6 @@ public:
     float masktimes = 0.0f;  // seconds since the ring started
     bool isDJSTime = false;  // the ring is running
 
-    // The video's result as the readiness check hands it on: "suss" (watched),
-    // "false" (failed, closed early or timed out), "no ad" (none to show).
-    void VideoCallback(const std::string& result);
-
 protected:
     void Awake() override;
     void OnOpened() override;
@@ -50,15 +47,10 @@ private:
     void ShowVideo();
     // Removes the card ad and hides the offer.
     void CloseOffer();
-    void Requested();
+    void VideoDone(VideoOutcome outcome);
     void NoVideo();
     void ShowCloseButton(bool shown);
 
     engine::Image* mask = nullptr;
-    // A request is out and its result has not come: the ring does not ask
-    // again over a video that is playing.
-    bool awaitingResult_ = false;
-    // A request was made since the last grant: a watched video grants once,
-    // even when it ends after a timeout said it failed.
-    bool grantDue_ = false;
+    VideoOffer video_{*this};
 };

@@ -42,13 +42,14 @@ void RewardPanel::Awake() {
     Bind("Panel/OK", &RewardPanel::OkBtnClick);
     Bind("Panel/Enter", &RewardPanel::OkBtnClick);
     Bind("Panel/Double", &RewardPanel::PressDouble);
+    double_.Listen([this](VideoOutcome outcome) { DoubleResult(outcome); });
 }
 
 void RewardPanel::OpenWithdrawal() { AdUtility::OpenTXPanel(1); }
 
 void RewardPanel::PressDouble() {
     // One video at a time: a press soon after another would send a second request.
-    if (!TakeVideoPress(GetServices().Strings().Get(kWaitTip))) return;
+    if (!double_.TakePress(GetServices().Strings().Get(kWaitTip))) return;
     AdUtility::Report("ad_double_click");
     DoubleClick();
 }
@@ -249,35 +250,30 @@ void RewardPanel::EndShowing() {
 void RewardPanel::DoubleClick() {
     // The coins of this claim are already flying.
     if (isClick) return;
-    AndroidCallBack* receiver = AndroidCallBack::Instance;
+    const AndroidCallBack* receiver = AndroidCallBack::Instance;
     AdUtility::DestroyCardAd();
     AdUtility::SetRewardAmount();
     AndroidCallBack::isDouble = true;
     soundOn_ = false;
     if (!receiver) {
         engine::Log::Warning("reward dialog: no host receiver to ask for the double video");
-        DoubleResult("error");
+        DoubleResult(VideoOutcome::Failed);
         return;
     }
-    receiver->InitActon([self = GetNode().Ref()](const std::string& status) {
-        if (engine::Node* node = self.Get()) {
-            if (auto* panel = node->GetComponent<RewardPanel>()) panel->DoubleResult(status);
-        }
-    });
-    receiver->Video().isReward = false;
+    receiver->Video().isReward.Release();
     AdUtility::Report("rewardad_play", "type", kVideoName);
-    receiver->Video().Play(true, kVideoName);
+    if (!double_.Request(kVideoName)) DoubleResult(VideoOutcome::Failed);
 }
 
-void RewardPanel::DoubleResult(const std::string& status) {
-    if (status == "suss") {
+void RewardPanel::DoubleResult(VideoOutcome outcome) {
+    switch (outcome) {
         // The host's coin result refreshes this dialog with the doubled claim.
-        AdUtility::Report("ad_result_type", "type", kVideoName);
-    } else if (status == "NoAd") {
-        AdUtility::Report("click_noad", "type", kVideoName);
-    } else {
-        AdUtility::Report("click_adError", "type", kVideoName);
-        CloseWithoutFlight();
+        case VideoOutcome::Watched: AdUtility::Report("ad_result_type", "type", kVideoName); break;
+        case VideoOutcome::NoVideo: AdUtility::Report("click_noad", "type", kVideoName); break;
+        case VideoOutcome::Failed:
+            AdUtility::Report("click_adError", "type", kVideoName);
+            CloseWithoutFlight();
+            break;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/scene/Tween.h"
 #include "screens/CoinAniControll.h"
 #include "views/Dialog.h"
+#include "views/VideoOffer.h"
 
 namespace engine {
 class Text;
@@ -38,8 +39,8 @@ public:
     void ShowRewardPanel(double coins, double money, double tomorrow, float price);
     void OkBtnClick();
     void DoubleClick();
-    // The double video's result.
-    void DoubleResult(const std::string& status);
+    // The double video's outcome.
+    void DoubleResult(VideoOutcome outcome);
 
     // This showing's cash value of its coins, as the number pattern gives it.
     float coinA = 0.0f;
@@ -69,4 +70,5 @@ private:
     bool soundOn_ = false;       // the dialog's sound, on for a showing unless it came from the turntable
     double shownCoins_ = 0.0;    // the coins this showing says were credited
     std::vector<engine::TweenHandle> counts_;
+    VideoOffer double_{*this, VideoOffer::Flow::Receiver};
 };

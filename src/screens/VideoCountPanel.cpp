@@ -17,7 +17,7 @@ constexpr const char* kFailedVideoTip = "视频未播放完成";
 void VideoCountPanel::Awake() {
     Bind("Panel/Btn", &VideoCountPanel::BtnClick);
     Bind("Panel/Close", &VideoCountPanel::Close);
-    Subscribe("VideoCallback", [this](const HostCallbacks::Args& args) { VideoCallback(args[0]); });
+    video_.Listen([this](VideoOutcome outcome) { VideoDone(outcome); });
 }
 
 void VideoCountPanel::SetText(const char* path, const std::string& text) {
@@ -43,27 +43,18 @@ void VideoCountPanel::BtnClick() {
     if (guard_) return;
     if (!ready_) {
         // One video at a time: a second press while one plays would restart the flow's timeout.
-        if (awaitingVideo_) return;
-        if (AskForVideo()) {
-            awaitingVideo_ = true;
-        } else if (AndroidCallBack::Instance) {
-            AndroidCallBack::Instance->ShowTip(kNoVideoTip);
-        }
+        if (video_.Awaiting()) return;
+        if (!video_.Request() && AndroidCallBack::Instance) AndroidCallBack::Instance->ShowTip(kNoVideoTip);
         return;
     }
     guard_ = true;
     if (TiXianPanel::instance) TiXianPanel::instance->NoLowTiXian();
 }
 
-void VideoCountPanel::VideoCallback(const std::string& result) {
-    const bool requested = std::exchange(awaitingVideo_, false);
-    if (result == "suss") {
-        if (!requested) {
-            engine::Log::Warning("video gate: a success without a request of its own counts nothing");
-            return;
-        }
+void VideoCountPanel::VideoDone(VideoOutcome outcome) {
+    if (outcome == VideoOutcome::Watched) {
         if (TiXianPanel::instance) TiXianPanel::instance->AddGateVideo();
     } else if (AndroidCallBack::Instance) {
-        AndroidCallBack::Instance->ShowTip(result == "no ad" ? kNoVideoTip : kFailedVideoTip);
+        AndroidCallBack::Instance->ShowTip(outcome == VideoOutcome::NoVideo ? kNoVideoTip : kFailedVideoTip);
     }
 }

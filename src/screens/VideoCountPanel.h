@@ -7,6 +7,7 @@
 #include <string>
 
 #include "views/Dialog.h"
+#include "views/VideoOffer.h"
 
 class VideoCountPanel : public Dialog {
 public:
@@ -20,8 +21,6 @@ public:
 
     // `number` videos left (0 or less: none) towards the withdrawal of `money` hundredths.
     void ShowText(int number, int money);
-    // The video's result as the readiness check hands it on.
-    void VideoCallback(const std::string& result);
     // The button: a video while videos are left, else the request (once, until clearGuard).
     void BtnClick();
     void ClearGuard() { guard_ = false; }
@@ -32,8 +31,10 @@ protected:
 private:
     void Close() { ClosePanel(); }
     void SetText(const char* path, const std::string& text);
+    // A watched video counts towards the gate; otherwise a tip says why not.
+    void VideoDone(VideoOutcome outcome);
 
     bool ready_ = false;
     bool guard_ = false;
-    bool awaitingVideo_ = false;
+    VideoOffer video_{*this};
 };

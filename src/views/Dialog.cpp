@@ -13,16 +13,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "host/T.h"
-#include "host/TavikUtility.h"
-#include "views/GameRoot.h"
 #include "views/Tools.h"
+#include "views/VideoOffer.h"
 #include "views/WorldUnits.h"
-
-namespace {
-
-constexpr float kVideoLockSeconds = 3.0f;
-
-}  // namespace
 
 Dialog::~Dialog() = default;
 
@@ -51,41 +44,11 @@ void Dialog::OnEnable() {
 }
 
 void Dialog::Update(float dt) {
-    if (!isthreeOk) {
-        times += dt;
-        if (times >= kVideoLockSeconds) {
-            times = 0.0f;
-            isthreeOk = true;
-        }
-    }
+    for (VideoOffer* offer : offers_) offer->Tick(dt);
     OnFrame(dt);
 }
 
 void Dialog::OnDestroy() { subscriptions_.Drop(); }
-
-Dialog::VideoAsk Dialog::RequestVideo(const std::string& lockedTip, const std::string& noVideoTip) {
-    if (!TakeVideoPress(lockedTip)) return VideoAsk::Locked;
-    if (AskForVideo()) return VideoAsk::Requested;
-    if (!noVideoTip.empty()) ShowFloatingTip(noVideoTip);
-    return VideoAsk::Unavailable;
-}
-
-bool Dialog::TakeVideoPress(const std::string& lockedTip) {
-    if (!isthreeOk) {
-        ShowFloatingTip(lockedTip);
-        return false;
-    }
-    isthreeOk = false;
-    if (GameRoot::iswaitzerofive) {
-        // Another press was just taken: this one is too soon, not without a video.
-        ShowFloatingTip(lockedTip);
-        return false;
-    }
-    if (TavikUtility::isAd && GameRoot::Instance) GameRoot::Instance->OnclickWait();
-    return true;
-}
-
-bool Dialog::AskForVideo() { return TavikUtility::isAd && T::JudgeGG(GetNode().Name()) == "true"; }
 
 void Dialog::ShowFloatingTip(const std::string& message) {
     engine::Node* copy = GetServices().Layouts().Instantiate(kFloatingTip, GetNode());

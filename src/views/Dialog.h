@@ -20,6 +20,8 @@ class Button;
 class PressTarget;
 }  // namespace engine
 
+class VideoOffer;
+
 class Dialog : public StackedScreenView {
 public:
     static constexpr const char* kFloatingTip = "Prefab/AdTip";
@@ -30,10 +32,6 @@ public:
     // Pops the panel out, hides the dialog, then runs `hidden`.
     void ClosePanel(std::function<void()> hidden = {});
     bool IsOpen() const;
-
-    // The video request is armed; `times` counts towards re-arming it.
-    bool isthreeOk = true;
-    float times = 0.0f;
 
 protected:
     // `panel` is the part that pops (empty: the dialog shows and hides without it).
@@ -61,21 +59,6 @@ protected:
     // The button click, when sounds are on.
     void ClickSound();
 
-    enum class VideoAsk { Requested, Locked, Unavailable };
-    // A video button's press: AskForVideo, armed again 3 s after each press
-    // (isthreeOk). A press while it is not armed, or within the scene's click
-    // guard (GameRoot::iswaitzerofive), shows `lockedTip`; one that
-    // could not ask for a video shows `noVideoTip` (unless it is empty: the
-    // dialog then says it its own way), both as floating tips.
-    VideoAsk RequestVideo(const std::string& lockedTip, const std::string& noVideoTip);
-    // The press lock of a video button on its own, for a button that asks its
-    // video another way: true when the press may ask (the lock is then taken),
-    // false (and `lockedTip` shown) when it is too soon.
-    bool TakeVideoPress(const std::string& lockedTip);
-    // The request for a rewarded video without a press (no lock): T::JudgeGG
-    // under this dialog's name; the result comes to its "VideoCallback". False
-    // when ads are off or no video is ready.
-    bool AskForVideo();
     // A tip that floats up from the dialog and fades (the template kFloatingTip).
     void ShowFloatingTip(const std::string& message);
 
@@ -89,6 +72,8 @@ protected:
     void OnDestroy() final;
 
 private:
+    friend class VideoOffer;  // subscribes, tips and is ticked as part of its dialog
+
     void BindAction(std::string_view path, std::function<void()> action, Click click);
     void LogMissing(std::string_view path, std::string_view what);
 
@@ -97,4 +82,5 @@ private:
     std::map<std::string, engine::NodeRef, std::less<>> parts_;
     std::vector<std::string> logged_;
     HostSubscriptions subscriptions_;
+    std::vector<VideoOffer*> offers_;
 };

@@ -59,7 +59,7 @@ void GameRoot::OnDestroy() {
     Singleton<ContextManager>::Destroy();
     Singleton<DialogHost>::Destroy();
     Singleton<UIManager>::Destroy();
-    iswaitzerofive = false;
+    iswaitzerofive.Release();
 }
 
 int GameRoot::Cup() const { return GetServices().Prefs().GetInt(PrefKey::Cup, 0); }
@@ -99,10 +99,4 @@ std::optional<std::string> GameRoot::GetTips() const {
     return engine::WithValues(text, {fakeMoney(), std::to_string(missing)});
 }
 
-void GameRoot::OnclickWait() { StartCoroutine(WaitZeroFive()); }
-
-engine::Task GameRoot::WaitZeroFive() {
-    iswaitzerofive = true;
-    co_await engine::WaitSeconds(1.0);
-    iswaitzerofive = false;
-}
+void GameRoot::OnclickWait() { StartCoroutine(iswaitzerofive.HoldFor(1.0)); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/PressLock.h"
 #include "host/HostCallbacks.h"
 
 namespace engine {
@@ -35,8 +36,8 @@ public:
     // The counts the football target's cash-out asks for (from the layout).
     int footBallTarget;
     int cupTarget;
-    // The click guard: set for one second after OnclickWait.
-    static inline bool iswaitzerofive = false;
+    // The click guard: held for one second after OnclickWait.
+    static inline engine::PressLock iswaitzerofive;
 
     int Cup() const;
     void SetCup(int value);
@@ -67,6 +68,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Task WaitZeroFive();
     HostSubscriptions hostCallbacks_;
 };

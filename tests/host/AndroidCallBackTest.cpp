@@ -103,7 +103,7 @@ TEST(AndroidCallBack, LevelRewardHandsTheNextLevelToTheBoardWithACoinFlight) {
         SCOPED_TRACE(c.text);
         ReceiverRig rig;
         AndroidCallBack& receiver = rig.Make();
-        receiver.Bubble().canclickQP = false;
+        receiver.Bubble().tapLock.TryTake();
         std::vector<std::pair<double, double>> levels;
         AndroidCallBack::onLevelReward = [&](double added, double total) { levels.emplace_back(added, total); };
         std::vector<CoinFlight> flights;
@@ -115,7 +115,7 @@ TEST(AndroidCallBack, LevelRewardHandsTheNextLevelToTheBoardWithACoinFlight) {
         rig.Send("OnReward", {c.text});
         EXPECT_EQ(levels, (std::vector<std::pair<double, double>>{{c.added, c.total}}));
         EXPECT_FALSE(receiver.Panels().LoadingShown());
-        EXPECT_TRUE(receiver.Bubble().canclickQP);
+        EXPECT_FALSE(receiver.Bubble().tapLock.Held());
         EXPECT_EQ(overlayTaps, 1);
         EXPECT_TRUE(rig.answers.empty()) << "a level reward is no video result";
         ASSERT_EQ(flights.size(), c.flight ? 1u : 0u);

@@ -86,7 +86,7 @@ TEST(RewardedVideo, ASecondResultWithinThreeSecondsIsIgnoredEntirely) {
     EXPECT_EQ(receiver.Reports()->SavedAds(), 1);
 
     rig.Frames(1);  // 3 s after the first result: the guard is released
-    EXPECT_FALSE(receiver.Video().isReward);
+    EXPECT_FALSE(receiver.Video().isReward.Held());
     rig.Send("OnReward", {"-2,0", ""});
     EXPECT_EQ(rig.answers, (std::vector<std::string>{"suss", "suss"}));
     EXPECT_EQ(receiver.Reports()->SavedAds(), 2);

@@ -216,6 +216,20 @@ TEST(CashWithdrawal, CashBelowTheTierShowsTheShortfallOtherwiseTheGateOrTheReque
     }
 }
 
+TEST(CashWithdrawal, AGateVideoWatchedAfterItsRequestTimedOutStillCounts) {
+    CashRun cash(300);
+    cash.Open();
+    cash.Task(Tasks({{30, 1}, {100, 1}}));
+    cash.Click("Panel/WithdrawBtn");
+    cash.run.Run("answer isRewardAdReady true\nclick GameRoot/Canvas/VideoCountPanel/Panel/Btn\nwait 10.5\n");
+    ASSERT_EQ(cash.Tip(), "The video was not watched to the end: it does not count");
+    cash.run.Run("host AndroidCallBack OnReward [\"-2,0\",\"\"]\nwait 0.5\n");
+    EXPECT_EQ(cash.Game().Prefs().GetInt("thisVideoCount", 0), 1) << "the player watched it";
+    EXPECT_EQ(cash.Text("GameRoot/Canvas/VideoCountPanel/Panel/Count"), "Watch 2 more videos to withdraw $0.30");
+    cash.run.Run("host AndroidCallBack OnReward [\"-2,0\",\"\"]\nwait 4\nhost VideoCountPanel VideoCallback suss\nwait 0.5\n");
+    EXPECT_EQ(cash.Game().Prefs().GetInt("thisVideoCount", 0), 1) << "once";
+}
+
 TEST(CashWithdrawal, AShortfallOf900WithCash3Reads006) {
     for (const char* locale : {"zh_CN", "en_US"}) {
         SCOPED_TRACE(locale);

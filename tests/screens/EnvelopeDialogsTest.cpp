@@ -3,6 +3,8 @@
 // credits the host is told of.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../app/DriverFixture.h"
 #include "OpenDialogs.h"
 #include "app/StarfoldGame.h"
@@ -111,6 +113,29 @@ TEST(EnvelopeDialogs, APressWhileTheOfferIsLockedRequestsNothing) {
     engine::Node* floating = At(run, "GameRoot/Canvas/GiveHBDoubleView/Adtip/Text");
     ASSERT_TRUE(floating);
     EXPECT_EQ(floating->GetComponent<engine::Text>()->text, "Please wait a moment, then try again");
+}
+
+TEST(EnvelopeDialogs, AClaimAgainVideoPaysTheEnvelopeItWasAskedFor) {
+    struct Case {
+        const char* name;
+        std::function<void(EnvelopeRun&)> between;  // after the press, before the host's "watched"
+        int balance;
+    };
+    const Case cases[] = {
+        // The request's timeout said it failed, but the video played on to its end: paid once more.
+        {"watched after the timeout", [](EnvelopeRun& run) { run.Run("wait 10.5\n"); }, 9120},
+        // The next envelope (paid as it comes) is on offer now: the old video does not pay it again.
+        {"a new envelope meanwhile", [](EnvelopeRun&) { GiveHBDoubleView::Open(); }, 9120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnvelopeRun run(91.0f);
+        GiveHBDoubleView::Open();
+        run.Run("wait 0.5\nclick " + std::string(kDouble) + "DoubleBtn\nframes 1\n");
+        c.between(run);
+        run.Run("host AndroidCallBack OnReward [\"-2,0\",\"\"]\nwait 0.5\n");
+        EXPECT_EQ(Balance(), c.balance);
+    }
 }
 
 TEST(EnvelopeDialogs, TheCloseButtonFadesInAfterCountingThreeTwoOne) {

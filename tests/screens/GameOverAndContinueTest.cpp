@@ -68,9 +68,9 @@ TEST(GameOver, ContinueSaysWhyWhenNoVideoCanBePlayedAndLocksFor3Seconds) {
     EXPECT_EQ(dialog->Find("Adtip/Text")->GetComponent<engine::Text>()->text, "No video is available right now");
     run.Run("wait 1\nclick GameRoot/Canvas/GameOverView/Panel/JXYXBtn\nframes 1\n");
     EXPECT_EQ(FloatingTips(run), 2) << "pressed again within 3 s";
-    EXPECT_EQ(OpenDialog<GameOverView>("GameOverView")->isthreeOk, false);
+    EXPECT_EQ(OpenDialog<GameOverView>("GameOverView")->Continue().Locked(), true);
     run.Run("wait 2.1\n");
-    EXPECT_EQ(OpenDialog<GameOverView>("GameOverView")->isthreeOk, true) << "the lock ends 3 s after the press";
+    EXPECT_EQ(OpenDialog<GameOverView>("GameOverView")->Continue().Locked(), false) << "the lock ends 3 s after the press";
     EXPECT_EQ(FloatingTips(run), 1) << "each tip goes 3 s after it came";
     const auto calls = run.One("calls\n")["calls"];
     for (const auto& c : calls) EXPECT_NE(c["method"], "playRewardedVideo");

@@ -182,9 +182,9 @@ TEST(PropOffer, AVideoThatGrantsNothingSaysWhyAndOnlyAFailedOneOffersTheCloseBut
 TEST(PropOffer, APressTooSoonAfterAnotherSaysWaitAndKeepsTheOfferOpen) {
     ScriptRun run;
     Open(run, Hammer());
-    GameRoot::iswaitzerofive = true;  // another press was just taken
+    GameRoot::iswaitzerofive.TryTake();  // another press was just taken
     run.Run("click " + DialogPath(Hammer()) + "/Panel/ReceiveBtn\nframes 1\n");
-    GameRoot::iswaitzerofive = false;
+    GameRoot::iswaitzerofive.Release();
     EXPECT_EQ(Requests(run), 0u);
     EXPECT_TRUE(OfferOpen(Hammer()));
     engine::Node* tip = At(run, DialogPath(Hammer()) + "/Adtip/Text");
