@@ -15,6 +15,7 @@
 #include "host/RewardedVideo.h"
 #include "screens/CashTexts.h"
 #include "screens/TiXianPanel.h"
+#include "views/GameService.h"
 
 void FailurePanel::Awake() {
     Bind("Panel/Close", &FailurePanel::Close);
@@ -22,7 +23,9 @@ void FailurePanel::Awake() {
 }
 
 void FailurePanel::ShowText() {
-    TiXianPanel* screen = TiXianPanel::instance;
+    // A part of the cash screen, which owns it.
+    const engine::Node* parent = GetNode().Parent();
+    TiXianPanel* screen = parent ? parent->GetComponentInParent<TiXianPanel>() : nullptr;
     auto* text = Part<engine::Text>(kTextPath);
     if (!screen || !text) return;
     const engine::StringTable& strings = GetServices().Strings();
@@ -57,7 +60,7 @@ void FailurePanel::GoVideo() {
             if (engine::Node* node = self.Get()) node->SetActive(false);
             Forward("the reward dialog", AndroidCallBack::routes.openRewardDialog, std::optional<RewardAmounts>());
         } else if (status == "error" || status == "Error") {
-            if (AndroidCallBack::Instance) AndroidCallBack::Instance->ShowTip(kFailedVideoTip);
+            GameService::ShowTip(kFailedVideoTip);
         }
     });
     video->Play(true, "");

@@ -1,6 +1,5 @@
 #include "screens/GameOverView.h"
 
-#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +7,7 @@
 #include "host/T.h"
 #include "host/TavikUtility.h"
 #include "views/GameRoot.h"
+#include "views/GameService.h"
 
 void GameOverView::Awake() {
     Bind("Panel/CXKSBtn", &GameOverView::CXKSVoid);
@@ -26,7 +26,7 @@ void GameOverView::OnOpened() {
 void GameOverView::CXKSVoid() {
     if (TavikUtility::isAd && !GameRoot::iswaitzerofive && GameRoot::Instance) GameRoot::Instance->OnclickWait();
     ClosePanel();
-    if (StarGameMainView::Instance) StarGameMainView::Instance->CXKS();
+    if (GameService* game = GameService::Current()) game->CXKS();
 }
 
 void GameOverView::JXYXVoid() {
@@ -35,19 +35,19 @@ void GameOverView::JXYXVoid() {
 }
 
 void GameOverView::VideoCallback(const std::string& result) {
-    StarGameMainView* board = StarGameMainView::Instance;
+    GameService* game = GameService::Current();
     if (result == "suss") {
         ClosePanel();
-        if (board) board->JXYX();
+        if (game) game->JXYX();
     } else if (result == "false") {
-        if (board) {
-            board->ShowTip("奖励领取失败");
+        if (game) {
+            GameService::ShowTip("奖励领取失败");
             ClosePanel();
-            board->CXKS();
+            game->CXKS();
         }
     } else if (result == "no ad") {
         // Said every time: a silent failure would leave the player guessing.
-        if (board) board->ShowTip("广告拉取失败");
+        if (game) GameService::ShowTip("广告拉取失败");
     } else {
         engine::Log::Warning("game-over dialog: unknown video result '" + result + "'");
     }

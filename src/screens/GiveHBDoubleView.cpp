@@ -1,11 +1,11 @@
 #include "screens/GiveHBDoubleView.h"
 
-#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
 #include "host/T.h"
+#include "views/GameService.h"
 
 GiveHBDoubleView* GiveHBDoubleView::Open() {
     if (auto* shown = Shown<GiveHBDoubleView>(kName)) {
@@ -50,7 +50,7 @@ void GiveHBDoubleView::DoubleClick() {
 }
 
 void GiveHBDoubleView::VideoCallback(const std::string& result) {
-    StarGameMainView* board = StarGameMainView::Instance;
+    GameService* game = GameService::Current();
     const bool asked = std::exchange(videoAsked_, false);
     if (result == "suss") {
         if (!asked || !doubleDue_) {
@@ -63,9 +63,9 @@ void GiveHBDoubleView::VideoCallback(const std::string& result) {
         ShowDoubleOffer(false);
         ClosePanel();
     } else if (result == "false") {
-        if (board) board->ShowTip("奖励领取失败");
+        if (game) GameService::ShowTip("奖励领取失败");
     } else if (result == "no ad") {
-        if (board) board->ShowTip("no ad");
+        if (game) GameService::ShowTip("no ad");
     } else {
         engine::Log::Info("envelope: video result '" + result + "' changes nothing");
     }

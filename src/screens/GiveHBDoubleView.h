@@ -10,7 +10,7 @@
 
 class GiveHBDoubleView : public EnvelopeDialog {
 public:
-    static constexpr int kIndex = 6;
+    static constexpr int kIndex = BoardDialogs::kGiveHBDouble;
     static constexpr const char* kName = "GiveHBDoubleView";
 
     // Gives the player an envelope through this dialog: shown (made on first
@@ -35,3 +35,4 @@ private:
     bool doubleDue_ = false;     // the claim-again offer of this envelope is not yet paid
     bool videoAsked_ = false;    // a video was requested for it and has not answered
 };
+static_assert(BoardDialogs::Names(GiveHBDoubleView::kIndex, GiveHBDoubleView::kName));

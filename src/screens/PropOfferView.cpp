@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/AcceptDaoJuReward.h"
-#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -11,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
+#include "views/BoardDialogs.h"
+#include "views/GameService.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr const char* kMaskPath = "Panel/Ring/Mask";
 
 }  // namespace
 
-const char* PropOfferView::NameFor(PropType type) { return StarGameMainView::panelList[InfoOf(type).offerDialog]; }
+const char* PropOfferView::NameFor(PropType type) { return BoardDialogs::kNames[static_cast<std::size_t>(InfoOf(type).offerDialog)]; }
 
 void PropOfferView::Awake() {
     mask = Part<engine::Image>(kMaskPath);
@@ -75,7 +76,7 @@ void PropOfferView::Requested() {
 }
 
 void PropOfferView::VideoCallback(const std::string& result) {
-    StarGameMainView* board = StarGameMainView::Instance;
+    GameService* game = GameService::Current();
     if (result == "suss") {
         awaitingResult_ = false;
         if (!grantDue_) {
@@ -86,15 +87,15 @@ void PropOfferView::VideoCallback(const std::string& result) {
         grantDue_ = false;
         if (AcceptDaoJuReward::Instance) {
             AcceptDaoJuReward::Instance->MoveDaoJu(type);
-        } else if (board) {
+        } else if (game) {
             engine::Log::Error("the board has no grant flight; the prop is added at once");
-            board->AddPropNum(type);
+            game->AddPropNum(type);
         }
         CloseOffer();
     } else if (result == "false") {
         awaitingResult_ = false;
         ShowCloseButton(true);
-        if (board) board->ShowTip(kFailedVideoTip);
+        if (game) GameService::ShowTip(kFailedVideoTip);
     } else if (result == "no ad") {
         awaitingResult_ = false;
         NoVideo();
@@ -104,7 +105,7 @@ void PropOfferView::VideoCallback(const std::string& result) {
 }
 
 void PropOfferView::NoVideo() {
-    if (StarGameMainView* board = StarGameMainView::Instance) board->ShowTip(kNoVideoTip);
+    if (GameService::Current()) GameService::ShowTip(kNoVideoTip);
     CloseOffer();
 }
 

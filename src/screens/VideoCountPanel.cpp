@@ -8,6 +8,7 @@
 #include "host/AndroidCallBack.h"
 #include "screens/CashTexts.h"
 #include "screens/TiXianPanel.h"
+#include "views/GameService.h"
 
 namespace {
 constexpr const char* kNoVideoTip = "no ad";
@@ -31,7 +32,8 @@ void VideoCountPanel::ShowText(int number, int money) {
     for (const char* path : {kExplainPath, kCountPath}) {
         if (engine::Node* node = Part(path)) node->SetActive(!ready_);
     }
-    const int videos = TiXianPanel::instance ? TiXianPanel::instance->videoCount : 0;
+    const TiXianPanel* screen = TiXianPanel::Made();
+    const int videos = screen ? screen->videoCount : 0;
     SetText(kExplainPath, engine::WithValues(strings.Get("gate.explain"), {std::to_string(videos)}));
     SetText(kCountPath, engine::WithValues(strings.Get("gate.count"), {std::to_string(number),
                                                                        HundredthsText(money),
@@ -47,12 +49,12 @@ void VideoCountPanel::BtnClick() {
         if (AskForVideo()) {
             awaitingVideo_ = true;
         } else if (AndroidCallBack::Instance) {
-            AndroidCallBack::Instance->ShowTip(kNoVideoTip);
+            GameService::ShowTip(kNoVideoTip);
         }
         return;
     }
     guard_ = true;
-    if (TiXianPanel::instance) TiXianPanel::instance->NoLowTiXian();
+    if (TiXianPanel* screen = TiXianPanel::Made()) screen->NoLowTiXian();
 }
 
 void VideoCountPanel::VideoCallback(const std::string& result) {
@@ -62,8 +64,8 @@ void VideoCountPanel::VideoCallback(const std::string& result) {
             engine::Log::Warning("video gate: a success without a request of its own counts nothing");
             return;
         }
-        if (TiXianPanel::instance) TiXianPanel::instance->AddGateVideo();
+        if (TiXianPanel* screen = TiXianPanel::Made()) screen->AddGateVideo();
     } else if (AndroidCallBack::Instance) {
-        AndroidCallBack::Instance->ShowTip(result == "no ad" ? kNoVideoTip : kFailedVideoTip);
+        GameService::ShowTip(result == "no ad" ? kNoVideoTip : kFailedVideoTip);
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "host/HostCallbacks.h"
 #include "views/BaseView.h"
+#include "views/BoardDialogs.h"
 
 namespace engine {
 class Button;
@@ -30,6 +31,12 @@ public:
     // Pops the panel out, hides the dialog, then runs `hidden`.
     void ClosePanel(std::function<void()> hidden = {});
     bool IsOpen() const;
+
+    // The marker this dialog keeps in T::panelManger while it is shown, so that
+    // the board's back key reaches it (BoardDialogs); kNoBackKeyDialog: the key passes it by.
+    virtual int BackKeyMarker() const { return BoardDialogs::kNoBackKeyDialog; }
+    // The board's back key while this dialog holds the marker: it closes.
+    virtual void OnBackKey() { ClosePanel(); }
 
     // The video request is armed; `times` counts towards re-arming it.
     bool isthreeOk = true;
@@ -85,12 +92,14 @@ protected:
     virtual void OnFrame(float /*dt*/) {}
 
     void OnEnable() final;
+    void OnDisable() final;
     void Update(float dt) final;
     void OnDestroy() final;
 
 private:
     void BindAction(std::string_view path, std::function<void()> action, Click click);
     void LogMissing(std::string_view path, std::string_view what);
+    void GiveUpBackKey() const;
 
 
     std::string panelPath_;
