@@ -37,6 +37,7 @@
 #include "host/TavikUtility.h"
 #include "hostapp/DesktopHost.h"
 #include "hostapp/ScriptedHost.h"
+#include "bonus/BonusComponents.h"
 #include "screens/GameComponents.h"
 #include "screens/GameScenes.h"
 #include "screens/InstallPanel.h"
@@ -69,6 +70,7 @@ StarfoldGame::StarfoldGame(Config config) {
     registry_ = std::make_unique<engine::ComponentRegistry>();
     engine::RegisterUiComponents(*registry_, *strings_);
     RegisterGameComponents(*registry_);
+    RegisterBonusComponents(*registry_);
     RegisterHostComponents(*registry_);
     layouts_ = std::make_unique<engine::LayoutLoader>(*assets_, *registry_);
     prefs_ = engine::PrefStore::Open(config.dataDir / "prefs.db");
