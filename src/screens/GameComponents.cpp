@@ -52,7 +52,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<SplashPanel>(engine::LayoutField::Strings(fields, "sp"),
                                              engine::LayoutField::Bool(fields, "isEnter", true));
     });
-    registry.Register<GameOverView>("GameOverView");
+    registry.Register<GameOverView>(GameOverView::kName);
     registry.Register<GiveHBDoubleView>(GiveHBDoubleView::kName);
     registry.Register<GiveHBPanel>(GiveHBPanel::kName);
     registry.Register<WithdrawalPanel>(WithdrawalPanel::kName);
@@ -69,18 +69,18 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<VideoCountPanel>("VideoCountPanel");
     registry.Register<TXTipPanel>("TXTipPanel");
     registry.Register<WithdrawalRecordPanel>("WithdrawalRecordPanel");
-    registry.Register<ExplainPanel>("ExplainPanel");
+    registry.Register<ExplainPanel>(ExplainPanel::kName);
     for (PropType type : kAllProps) {
         registry.Register(PropOfferView::NameFor(type),
                           [type](const nlohmann::json&) { return std::make_unique<PropOfferView>(type); });
     }
-    registry.Register("StarSettingView", [](const nlohmann::json& fields) {
+    registry.Register(StarSettingView::kName, [](const nlohmann::json& fields) {
         using engine::LayoutField::String;
         return std::make_unique<StarSettingView>(String(fields, "onSpr", "Image/ui/toggle_on"),
                                                  String(fields, "offSpr", "Image/ui/toggle_off"));
     });
     registry.Register<BGYYManger>("BGYYManger");
-    registry.Register<ContinueGameView>("ContinueGameView");
+    registry.Register<ContinueGameView>(ContinueGameView::kName);
     registry.Register<FakeToastPanel>("FakeToastPanel");
     registry.Register<FakePanel>("FakePanel");
     registry.Register<BurstEffect>("BurstEffect");

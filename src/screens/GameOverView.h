@@ -11,6 +11,8 @@
 
 class GameOverView : public Dialog {
 public:
+    static constexpr int kIndex = BoardDialogs::kGameOver;
+    static constexpr const char* kName = "GameOverView";
     // The floating tips' string-table keys.
     static constexpr const char* kWaitTip = "gameOver.waitTip";
     static constexpr const char* kNoVideoTip = "gameOver.noVideoTip";
@@ -29,3 +31,4 @@ protected:
 private:
     engine::TweenHandle spin;
 };
+static_assert(BoardDialogs::Names(GameOverView::kIndex, GameOverView::kName));
