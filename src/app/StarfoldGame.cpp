@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "board/OfflineTimeManager.h"
+#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/SoundPlayer.h"
@@ -163,6 +164,16 @@ void AddShownPanels(const engine::Node& node, std::vector<std::pair<int, std::st
     }
 }
 }  // namespace
+
+StarGameMainView* StarfoldGame::Board() const {
+    engine::Node* canvas = scene_->Root().Find("GameRoot/Canvas");
+    for (std::size_t i = canvas ? canvas->ChildCount() : 0; i-- > 0;) {
+        engine::Node* child = canvas->Child(i);
+        if (child->DestroyRequested()) continue;
+        if (auto* board = child->GetComponent<StarGameMainView>()) return board;
+    }
+    return nullptr;
+}
 
 std::vector<std::string> StarfoldGame::ShownDialogs() const {
     std::vector<std::string> names;
