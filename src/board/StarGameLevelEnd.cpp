@@ -24,10 +24,7 @@
 #include "host/AndroidCallBack.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
-#include "views/DialogHost.h"
 #include "views/GameRoot.h"
-#include "views/Singleton.h"
-
 
 bool StarGameMainView::CheckGameOver() {
     for (int row = 0; row < hight; ++row) {
