@@ -3,7 +3,10 @@
 // needs the board does nothing without one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../LogWatch.h"
+#include "../TestAssets.h"
 #include "../app/DriverFixture.h"
 #include "board/StarGameMainView.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +20,8 @@
 namespace {
 
 using json = nlohmann::json;
+
+const std::filesystem::path kSources = std::filesystem::path(STARFOLD_ASSET_DIR).parent_path() / "src";
 
 // The board up, then gone from the scene (the rest of the game scene stays).
 struct BoardGone : DriverRun {
@@ -85,4 +90,27 @@ TEST(GameService, WithABoardAnEnvelopeCreditPlaysTheBoardsFifteenCoinSoundsAndSh
     EXPECT_EQ(run.One("sounds\n")["sounds"], json(std::vector<std::string>(15, "Resources://Music/coin")));
     EXPECT_EQ(run.One("text GameRoot/Canvas/StarGameMainView_English/YuE/Value\n")["text"],
               HundredthsText(EnvelopeBalance::Hundredths()));
+}
+
+TEST(GameService, NoPanelReachesIntoTheBoardScreen) {
+    std::size_t files = 0;
+    for (auto it = std::filesystem::recursive_directory_iterator(kSources); it != decltype(it){}; ++it) {
+        if (it->path() == kSources / "board") {
+            it.disable_recursion_pending();
+            continue;
+        }
+        const std::string extension = it->path().extension().string();
+        if (extension != ".cpp" && extension != ".h") continue;
+        ++files;
+        const std::string text = FileText(it->path());
+        const std::string where = std::filesystem::relative(it->path(), kSources).string();
+        const std::string folder = where.substr(0, where.find('/'));
+        if ((folder == "screens" || folder == "bonus") && text.find("board/StarGameMainView.h") != std::string::npos) {
+            ADD_FAILURE() << where << " includes the board screen's header; ask the GameService";
+        }
+        if (text.find("StarGameMainView::Instance") != std::string::npos) {
+            ADD_FAILURE() << where << " reaches the board through its static";
+        }
+    }
+    EXPECT_GT(files, 200u) << "the scan sees the game's sources";
 }
