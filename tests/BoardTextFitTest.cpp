@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "host/HostComponents.h"
+#include "bonus/BonusComponents.h"
 #include "screens/GameComponents.h"
 #include "board/DaoJuTipView.h"
 #include "screens/CoinAniControll.h"
@@ -52,6 +53,7 @@ protected:
     BoardTextFit() {
         engine::RegisterUiComponents(registry_, strings_);
         RegisterGameComponents(registry_);
+        RegisterBonusComponents(registry_);
         RegisterHostComponents(registry_);
     }
 

@@ -15,6 +15,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/UiComponents.h"
 #include "host/HostComponents.h"
+#include "bonus/BonusComponents.h"
 #include "screens/GameComponents.h"
 
 namespace {
@@ -34,6 +35,7 @@ struct DefaultsCheck {
         engine::RegisterUiComponents(registry, strings);
         RegisterHostComponents(registry);
         RegisterGameComponents(registry);
+        RegisterBonusComponents(registry);
         // A node's own fields, "anchor" among them (read only when given).
         loader.BuildFrom(json{{"anchor", {0.5, 0.5}}});
     }

@@ -14,6 +14,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiComponents.h"
+#include "bonus/BonusComponents.h"
 #include "screens/GameComponents.h"
 
 struct ServicesFixture {
@@ -31,6 +32,7 @@ struct ServicesFixture {
     ServicesFixture() {
         engine::RegisterUiComponents(registry, strings);
         RegisterGameComponents(registry);
+        RegisterBonusComponents(registry);
     }
     void RunSeconds(double seconds) {
         for (engine::Micros end = scene.GetClock().Now() + engine::SecondsToMicros(seconds); scene.GetClock().Now() < end;) {

@@ -24,6 +24,7 @@
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Text.h"
 #include "views/ContextManager.h"
+#include "views/GameService.h"
 #include "views/Singleton.h"
 #include "app/HostChoice.h"
 #include "host/AndroidCallBack.h"
@@ -194,7 +195,7 @@ Driver::Answer Driver::Tap(const Args& args) {
     auto column = args.size() == 2 ? ParseInteger(args[0]) : std::nullopt;
     auto row = args.size() == 2 ? ParseInteger(args[1]) : std::nullopt;
     if (!column || !row || *column < 0 || *column > 9 || *row < 0 || *row > 9) return Error("usage: tap COLUMN ROW (0..9)");
-    StarGameMainView* board = StarGameMainView::Instance;
+    StarGameMainView* board = game_->Board();
     if (!board) return Error("the board screen is not shown");
     Star* piece = board->starsArr[static_cast<std::size_t>(*row)][static_cast<std::size_t>(*column)];
     if (!piece) return std::nullopt;  // an empty cell: nothing to press
@@ -216,7 +217,7 @@ Driver::Answer Driver::Prop(const Args& args) {
                                                         [&](const auto& n) { return args[0] == n.first; })
                                          : std::end(names);
     if (found == std::end(names)) return Error("usage: prop hammer|bomb|shuffle|colour");
-    StarGameMainView* board = StarGameMainView::Instance;
+    StarGameMainView* board = game_->Board();
     if (!board) return Error("the board screen is not shown");
     engine::Node* button = board->PropButtonNode(found->second);
     if (!button) return Error(std::string("the board has no ") + found->first + " button");
@@ -228,7 +229,7 @@ Driver::Answer Driver::Prop(const Args& args) {
 Driver::Answer Driver::Choose(const Args& args) {
     auto colour = args.size() == 1 ? ParseInteger(args[0]) : std::nullopt;
     if (!colour || *colour < 0 || *colour > 4) return Error("usage: choose COLOUR (0..4)");
-    StarGameMainView* board = StarGameMainView::Instance;
+    StarGameMainView* board = game_->Board();
     if (!board) return Error("the board screen is not shown");
     if (!board->ChooserShown()) return Error("the colour chooser is not shown");
     const engine::Node* piece = board->ChooserPiece(static_cast<int>(*colour));
@@ -265,7 +266,7 @@ Driver::Answer Driver::Type(const Args& args) {
 
 Driver::Answer Driver::Board(const Args& args) {
     if (args.size() != 10) return Error("usage: board ROW0 ... ROW9 (ten rows of ten of 0-4 or .)");
-    StarGameMainView* board = StarGameMainView::Instance;
+    StarGameMainView* board = game_->Board();
     if (!board) return Error("the board screen is not shown");
     std::array<std::string, 10> rows;
     std::copy(args.begin(), args.end(), rows.begin());
@@ -330,7 +331,7 @@ Driver::Answer Driver::State(const Args&) {
     json state;
     BaseContext* top = Singleton<ContextManager>::Instance() ? Singleton<ContextManager>::Instance()->PeekOrNull() : nullptr;
     state["view"] = top ? json(top->ViewType.Name) : json(nullptr);
-    StarGameMainView* board = StarGameMainView::Instance;
+    StarGameMainView* board = game_->Board();
     if (board && board->m_context) {
         state["level"] = board->m_context->level;
         state["score"] = board->m_context->score;
@@ -372,9 +373,9 @@ Driver::Answer Driver::Open(const Args& args) {
     if (!index || *index < 0 || *index > std::numeric_limits<int>::max()) {
         return Error("usage: open INDEX (the board's dialog list)");
     }
-    StarGameMainView* board = StarGameMainView::Instance;
+    StarGameMainView* board = game_->Board();
     if (!board) return Error("the board screen is not shown");
-    engine::Node* dialog = board->LoadGameView(static_cast<int>(*index));
+    engine::Node* dialog = GameService::OpenDialog(static_cast<int>(*index));
     if (!dialog) return Error("the board has no dialog to open at index " + args[0]);
     return json{{"opened", dialog->Name()}};
 }

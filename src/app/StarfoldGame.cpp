@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "board/OfflineTimeManager.h"
+#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/SoundPlayer.h"
@@ -37,6 +38,7 @@
 #include "host/TavikUtility.h"
 #include "hostapp/DesktopHost.h"
 #include "hostapp/ScriptedHost.h"
+#include "bonus/BonusComponents.h"
 #include "screens/GameComponents.h"
 #include "screens/GameScenes.h"
 #include "screens/InstallPanel.h"
@@ -69,6 +71,7 @@ StarfoldGame::StarfoldGame(Config config) {
     registry_ = std::make_unique<engine::ComponentRegistry>();
     engine::RegisterUiComponents(*registry_, *strings_);
     RegisterGameComponents(*registry_);
+    RegisterBonusComponents(*registry_);
     RegisterHostComponents(*registry_);
     layouts_ = std::make_unique<engine::LayoutLoader>(*assets_, *registry_);
     prefs_ = engine::PrefStore::Open(config.dataDir / "prefs.db");
@@ -161,6 +164,16 @@ void AddShownPanels(const engine::Node& node, std::vector<std::pair<int, std::st
     }
 }
 }  // namespace
+
+StarGameMainView* StarfoldGame::Board() const {
+    engine::Node* canvas = scene_->Root().Find("GameRoot/Canvas");
+    for (std::size_t i = canvas ? canvas->ChildCount() : 0; i-- > 0;) {
+        engine::Node* child = canvas->Child(i);
+        if (child->DestroyRequested()) continue;
+        if (auto* board = child->GetComponent<StarGameMainView>()) return board;
+    }
+    return nullptr;
+}
 
 std::vector<std::string> StarfoldGame::ShownDialogs() const {
     std::vector<std::string> names;

@@ -36,6 +36,7 @@ class CrashLog;
 class DesktopHost;
 class HostBridge;
 class HostCallbacks;
+class StarGameMainView;
 
 class StarfoldGame {
 public:
@@ -74,6 +75,8 @@ public:
     std::size_t SceneLoads() const;
     // The dialogs and panels shown, in drawing order: the last is on top.
     std::vector<std::string> ShownDialogs() const;
+    // The board screen the scene made (shown or not), or null: none yet, or it is going.
+    StarGameMainView* Board() const;
 
     // One frame of `delta` real time; pointer events go in between frames.
     void Frame(engine::Micros delta);

@@ -21,7 +21,7 @@ void StartupTimer::AfterFrame(const StarfoldGame& game) {
     const auto now = Clock::now();
     if (!firstFrame_) firstFrame_ = now;
     if (!gameScene_ && game.SceneName() != GameScenes::kSplash) gameScene_ = now;
-    const StarGameMainView* board = StarGameMainView::Instance;
+    const StarGameMainView* board = game.Board();
     if (!board || !board->isCanClick) return;
     done_ = true;
     std::fprintf(stderr, "starfold: start-up: first frame %ld ms, game scene %ld ms, board taking taps %ld ms after launch "

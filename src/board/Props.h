@@ -7,11 +7,8 @@
 #include <cstddef>
 
 #include "host/PrefKeys.h"
-
-enum class PropType { Shuffle = 0, Colour = 1, Hammer = 2, Bomb = 3 };
-
-inline constexpr std::array<PropType, 4> kAllProps = {PropType::Shuffle, PropType::Colour, PropType::Hammer,
-                                                      PropType::Bomb};
+#include "views/BoardDialogs.h"
+#include "views/PropType.h"
 
 struct PropInfo {
     const char* stockKey;     // the stock's preference key (int)
@@ -23,10 +20,11 @@ struct PropInfo {
 };
 
 inline constexpr std::array<PropInfo, 4> kPropTable = {{
-    {PrefKey::ExchangeStar, "refresh", PrefKey::ExchangeStarTip, 3, 3, PrefKey::DJSGameTime},
-    {PrefKey::ChangeColor, "change", PrefKey::ChangeColorTip, 4, 12, PrefKey::DJSGameTimeChangeColor},
-    {PrefKey::DeleteStar, "clean", PrefKey::DeleteStarTip, 1, 2, PrefKey::DJSGameTimeDelete},
-    {PrefKey::ZdStar, "bomb", PrefKey::ZDStarTip, 2, 14, PrefKey::DJSGameTimeZhaDan},
+    {PrefKey::ExchangeStar, "refresh", PrefKey::ExchangeStarTip, 3, BoardDialogs::kExchangeStar, PrefKey::DJSGameTime},
+    {PrefKey::ChangeColor, "change", PrefKey::ChangeColorTip, 4, BoardDialogs::kChangeStarColor,
+     PrefKey::DJSGameTimeChangeColor},
+    {PrefKey::DeleteStar, "clean", PrefKey::DeleteStarTip, 1, BoardDialogs::kDeleteStar, PrefKey::DJSGameTimeDelete},
+    {PrefKey::ZdStar, "bomb", PrefKey::ZDStarTip, 2, BoardDialogs::kZhaDanStar, PrefKey::DJSGameTimeZhaDan},
 }};
 
 constexpr const PropInfo& InfoOf(PropType type) { return kPropTable[static_cast<std::size_t>(type)]; }

@@ -27,11 +27,8 @@ namespace {
 constexpr double kCoinSoundGap = 0.13;
 // IbuObject entries that outside cash mode stay as they are.
 constexpr bool KeepsStateOutsideCash(std::size_t entry) { return entry >= 7 && entry <= 9; }
-constexpr int kWithdrawalPanel = 11;
-constexpr int kExplainPanel = 12;
 constexpr int kTrafficVideoDialog = 0;
 constexpr int kFirstWithdrawalDialog = 1;
-constexpr int kYuanWithdrawalDialog = 10;  // of panelList
 constexpr const char* kCashScreen = "TiXianPanel";
 
 void Bind(engine::Node* node, std::function<void()> action) {
@@ -74,7 +71,7 @@ void StarGameMainView::WireHud() {
     Bind(FindPart(setup_.goTiXian), [] { AdUtility::OpenTXPanel(0); });
     Bind(FindPart(setup_.yuE), [this] {
         T::ButtonSound(Svc().Sound());
-        LoadGameView(kYuanWithdrawalDialog);
+        LoadGameView(BoardDialogs::kWithdrawal);
     });
     Bind(FindPart(setup_.goCashScreen), [] {
         DialogHost* dialogs = Singleton<DialogHost>::Instance();
@@ -171,12 +168,15 @@ void StarGameMainView::onPause() {
 }
 
 void StarGameMainView::onBackPressed(const std::string& /*type*/) {
-    if (T::panelManger == kWithdrawalPanel) {
-        CloseDialog("WithdrawalPanel");
-    } else if (T::panelManger == kExplainPanel) {
-        CloseDialog("ExplainPanel");
-    } else {
+    if (!BoardDialogs::IsBackKeyMarker(T::panelManger)) {
         T::OnBackPressed();
+        return;
+    }
+    DialogHost* dialogs = Singleton<DialogHost>::Instance();
+    if (Dialog* shown = dialogs ? dialogs->ShownWithBackKey(T::panelManger) : nullptr) {
+        shown->OnBackKey();
+    } else {
+        engine::Log::Info("back key: no dialog of marker " + std::to_string(T::panelManger) + " is open");
     }
 }
 

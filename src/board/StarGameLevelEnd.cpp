@@ -24,13 +24,7 @@
 #include "host/AndroidCallBack.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
-#include "views/DialogHost.h"
 #include "views/GameRoot.h"
-#include "views/Singleton.h"
-
-namespace {
-constexpr int kGameOverViewIndex = 5;
-}  // namespace
 
 bool StarGameMainView::CheckGameOver() {
     for (int row = 0; row < hight; ++row) {
@@ -241,17 +235,6 @@ void StarGameMainView::NextLevelEvent() {
     SelectReset();
 }
 
-void StarGameMainView::OpenGameOverView() { LoadGameView(kGameOverViewIndex); }
+void StarGameMainView::OpenGameOverView() { LoadGameView(BoardDialogs::kGameOver); }
 
-engine::Node* StarGameMainView::LoadGameView(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= panelList.size()) {
-        engine::Log::Error("the board has no dialog at index " + std::to_string(index));
-        return nullptr;
-    }
-    DialogHost* dialogs = Singleton<DialogHost>::Instance();
-    if (!dialogs) {
-        engine::Log::Error(std::string("no dialog host to open ") + panelList[index]);
-        return nullptr;
-    }
-    return dialogs->Open(panelList[index]);
-}
+engine::Node* StarGameMainView::LoadGameView(int index) { return GameService::OpenDialog(index); }

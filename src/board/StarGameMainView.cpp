@@ -28,7 +28,6 @@ using engine::LayoutField::Strings;
 
 namespace {
 constexpr int kBurstsPerColour = 10;
-constexpr int kContinueIndex = 1;
 }
 
 StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json& f) {
@@ -98,13 +97,17 @@ StarGameMainView::Setup StarGameMainView::Setup::FromLayout(const nlohmann::json
 
 StarGameMainView::~StarGameMainView() {
     if (Instance == this) Instance = nullptr;
+    LeaveAsGame();
 }
 
 engine::Services& StarGameMainView::Svc() const { return GetServices(); }
 
+int StarGameMainView::Level() const { return m_context ? m_context->level : T::level; }
+
 void StarGameMainView::Awake() {
     AnimateView::Awake();
     Instance = this;
+    RegisterAsGame();
     auto node = [this](const std::string& path) { return LayoutPart(path); };
     auto text = [this](const std::string& path) { return LayoutText(path); };
     allStar = node(setup_.allStar);
@@ -160,6 +163,7 @@ void StarGameMainView::Awake() {
 void StarGameMainView::OnDestroy() {
     FinishMoveWrites();
     LeaveHud();
+    LeaveAsGame();
     if (Instance != this) return;
     Instance = nullptr;
     AndroidCallBack::onLevelReward = nullptr;
@@ -188,7 +192,7 @@ void StarGameMainView::Start() {
         engine::Log::Warning("stored \"Score\" " + std::to_string(T::score) +
                              " without \"IsOneShowContineue\": the saved game resumes");
     }
-    if (T::score > 0) LoadGameView(kContinueIndex);
+    if (T::score > 0) LoadGameView(BoardDialogs::kContinueGame);
     StartCoroutine(AskLeftOverLevelReward());
 }
 
@@ -203,14 +207,6 @@ engine::Node* StarGameMainView::LayoutPart(const std::string& path) const {
 engine::Text* StarGameMainView::LayoutText(const std::string& path) const {
     engine::Node* node = LayoutPart(path);
     return node ? node->GetComponent<engine::Text>() : nullptr;
-}
-
-void StarGameMainView::ShowTip(const std::string& content) {
-    if (AndroidCallBack::Instance) {
-        AndroidCallBack::Instance->ShowTip(content);
-    } else {
-        engine::Log::Warning("tip without a host receiver: " + content);
-    }
 }
 
 void StarGameMainView::OnEnter(BaseContext& context) {

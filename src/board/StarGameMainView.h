@@ -1,7 +1,7 @@
 // The board screen: the 10 x 10 grid of pieces, the score and level of the
 // current game, the level builders, the move (pops, scores, praise, settling),
 // the level end with its bonus and pass sequence, the save, the idle hint and
-// the board's dialogs. Reached through its static Instance while it exists.
+// the board's dialogs. Panels reach it as the GameService it registers.
 // Its operations are spread over StarGameMainView*.cpp by concern.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,8 @@
 #include "host/HostCallbacks.h"
 #include "host/T.h"
 #include "views/BaseView.h"
+#include "views/BoardDialogs.h"
+#include "views/GameService.h"
 
 namespace engine {
 class Animator;
@@ -36,7 +39,7 @@ class Text;
 }
 class Star;
 
-class StarGameMainView : public StackedScreenView {
+class StarGameMainView : public StackedScreenView, public GameService {
 public:
     // Layout paths of the screen's parts and its templates, relative to the view.
     struct Setup {
@@ -153,9 +156,9 @@ public:
     void InitGame();
     void ReadCSVResetGame(int fileNumber);
     void ResetGame();
-    void ContineueGame();
-    void CXKS();
-    void JXYX();
+    void ContineueGame() override;
+    void CXKS() override;
+    void JXYX() override;
     void SelectReset() { ResetGame(); }
 
     // A press on a board piece: a group of two or more pops, scores and settles.
@@ -171,23 +174,21 @@ public:
     void ShowGameOverTips();
     // Loads the next level when a pass sequence asked for it; the host's answer
     // to its reward dialog (cash mode) calls this too.
-    void NextLevelEvent();
+    void NextLevelEvent() override;
     // Ends the wait for the host's answer to its reward dialog.
     void StopRewardDialogWait();
     // The host has answered a level's reward request (its level reward, or its
     // coins in the game's reward dialog, whose OK goes on): the wait ends and
     // the stored request is settled.
-    void LevelRewardAnswered();
+    void LevelRewardAnswered() override;
+    void LevelPassRewarded() override { isguoguan = false; }
 
     // The idle hint on the largest group, after a 2 s wait.
     void CheckTipsMax();
 
     // The board's dialogs by index, as the host and the other screens name them;
     // the dialog host makes each on first use and reopens it afterwards.
-    static constexpr std::array<const char*, 15> panelList = {
-        "BoxPanelView",    "ContinueGameView", "DeleteStarView",  "ExchangeStarView", "ExplainPanel",
-        "GameOverView",    "GiveHBDoubleView", "GuoGuangHBView",  "LingQuDaoJuView",  "StarSettingView",
-        "WithdrawalPanel", "StartGiveHBView",  "ChangeStarColorView", "GiveHBPanel",   "ZhaDanStarView"};
+    static constexpr const auto& panelList = BoardDialogs::kNames;
     // Opens the dialog at `index` of panelList; null (logged) when it cannot be made.
     engine::Node* LoadGameView(int index);
 
@@ -195,11 +196,15 @@ public:
     // outside it the objects hidden (but entries 7, 8 and 9) and deleteStar.
     void ChangeIbu();
     // The money texts: the coin balance and its cash value.
-    void ShowMoney(const std::string& coins, const std::string& cash);
+    void ShowMoney(const std::string& coins, const std::string& cash) override;
     // The second money display (cash-mode object 1), hidden by the reward dialog while its coins fly.
-    void ShowSecondMoney(bool shown);
+    void ShowSecondMoney(bool shown) override;
     // Videos the cash screen asks for before the first withdrawal.
-    int VideoCount() const { return setup_.videoCount; }
+    int VideoCount() const override { return setup_.videoCount; }
+    int Level() const override;
+    int Score() const override { return T::score; }
+    void TakeLoginGold(int gold) override { player_Gold = gold; }
+    bool TakeFirstEnvelopeGuide() override { return std::exchange(loadPfhb, false); }
     // The first withdrawal is done: its button goes, the traffic-video button shows.
     void FirstWithdrawalDone();
     // The coin-pool button: reported, and the scene root's yesterday panel shown.
@@ -210,7 +215,7 @@ public:
     void ExitGameCallBack();
     // Plays `count` coin sounds 0.13 s apart (only while sounds are on) and
     // shows the envelope balance as it now is.
-    void RefreshYuE(double startValue, double endValue, double time, int count);
+    void RefreshYuE(double startValue, double endValue, double time, int count) override;
     // The envelope balance display: T::playerYuE in yuan.
     void ShowYuE();
     // The first-envelope guide is pending: the plain envelope dialog ends it.
@@ -222,8 +227,6 @@ public:
     // The settings button: opens the settings dialog unless a level is being
     // finished or the dialog is already open.
     void OpenSetting();
-    // Hands a tip to the host's tip window.
-    void ShowTip(const std::string& content);
 
     // Compaction after removals.
     void UpAndDownCheck();
@@ -278,7 +281,7 @@ public:
     std::vector<Star*> greenList, yellowList, blueList, purpleList, redList;
 
     // Prop stock: every grant adds one through these, each shows and saves the new count.
-    void AddPropNum(PropType type);
+    void AddPropNum(PropType type) override;
     void AddChangeColorNum() { AddPropNum(PropType::Colour); }
     void AddExchangeStarNum() { AddPropNum(PropType::Shuffle); }
     void AddDeleteStarNum() { AddPropNum(PropType::Hammer); }

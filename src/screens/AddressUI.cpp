@@ -7,8 +7,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/InputField.h"
-#include "host/AndroidCallBack.h"
 #include "host/PrefKeys.h"
+#include "views/GameService.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void AddressUI::Awake() {
 }
 
 void AddressUI::OnSaveClick() {
-    if (AndroidCallBack* receiver = AndroidCallBack::Instance) receiver->ShowTip(kSavedTip);
+    GameService::ShowTip(kSavedTip);
     engine::PrefStore& prefs = GetServices().Prefs();
     {
         engine::PrefStore::Batch batch(prefs);

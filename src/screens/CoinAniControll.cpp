@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
@@ -18,6 +17,7 @@
 #include "host/CallbackText.h"
 #include "host/GetLanguage.h"
 #include "host/Money.h"
+#include "views/GameService.h"
 #include "host/T.h"
 
 namespace {
@@ -154,10 +154,10 @@ void CoinAniControll::Finish() {
     count_.Kill(true);
     doing = false;
     if (action) std::exchange(action, nullptr)();
-    if (StarGameMainView* board = StarGameMainView::Instance) {
-        board->ShowMoney(AndroidCallBack::newGoldTxt, AndroidCallBack::newGoldTxt2);
+    if (GameService* game = GameService::Current()) {
+        game->ShowMoney(AndroidCallBack::newGoldTxt, AndroidCallBack::newGoldTxt2);
         if (AndroidCallBack::routes.cashScreenMoney) AndroidCallBack::routes.cashScreenMoney();
-        board->ShowSecondMoney(true);
+        game->ShowSecondMoney(true);
     }
     GetScene().Destroy(GetNode());
 }

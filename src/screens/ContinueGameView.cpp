@@ -1,12 +1,12 @@
 #include "screens/ContinueGameView.h"
 
-#include "board/StarGameMainView.h"
 #include "engine/scene/Scene.h"
 #include "host/T.h"
+#include "views/GameService.h"
 
 void ContinueGameView::OnOpened() {
     ClickSound();
     T::isStart = false;
-    if (StarGameMainView::Instance) StarGameMainView::Instance->ContineueGame();
+    if (GameService* game = GameService::Current()) game->ContineueGame();
     GetScene().Destroy(GetNode());
 }

@@ -5,6 +5,11 @@
 #include "views/Dialog.h"
 
 class ContinueGameView : public Dialog {
+public:
+    static constexpr int kIndex = BoardDialogs::kContinueGame;
+    static constexpr const char* kName = "ContinueGameView";
+
 protected:
     void OnOpened() override;
 };
+static_assert(BoardDialogs::Names(ContinueGameView::kIndex, ContinueGameView::kName));

@@ -1,6 +1,5 @@
 #include "screens/EnvelopeDialog.h"
 
-#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Countdown.h"
@@ -11,21 +10,14 @@
 #include "engine/text/StringTable.h"
 #include "host/AdUtility.h"
 #include "host/EnvelopeBalance.h"
-
-namespace {
-
-constexpr double kCoinSoundTime = 2.0;
-constexpr int kCoinSounds = 15;
-
-}  // namespace
+#include "views/GameService.h"
 
 engine::Node* EnvelopeDialog::LoadFromBoard(int index) {
-    StarGameMainView* board = StarGameMainView::Instance;
-    if (!board) {
+    if (!GameService::Current()) {
         engine::Log::Error("an envelope without the board: nothing is shown or paid");
         return nullptr;
     }
-    return board->LoadGameView(index);
+    return GameService::OpenDialog(index);
 }
 
 std::string EnvelopeDialog::Words(const char* key, int hundredths) const {
@@ -36,11 +28,8 @@ void EnvelopeDialog::DrawRange() { range = EnvelopeBalance::DrawEnvelope(Envelop
 
 void EnvelopeDialog::Pay(int amount) {
     startValue = EnvelopeBalance::Hundredths();
-    EnvelopeBalance::Credit(GetServices().Prefs(), amount);
+    GameService::CreditEnvelope(GetServices().Prefs(), amount);
     endValue = EnvelopeBalance::Hundredths();
-    if (StarGameMainView* board = StarGameMainView::Instance) {
-        board->RefreshYuE(startValue / 100.0, endValue / 100.0, kCoinSoundTime, kCoinSounds);
-    }
 }
 
 void EnvelopeDialog::ShowTexts() {

@@ -15,6 +15,7 @@
 #include "host/RewardedVideo.h"
 #include "screens/CashTexts.h"
 #include "screens/TiXianPanel.h"
+#include "views/GameService.h"
 
 void FailurePanel::Awake() {
     Bind("Panel/Close", &FailurePanel::Close);
@@ -23,7 +24,9 @@ void FailurePanel::Awake() {
 }
 
 void FailurePanel::ShowText() {
-    TiXianPanel* screen = TiXianPanel::instance;
+    // A part of the cash screen, which owns it.
+    const engine::Node* parent = GetNode().Parent();
+    TiXianPanel* screen = parent ? parent->GetComponentInParent<TiXianPanel>() : nullptr;
     auto* text = Part<engine::Text>(kTextPath);
     if (!screen || !text) return;
     const engine::StringTable& strings = GetServices().Strings();
@@ -56,6 +59,6 @@ void FailurePanel::VideoDone(VideoOutcome outcome) {
         GetNode().SetActive(false);
         Forward("the reward dialog", AndroidCallBack::routes.openRewardDialog, std::optional<RewardAmounts>());
     } else if (outcome == VideoOutcome::Failed) {
-        if (AndroidCallBack::Instance) AndroidCallBack::Instance->ShowTip(kFailedVideoTip);
+        GameService::ShowTip(kFailedVideoTip);
     }
 }

@@ -1,15 +1,7 @@
 #include "screens/GameComponents.h"
 
-#include "board/AcceptDaoJuReward.h"
-#include "board/GetPropsPanel.h"
-#include "board/Star.h"
-#include "board/StarGameMainNewView.h"
-#include "board/StarGameMainView.h"
-#include "board/DaoJuTipView.h"
-#include "board/DeleteStarGuildView.h"
-#include "board/OfflineTimeManager.h"
-#include "board/PropCooldown.h"
-#include "board/NoviceGuidance.h"
+#include "board/BoardComponents.h"
+#include "board/Props.h"
 #include "effects/BurstEffect.h"
 #include "effects/NumberUpdateEffect.h"
 #include "effects/ObjectPool.h"
@@ -43,23 +35,8 @@
 #include "screens/WithdrawalRecordPanel.h"
 #include "screens/WeChatCallBack.h"
 
-namespace {
-
-// A layout list with one entry per prop type; a list of another length is logged.
-std::array<std::string, 4> ByPropType(const nlohmann::json& fields, const char* key) {
-    std::vector<std::string> listed = engine::LayoutField::Strings(fields, key);
-    if (listed.size() != kAllProps.size()) {
-        engine::Log::Error(std::string("layout list '") + key + "' has " + std::to_string(listed.size()) +
-                           " entries, not one per prop");
-    }
-    std::array<std::string, 4> byType;
-    for (std::size_t i = 0; i < byType.size() && i < listed.size(); ++i) byType[i] = listed[i];
-    return byType;
-}
-
-}  // namespace
-
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    RegisterBoardComponents(registry);
     registry.Register("GameRoot", [](const nlohmann::json& fields) {
         std::vector<int> cupLevels;
         if (auto it = fields.find("cupLevel"); it != fields.end() && it->is_array()) {
@@ -75,7 +52,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<SplashPanel>(engine::LayoutField::Strings(fields, "sp"),
                                              engine::LayoutField::Bool(fields, "isEnter", true));
     });
-    registry.Register<GameOverView>("GameOverView");
+    registry.Register<GameOverView>(GameOverView::kName);
     registry.Register<GiveHBDoubleView>(GiveHBDoubleView::kName);
     registry.Register<GiveHBPanel>(GiveHBPanel::kName);
     registry.Register<WithdrawalPanel>(WithdrawalPanel::kName);
@@ -92,46 +69,21 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<VideoCountPanel>("VideoCountPanel");
     registry.Register<TXTipPanel>("TXTipPanel");
     registry.Register<WithdrawalRecordPanel>("WithdrawalRecordPanel");
-    registry.Register<ExplainPanel>("ExplainPanel");
+    registry.Register<ExplainPanel>(ExplainPanel::kName);
     for (PropType type : kAllProps) {
         registry.Register(PropOfferView::NameFor(type),
                           [type](const nlohmann::json&) { return std::make_unique<PropOfferView>(type); });
     }
-    registry.Register("AcceptDaoJuReward", [](const nlohmann::json& fields) {
-        return std::make_unique<AcceptDaoJuReward>(engine::LayoutField::String(fields, "showDaoju", "Icon"),
-                                                   ByPropType(fields, "allDaoJu"));
-    });
-    registry.Register("GetPropsPanel", [](const nlohmann::json& fields) {
-        return std::make_unique<GetPropsPanel>(ByPropType(fields, "allProps"), ByPropType(fields, "allTxts"));
-    });
-    registry.Register("StarSettingView", [](const nlohmann::json& fields) {
+    registry.Register(StarSettingView::kName, [](const nlohmann::json& fields) {
         using engine::LayoutField::String;
         return std::make_unique<StarSettingView>(String(fields, "onSpr", "Image/ui/toggle_on"),
                                                  String(fields, "offSpr", "Image/ui/toggle_off"));
     });
     registry.Register<BGYYManger>("BGYYManger");
-    registry.Register<ContinueGameView>("ContinueGameView");
+    registry.Register<ContinueGameView>(ContinueGameView::kName);
     registry.Register<FakeToastPanel>("FakeToastPanel");
     registry.Register<FakePanel>("FakePanel");
     registry.Register<BurstEffect>("BurstEffect");
-    registry.Register<NoviceGuidance>("NoviceGuidance");
-    registry.Register<DeleteStarGuildView>("DeleteStarGuildView");
-    registry.Register("StarGameMainNewView", [](const nlohmann::json& fields) {
-        return std::make_unique<StarGameMainNewView>(StarGameMainNewView::Setup::FromLayout(fields));
-    });
-    registry.Register("StarGameMainView", [](const nlohmann::json& fields) {
-        return std::make_unique<StarGameMainView>(StarGameMainView::Setup::FromLayout(fields));
-    });
-    registry.Register<Star>("Star");
-    registry.Register("DaoJuTipView", [](const nlohmann::json& fields) {
-        return std::make_unique<DaoJuTipView>(DaoJuTipView::Setup::FromLayout(fields));
-    });
-    for (PropType type : kAllProps) {
-        registry.Register(PropCooldown::kTypeNames[static_cast<std::size_t>(type)], [type](const nlohmann::json& fields) {
-            return std::make_unique<PropCooldown>(type, PropCooldown::Setup::FromLayout(fields));
-        });
-    }
-    registry.Register<OfflineTimeManager>("OfflineTimeManager");
     registry.Register("ObjectPool", [](const nlohmann::json& fields) {
         auto pool = std::make_unique<ObjectPool>();
         pool->SetMaxCount(engine::LayoutField::Int(fields, "maxCount", 10));

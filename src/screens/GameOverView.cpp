@@ -1,6 +1,5 @@
 #include "screens/GameOverView.h"
 
-#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +7,7 @@
 #include "host/T.h"
 #include "host/TavikUtility.h"
 #include "views/GameRoot.h"
+#include "views/GameService.h"
 
 void GameOverView::Awake() {
     Bind("Panel/CXKSBtn", &GameOverView::CXKSVoid);
@@ -26,7 +26,7 @@ void GameOverView::OnOpened() {
 void GameOverView::CXKSVoid() {
     if (TavikUtility::isAd && !GameRoot::iswaitzerofive.Held() && GameRoot::Instance) GameRoot::Instance->OnclickWait();
     ClosePanel();
-    if (StarGameMainView::Instance) StarGameMainView::Instance->CXKS();
+    if (GameService* game = GameService::Current()) game->CXKS();
 }
 
 void GameOverView::JXYXVoid() {
@@ -35,22 +35,22 @@ void GameOverView::JXYXVoid() {
 }
 
 void GameOverView::VideoDone(VideoOutcome outcome) {
-    StarGameMainView* board = StarGameMainView::Instance;
+    GameService* game = GameService::Current();
     switch (outcome) {
         case VideoOutcome::Watched:
             ClosePanel();
-            if (board) board->JXYX();
+            if (game) game->JXYX();
             break;
         case VideoOutcome::Failed:
-            if (board) {
-                board->ShowTip("奖励领取失败");
+            if (game) {
+                GameService::ShowTip("奖励领取失败");
                 ClosePanel();
-                board->CXKS();
+                game->CXKS();
             }
             break;
         case VideoOutcome::NoVideo:
             // Said every time: a silent failure would leave the player guessing.
-            if (board) board->ShowTip("广告拉取失败");
+            if (game) GameService::ShowTip("广告拉取失败");
             break;
     }
 }

@@ -12,6 +12,8 @@
 
 class GameOverView : public Dialog {
 public:
+    static constexpr int kIndex = BoardDialogs::kGameOver;
+    static constexpr const char* kName = "GameOverView";
     // The floating tips' string-table keys.
     static constexpr const char* kWaitTip = "gameOver.waitTip";
     static constexpr const char* kNoVideoTip = "gameOver.noVideoTip";
@@ -35,3 +37,4 @@ private:
     // Any success addressed to the dialog continues: the host may grant a continue of its own.
     VideoOffer video_{*this, VideoOffer::Flow::Callback, VideoOffer::Results::Any};
 };
+static_assert(BoardDialogs::Names(GameOverView::kIndex, GameOverView::kName));

@@ -1,10 +1,10 @@
 #include "screens/GiveHBDoubleView.h"
 
-#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
 #include "host/T.h"
+#include "views/GameService.h"
 
 GiveHBDoubleView* GiveHBDoubleView::Open() {
     if (auto* shown = Shown<GiveHBDoubleView>(kName)) {
@@ -49,8 +49,8 @@ void GiveHBDoubleView::VideoDone(VideoOutcome outcome) {
         ShowTexts();
         ShowDoubleOffer(false);
         ClosePanel();
-    } else if (StarGameMainView* board = StarGameMainView::Instance) {
-        board->ShowTip(outcome == VideoOutcome::Failed ? "奖励领取失败" : "no ad");
+    } else if (GameService::Current()) {
+        GameService::ShowTip(outcome == VideoOutcome::Failed ? "奖励领取失败" : "no ad");
     }
 }
 

@@ -9,7 +9,7 @@
 
 class GiveHBDoubleView : public EnvelopeDialog {
 public:
-    static constexpr int kIndex = 6;
+    static constexpr int kIndex = BoardDialogs::kGiveHBDouble;
     static constexpr const char* kName = "GiveHBDoubleView";
 
     // Gives the player an envelope through this dialog: shown (made on first
@@ -30,3 +30,4 @@ private:
 
     VideoOffer video_{*this};
 };
+static_assert(BoardDialogs::Names(GiveHBDoubleView::kIndex, GiveHBDoubleView::kName));

@@ -1,10 +1,10 @@
 #include "screens/GiveHBPanel.h"
 
-#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
+#include "views/GameService.h"
 
 GiveHBPanel* GiveHBPanel::Open() {
     if (auto* shown = Shown<GiveHBPanel>(kName)) {
@@ -17,11 +17,10 @@ GiveHBPanel* GiveHBPanel::Open() {
 }
 
 void GiveHBPanel::Awake() {
-    StarGameMainView* board = StarGameMainView::Instance;
-    if (T::pfhbshow == 0 && board && board->loadPfhb) {
+    GameService* game = GameService::Current();
+    if (T::pfhbshow == 0 && game && game->TakeFirstEnvelopeGuide()) {
         T::pfhbshow = 1;
         GetServices().Prefs().SetInt(PrefKey::Pfhbshow, 1);
-        board->loadPfhb = false;
     }
     Bind(kCloseBtnPath, &GiveHBPanel::Claim);
     Bind(kDoubleBtnPath, &GiveHBPanel::Claim);

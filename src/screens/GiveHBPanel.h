@@ -8,7 +8,7 @@
 
 class GiveHBPanel : public EnvelopeDialog {
 public:
-    static constexpr int kIndex = 13;
+    static constexpr int kIndex = BoardDialogs::kGiveHBPanel;
     static constexpr const char* kName = "GiveHBPanel";
 
     // Gives the player an envelope through this dialog: shown (made on first
@@ -27,3 +27,4 @@ private:
     void PayShown();
     bool claimDue_ = false;  // the envelope shown is not yet paid
 };
+static_assert(BoardDialogs::Names(GiveHBPanel::kIndex, GiveHBPanel::kName));

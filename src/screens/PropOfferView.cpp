@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/AcceptDaoJuReward.h"
-#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -11,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
+#include "views/BoardDialogs.h"
+#include "views/GameService.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr const char* kMaskPath = "Panel/Ring/Mask";
 
 }  // namespace
 
-const char* PropOfferView::NameFor(PropType type) { return StarGameMainView::panelList[InfoOf(type).offerDialog]; }
+const char* PropOfferView::NameFor(PropType type) { return BoardDialogs::kNames[static_cast<std::size_t>(InfoOf(type).offerDialog)]; }
 
 void PropOfferView::Awake() {
     mask = Part<engine::Image>(kMaskPath);
@@ -63,27 +64,27 @@ void PropOfferView::ShowVideo() {
 }
 
 void PropOfferView::VideoDone(VideoOutcome outcome) {
-    StarGameMainView* board = StarGameMainView::Instance;
+    GameService* game = GameService::Current();
     switch (outcome) {
         case VideoOutcome::Watched:
             if (AcceptDaoJuReward::Instance) {
                 AcceptDaoJuReward::Instance->MoveDaoJu(type);
-            } else if (board) {
+            } else if (game) {
                 engine::Log::Error("the board has no grant flight; the prop is added at once");
-                board->AddPropNum(type);
+                game->AddPropNum(type);
             }
             CloseOffer();
             break;
         case VideoOutcome::Failed:
             ShowCloseButton(true);
-            if (board) board->ShowTip(kFailedVideoTip);
+            if (game) GameService::ShowTip(kFailedVideoTip);
             break;
         case VideoOutcome::NoVideo: NoVideo(); break;
     }
 }
 
 void PropOfferView::NoVideo() {
-    if (StarGameMainView* board = StarGameMainView::Instance) board->ShowTip(kNoVideoTip);
+    if (GameService::Current()) GameService::ShowTip(kNoVideoTip);
     CloseOffer();
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
@@ -19,6 +18,7 @@
 #include "host/PrefKeys.h"
 #include "host/T.h"
 #include "screens/RewardTexts.h"
+#include "views/GameService.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ void RewardPanel::ShowRewardPanel(double coins, double money, double tomorrow, f
     }
 
     // The host has answered the level's reward: the player's OK starts the next level.
-    if (StarGameMainView* board = StarGameMainView::Instance) board->LevelRewardAnswered();
+    if (GameService* game = GameService::Current()) game->LevelRewardAnswered();
     AndroidCallBack::SaveReward(money, coins, tomorrow);
 }
 
@@ -216,8 +216,8 @@ void RewardPanel::OkBtnClick() {
     AndroidCallBack::isDouble = false;
     AndroidCallBack::InitReward();
     AdUtility::DestroyCardAd();
-    StarGameMainView* board = StarGameMainView::Instance;
-    if (board) board->isguoguan = false;
+    GameService* game = GameService::Current();
+    if (game) game->LevelPassRewarded();
 
     // The balance counts up by what this showing credited, to the host's balance.
     AndroidCallBack::FreshBalanceTexts();
@@ -226,7 +226,7 @@ void RewardPanel::OkBtnClick() {
     CoinAniControll* flight =
         canvas ? CoinAniControll::Create(*canvas, AndroidCallBack::language == Language::Arabic) : nullptr;
     AdUtility::Report("receive_click");
-    if (board) board->ShowSecondMoney(false);
+    if (game) game->ShowSecondMoney(false);
     if (!flight) {
         EndShowing();
         return;
@@ -241,7 +241,7 @@ void RewardPanel::OkBtnClick() {
 }
 
 void RewardPanel::EndShowing() {
-    if (StarGameMainView* board = StarGameMainView::Instance) board->NextLevelEvent();
+    if (GameService* game = GameService::Current()) game->NextLevelEvent();
     isClick = false;
     soundOn_ = false;
     ClosePanel();

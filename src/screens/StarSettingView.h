@@ -13,6 +13,8 @@
 
 class StarSettingView : public Dialog {
 public:
+    static constexpr int kIndex = BoardDialogs::kSetting;
+    static constexpr const char* kName = "StarSettingView";
     static constexpr int kHiddenPresses = 20;
     static constexpr int kSecondSwitchPresses = 5;  // each counter must pass this
     // The switch sprites (right-to-left ones in the Arabic layout).
@@ -65,3 +67,4 @@ private:
     void ShowSwitch(const char* path, bool on);
     void ShowLanguageButtons(bool shown);
 };
+static_assert(BoardDialogs::Names(StarSettingView::kIndex, StarSettingView::kName));

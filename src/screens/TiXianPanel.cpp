@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
@@ -31,6 +30,7 @@
 #include "screens/VideoCountPanel.h"
 #include "screens/WithdrawalRecordPanel.h"
 #include "views/DialogHost.h"
+#include "views/GameService.h"
 #include "views/Singleton.h"
 #include "views/Tools.h"
 
@@ -57,14 +57,6 @@ D* FindDialog(const char* name) {
     return dialogs ? dialogs->Get<D>(name) : nullptr;
 }
 
-void ShowTip(const std::string& content) {
-    if (AndroidCallBack::Instance) {
-        AndroidCallBack::Instance->ShowTip(content);
-    } else {
-        engine::Log::Warning("cash screen tip without a host receiver: " + content);
-    }
-}
-
 }  // namespace
 
 TiXianPanel::~TiXianPanel() {
@@ -74,6 +66,8 @@ TiXianPanel::~TiXianPanel() {
     AndroidCallBack::routes.withdrawalTask = nullptr;
     AndroidCallBack::routes.cashScreenMoney = nullptr;
 }
+
+TiXianPanel* TiXianPanel::Made() { return FindDialog<TiXianPanel>(kName); }
 
 void TiXianPanel::Awake() {
     instance = this;
@@ -99,7 +93,7 @@ void TiXianPanel::Awake() {
 }
 
 void TiXianPanel::OnOpened() {
-    videoCount = StarGameMainView::Instance ? StarGameMainView::Instance->VideoCount() : 0;
+    videoCount = GameService::Current() ? GameService::Current()->VideoCount() : 0;
     thisVideoCount = GetServices().Prefs().GetInt(PrefKey::thisVideoCount, 0);
     AdUtility::DestroyCardAd();
     ShowSavings();
@@ -303,12 +297,12 @@ void TiXianPanel::TiXianBtnClick() {
     for (const NewTxTogItme* item : newToggles) {
         if (item->index >= newClickID) break;
         if (item->canCount > 0) {
-            ShowTip(kEarlierTierTip);
+            GameService::ShowTip(kEarlierTierTip);
             return;
         }
     }
     if (selected->canCount < 1) {
-        ShowTip(kTierUsedUpTip);
+        GameService::ShowTip(kTierUsedUpTip);
         return;
     }
     if (const std::optional<Money> cash = CashTexts::Cash(); !cash || cash->Hundredths() < selected->money) {
@@ -383,7 +377,7 @@ void TiXianPanel::onTXCallBack(const WithdrawalRequests::Settled& settled) {
         AdUtility::SendMesToAndriod("getTaskState", GetNode().Name());
         AdUtility::SendMesToAndriod("callUpdateBalance");
     } else {
-        ShowTip(settled.answer);
+        GameService::ShowTip(settled.answer);
     }
     ShowPending();
     ShowCoins();

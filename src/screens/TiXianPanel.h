@@ -39,6 +39,9 @@ public:
     TiXianPanel() : Dialog("Panel") {}
     ~TiXianPanel() override;
 
+    // The screen as the dialog host made it (its own dialogs reach it so), or null.
+    static TiXianPanel* Made();
+
     std::vector<NewTxTogItme*> newToggles;
     int newClickID = 0;
     std::vector<int> sussMoney;  // the tiers withdrawn today (hundredths)

@@ -8,6 +8,7 @@
 #include "host/AndroidCallBack.h"
 #include "screens/CashTexts.h"
 #include "screens/TiXianPanel.h"
+#include "views/GameService.h"
 
 namespace {
 constexpr const char* kNoVideoTip = "no ad";
@@ -31,7 +32,8 @@ void VideoCountPanel::ShowText(int number, int money) {
     for (const char* path : {kExplainPath, kCountPath}) {
         if (engine::Node* node = Part(path)) node->SetActive(!ready_);
     }
-    const int videos = TiXianPanel::instance ? TiXianPanel::instance->videoCount : 0;
+    const TiXianPanel* screen = TiXianPanel::Made();
+    const int videos = screen ? screen->videoCount : 0;
     SetText(kExplainPath, engine::WithValues(strings.Get("gate.explain"), {std::to_string(videos)}));
     SetText(kCountPath, engine::WithValues(strings.Get("gate.count"), {std::to_string(number),
                                                                        HundredthsText(money),
@@ -44,17 +46,17 @@ void VideoCountPanel::BtnClick() {
     if (!ready_) {
         // One video at a time: a second press while one plays would restart the flow's timeout.
         if (video_.Awaiting()) return;
-        if (!video_.Request() && AndroidCallBack::Instance) AndroidCallBack::Instance->ShowTip(kNoVideoTip);
+        if (!video_.Request() && AndroidCallBack::Instance) GameService::ShowTip(kNoVideoTip);
         return;
     }
     guard_ = true;
-    if (TiXianPanel::instance) TiXianPanel::instance->NoLowTiXian();
+    if (TiXianPanel* screen = TiXianPanel::Made()) screen->NoLowTiXian();
 }
 
 void VideoCountPanel::VideoDone(VideoOutcome outcome) {
     if (outcome == VideoOutcome::Watched) {
-        if (TiXianPanel::instance) TiXianPanel::instance->AddGateVideo();
+        if (TiXianPanel* screen = TiXianPanel::Made()) screen->AddGateVideo();
     } else if (AndroidCallBack::Instance) {
-        AndroidCallBack::Instance->ShowTip(outcome == VideoOutcome::NoVideo ? kNoVideoTip : kFailedVideoTip);
+        GameService::ShowTip(outcome == VideoOutcome::NoVideo ? kNoVideoTip : kFailedVideoTip);
     }
 }

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <optional>
 
-#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
@@ -13,6 +12,7 @@
 #include "host/AdUtility.h"
 #include "host/CallbackText.h"
 #include "host/PrefKeys.h"
+#include "views/GameService.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ void WeChatCallBack::wxCallBack(const std::string& text) {
         engine::Log::Warning("login callback '" + ShortenedForLog(text) + "': the gold is not a whole number; nothing stored");
         return;
     }
-    if (StarGameMainView* board = StarGameMainView::Instance) {
-        board->player_Gold = *gold;
+    if (GameService* game = GameService::Current()) {
+        game->TakeLoginGold(*gold);
     } else {
         engine::Log::Warning("login callback: no board to take the gold " + std::to_string(*gold));
     }

@@ -1,6 +1,5 @@
 #include "screens/WithdrawalPanel.h"
 
-#include "board/StarGameMainView.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/text/StringTable.h"
@@ -10,12 +9,12 @@
 #include "engine/ui/Toggle.h"
 #include "host/AdUtility.h"
 #include "host/EnvelopeBalance.h"
+#include "views/GameService.h"
 
 namespace {
 
 constexpr const char* kWithdrawPath = "Panel/WithdrawBtn";
 constexpr const char* kAgreePath = "Panel/Agree";
-constexpr int kNoPanel = -1;
 
 }  // namespace
 
@@ -56,13 +55,8 @@ std::optional<int> WithdrawalPanel::Pending() const {
 }
 
 void WithdrawalPanel::OnOpened() {
-    T::panelManger = kPanelManger;
     ShowBalance();
     ShowWithdrawButton();  // a request stored before a restart waits too
-}
-
-void WithdrawalPanel::OnDisable() {
-    if (T::panelManger == kPanelManger) T::panelManger = kNoPanel;
 }
 
 engine::Toggle* WithdrawalPanel::Tier(int index) {
@@ -113,7 +107,7 @@ void WithdrawalPanel::onTXCallBack(const WithdrawalRequests::Settled& settled) {
                                            HundredthsText(EnvelopeBalance::Hundredths())})
                      : engine::WithValues(strings.Get("yuanWithdrawal.failed"),
                                           {settled.answer.empty() ? "-" : settled.answer});
-    if (StarGameMainView* board = StarGameMainView::Instance) board->ShowTip(tip);
+    GameService::ShowTip(tip);
 }
 
 void WithdrawalPanel::ShowBalance() {

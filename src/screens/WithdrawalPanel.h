@@ -21,9 +21,8 @@ class Toggle;
 
 class WithdrawalPanel : public Dialog {
 public:
-    static constexpr int kIndex = 10;
+    static constexpr int kIndex = BoardDialogs::kWithdrawal;
     static constexpr const char* kName = "WithdrawalPanel";
-    static constexpr int kPanelManger = 11;  // T::panelManger while the screen is shown
     static constexpr const char* kTrueSprite = "Image/txtrue";
     static constexpr const char* kFalseSprite = "Image/txfalse";
     // The tiers in yuan.
@@ -47,7 +46,7 @@ public:
 protected:
     void Awake() override;
     void OnOpened() override;
-    void OnDisable() override;
+    int BackKeyMarker() const override { return BoardDialogs::kBackKeyWithdrawal; }
 
 private:
     void ShowBalance();
@@ -56,3 +55,4 @@ private:
 
     bool agreed_ = true;
 };
+static_assert(BoardDialogs::Names(WithdrawalPanel::kIndex, WithdrawalPanel::kName));

@@ -34,7 +34,7 @@ void WithdrawalRecordPanel::Awake() {
 }
 
 void WithdrawalRecordPanel::MoneyTabClick() {
-    if (TiXianPanel::instance) TiXianPanel::instance->RecordVoid();
+    if (TiXianPanel* screen = TiXianPanel::Made()) screen->RecordVoid();
 }
 
 void WithdrawalRecordPanel::ChangeTabText(bool first) {
@@ -130,7 +130,8 @@ void WithdrawalRecordPanel::OnRecordBtnClick() {
     ChangeTabText(false);
     ClearRows(kCoinRows);
     const nlohmann::json none = nlohmann::json::array();
-    const nlohmann::json& coins = TiXianPanel::instance ? TiXianPanel::instance->coinList : none;
+    const TiXianPanel* screen = TiXianPanel::Made();
+    const nlohmann::json& coins = screen ? screen->coinList : none;
     const engine::StringTable& strings = GetServices().Strings();
     int place = 0;
     for (std::size_t i = coins.size(); i-- > 0 && place < kRowsShown;) {

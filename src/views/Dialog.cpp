@@ -40,7 +40,16 @@ void Dialog::OnEnable() {
     if (!panelPath_.empty()) {
         if (engine::Node* panel = Part(panelPath_)) Tools::OpenPanelAnimator(*panel);
     }
+    if (BackKeyMarker() != BoardDialogs::kNoBackKeyDialog) T::panelManger = BackKeyMarker();
     OnOpened();
+}
+
+void Dialog::OnDisable() { GiveUpBackKey(); }
+
+void Dialog::GiveUpBackKey() const {
+    if (BackKeyMarker() != BoardDialogs::kNoBackKeyDialog && T::panelManger == BackKeyMarker()) {
+        T::panelManger = BoardDialogs::kNoBackKeyDialog;
+    }
 }
 
 void Dialog::Update(float dt) {
@@ -48,7 +57,10 @@ void Dialog::Update(float dt) {
     OnFrame(dt);
 }
 
-void Dialog::OnDestroy() { subscriptions_.Drop(); }
+void Dialog::OnDestroy() {
+    GiveUpBackKey();
+    subscriptions_.Drop();
+}
 
 void Dialog::ShowFloatingTip(const std::string& message) {
     engine::Node* copy = GetServices().Layouts().Instantiate(kFloatingTip, GetNode());

@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "host/HostCallbacks.h"
 #include "views/BaseView.h"
+#include "views/BoardDialogs.h"
 
 namespace engine {
 class Button;
@@ -32,6 +33,12 @@ public:
     // Pops the panel out, hides the dialog, then runs `hidden`.
     void ClosePanel(std::function<void()> hidden = {});
     bool IsOpen() const;
+
+    // The marker this dialog keeps in T::panelManger while it is shown, so that
+    // the board's back key reaches it (BoardDialogs); kNoBackKeyDialog: the key passes it by.
+    virtual int BackKeyMarker() const { return BoardDialogs::kNoBackKeyDialog; }
+    // The board's back key while this dialog holds the marker: it closes.
+    virtual void OnBackKey() { ClosePanel(); }
 
 protected:
     // `panel` is the part that pops (empty: the dialog shows and hides without it).
@@ -68,6 +75,7 @@ protected:
     virtual void OnFrame(float /*dt*/) {}
 
     void OnEnable() final;
+    void OnDisable() final;
     void Update(float dt) final;
     void OnDestroy() final;
 
@@ -76,6 +84,7 @@ private:
 
     void BindAction(std::string_view path, std::function<void()> action, Click click);
     void LogMissing(std::string_view path, std::string_view what);
+    void GiveUpBackKey() const;
 
 
     std::string panelPath_;

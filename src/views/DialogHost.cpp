@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/SortingLayer.h"
+#include "views/Dialog.h"
 
 DialogHost::DialogHost(engine::Node& canvas, engine::LayoutLoader& layouts, const engine::AssetStore& assets,
                        std::function<std::string()> variant)
@@ -45,4 +46,12 @@ engine::Node* DialogHost::Open(const std::string& name) {
     made_[name] = placed.Ref();
     placed.SetActive(true);
     return &placed;
+}
+
+Dialog* DialogHost::ShownWithBackKey(int marker) const {
+    for (const auto& [name, ref] : made_) {
+        Dialog* dialog = Get<Dialog>(name);
+        if (dialog && dialog->IsOpen() && dialog->BackKeyMarker() == marker) return dialog;
+    }
+    return nullptr;
 }

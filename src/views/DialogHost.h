@@ -15,6 +15,7 @@ namespace engine {
 class LayoutLoader;
 class AssetStore;
 }  // namespace engine
+class Dialog;
 
 class DialogHost {
 public:
@@ -42,6 +43,9 @@ public:
         engine::Node* node = Find(name);
         return node ? node->GetComponent<C>() : nullptr;
     }
+
+    // The shown dialog that holds the back-key `marker` (Dialog::BackKeyMarker), or null.
+    Dialog* ShownWithBackKey(int marker) const;
 
     // The layout a dialog is made from: the variant's where there is one, else the base.
     static std::string LayoutOf(const engine::AssetStore& assets, const std::string& name, const std::string& variant);

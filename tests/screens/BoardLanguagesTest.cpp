@@ -27,6 +27,7 @@
 #include "host/AndroidCallBack.h"
 #include "views/ContextManager.h"
 #include "views/Contexts.h"
+#include "bonus/BonusComponents.h"
 #include "screens/GameComponents.h"
 #include "views/Singleton.h"
 #include "views/UIManager.h"
@@ -61,6 +62,7 @@ struct BoardLayouts : ::testing::Test {
     BoardLayouts() {
         engine::RegisterUiComponents(registry, strings);
         RegisterGameComponents(registry);
+        RegisterBonusComponents(registry);
     }
     ~BoardLayouts() override { engine::Log::RemoveListener(listener); }
 };

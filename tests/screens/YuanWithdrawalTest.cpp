@@ -68,7 +68,7 @@ TEST(YuanWithdrawal, TheBoardsEnvelopeBalanceOpensTheScreenAndTheBackKeyClosesIt
     YuanRun run("12.34");
     EXPECT_EQ(Text(run, std::string(kBoard) + "YuE/Value"), "12.34");
     EXPECT_EQ(run.One("state\n")["dialog"], "WithdrawalPanel");
-    EXPECT_EQ(T::panelManger, WithdrawalPanel::kPanelManger);
+    EXPECT_EQ(T::panelManger, BoardDialogs::kBackKeyWithdrawal);
     EXPECT_EQ(Text(run, std::string(kScreen) + "Balance"), "Balance: 12.34 yuan");
     const char* tiers[] = {"100 yuan", "150 yuan", "200 yuan", "300 yuan"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(run, std::string(kScreen) + "Tiers/Tier" + std::to_string(i + 1) + "/Label"), tiers[i]);

@@ -35,6 +35,12 @@ private:
     void Later() { ClosePanel(); }
 };
 
+// A dialog the board's back key reaches while it is shown.
+class RulesDialog : public Dialog {
+public:
+    int BackKeyMarker() const override { return BoardDialogs::kBackKeyExplain; }
+};
+
 // Its layout, for every language, from the shared prefabs.
 constexpr const char* kLayout = R"(
 {"include": "Prefab/DialogFrame", "name": "RatingDialog", "components": [{"type": "RatingDialog"}], "children": [
@@ -55,15 +61,19 @@ struct Dialogs : ServicesFixture, ::testing::Test {
     Dialogs() {
         HostCallbacks::SetInstance(&callbacks);
         registry.Register<RatingDialog>("RatingDialog");
+        registry.Register<RulesDialog>("RulesDialog");
         dir.LinkGameAssets("Prefab");
         dir.Write("View/Dialog/RatingDialog.json", kLayout);
         dir.Write("View/Dialog/RatingDialog_Arab.json",
                   R"({"extends": "View/Dialog/RatingDialog", "mirror": true, "overrides": {"Panel/Title": {"Text": {"text": "قيمنا"}}}})");
+        dir.Write("View/Dialog/RulesDialog.json", R"({"name": "RulesDialog", "components": [{"type": "RulesDialog"}]})");
         T::soundsOn = true;
+        T::panelManger = BoardDialogs::kNoBackKeyDialog;
     }
     ~Dialogs() override {
         engine::Log::RemoveListener(listener);
         HostCallbacks::SetInstance(nullptr);
+        T::panelManger = BoardDialogs::kNoBackKeyDialog;
     }
     RatingDialog* Rating() { return host.Get<RatingDialog>("RatingDialog"); }
     void Press(const std::string& path) { canvas.Find("RatingDialog/" + path)->GetComponent<engine::Button>()->onClick(); }
@@ -164,4 +174,38 @@ TEST_F(Dialogs, AMissingNodeIsLoggedOnceAndAMissingLayoutOpensNothing) {
     errors.clear();
     EXPECT_EQ(host.Open("NoSuchDialog"), nullptr);
     EXPECT_FALSE(errors.empty());
+}
+
+TEST_F(Dialogs, ADialogHoldsItsBackKeyMarkerWhileShownAndTheBackKeyClosesIt) {
+    engine::Node* rules = host.Open("RulesDialog");
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(T::panelManger, BoardDialogs::kBackKeyExplain);
+    EXPECT_EQ(host.ShownWithBackKey(BoardDialogs::kBackKeyExplain), rules->GetComponent<Dialog>());
+    EXPECT_EQ(host.ShownWithBackKey(BoardDialogs::kBackKeyWithdrawal), nullptr);
+    host.Open("RatingDialog");
+    EXPECT_EQ(T::panelManger, BoardDialogs::kBackKeyExplain) << "a dialog without a marker leaves it";
+
+    host.ShownWithBackKey(BoardDialogs::kBackKeyExplain)->OnBackKey();
+    EXPECT_FALSE(rules->ActiveSelf());
+    EXPECT_EQ(T::panelManger, BoardDialogs::kNoBackKeyDialog);
+    EXPECT_EQ(host.ShownWithBackKey(BoardDialogs::kBackKeyExplain), nullptr) << "a hidden dialog is not reached";
+}
+
+TEST_F(Dialogs, AHiddenOrDestroyedDialogGivesUpOnlyItsOwnMarker) {
+    struct Case { const char* what; int markerSince; int left; };
+    for (Case c : {Case{"nothing opened since", BoardDialogs::kBackKeyExplain, BoardDialogs::kNoBackKeyDialog},
+                   {"another's marker since", BoardDialogs::kBackKeyWithdrawal, BoardDialogs::kBackKeyWithdrawal}}) {
+        SCOPED_TRACE(c.what);
+        for (bool destroyed : {false, true}) {
+            engine::Node* rules = host.Open("RulesDialog");
+            T::panelManger = c.markerSince;
+            if (destroyed) {
+                scene.Destroy(*rules);
+                scene.Tick(16667);
+            } else {
+                rules->SetActive(false);
+            }
+            EXPECT_EQ(T::panelManger, c.left) << (destroyed ? "destroyed" : "hidden");
+        }
+    }
 }

@@ -1,0 +1,5 @@
+#include "bonus/BonusComponents.h"
+
+#include "engine/layout/ComponentRegistry.h"
+
+void RegisterBonusComponents(engine::ComponentRegistry& /*registry*/) {}
