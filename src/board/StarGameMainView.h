@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/ColourGrid.h"
 #include "board/Compaction.h"
 #include "board/LevelLayoutFile.h"
 #include "board/Props.h"
@@ -130,9 +131,6 @@ public:
     int player_Gold = 0;
     int hbCount = 0;
     float ischeck = 0.0f;
-    std::vector<Star*> checkList;
-    std::vector<Star*> deleteList;
-    std::vector<Star*> haveCheckedList;
     std::vector<Star*> tipList;
     std::vector<Star*> endList;
     std::vector<engine::NodeRef> starList;
@@ -159,8 +157,8 @@ public:
 
     // A press on a board piece: a group of two or more pops, scores and settles.
     void OnClickStar(Star& piece);
-    // The connected group of one colour around the piece at (x, y); null for an empty cell.
-    std::vector<Star*>* GetDeleteStarList(int x, int y);
+    // The pieces of the group a tap at (column, row) removes, in their popping order; none for an empty cell.
+    std::vector<Star*> GroupAt(int column, int row) const;
     void FinishTargetScoreEvent();
 
     // Level end: true when no group of two is left.
@@ -273,8 +271,6 @@ public:
     engine::NodeRef chuiziDaoJu;  // the piece the hammer aims at
     engine::NodeRef forwardStar;  // the piece highlighted for a colour change
     engine::NodeRef changeColor;  // the piece a colour pick repaints
-    std::vector<Star*> randomStarPool;
-    std::vector<Star*> greenList, yellowList, blueList, purpleList, redList;
 
     // Prop stock: every grant adds one through these, each shows and saves the new count.
     void AddPropNum(PropType type);
@@ -331,9 +327,12 @@ private:
     bool PropInStock(PropType type);
     void OpenPropExplanation(PropType type);
     void AimHammer(Star& piece);
-    Star* RandomHammerTarget();
-    // The pieces of rows [fromRow, toRow), row by row from the top-left.
-    std::vector<Star*> PiecesInRows(int fromRow, int toRow) const;
+    // The board's colours for its rules, and the pieces in the cells they name.
+    ColourGrid Colours() const;
+    Star* PieceAt(Cell cell) const;
+    std::vector<Star*> PiecesAt(const std::vector<Cell>& cells) const;
+    // Every piece, row by row from the top-left.
+    std::vector<Star*> AllPieces() const;
     void HideHammer();
     void PlayHammerHit(const Star& piece);
     void SpendPropUse(PropType type, const char* useReport);
@@ -385,7 +384,6 @@ private:
     void StartMusicIfOn();
     void SlideBoardIn();
     engine::Task XiaLuo();
-    void AddRoundCheckStar(int x, int y);
     void SetText(engine::Text* text, const std::string& value);
     engine::Node* FindPart(const std::string& path) const;
     // The part the layout must have: a missing one is logged.
