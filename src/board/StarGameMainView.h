@@ -104,38 +104,24 @@ public:
     static inline StarGameMainView* Instance = nullptr;
     static constexpr int width = 10;
     static constexpr int hight = 10;
-    int blockWidth = 102;
     static constexpr float kOffScreenX = -1200.0f;  // the board holder's place before it slides in
 
-    // Board-wide state shared by the board's operations.
+    // What the driver, the tests and the benchmarks read of the board, and set up.
     Grid<Star> starsArr{};
     StarGameMainContext* m_context = nullptr;
     float curLevelFinishScore = 0.0f;
     bool isCanClick = false;
     bool isGameOver = false;
-    bool isTarget = false;
-    bool isspecillevel = false;
     bool iscanOnclickDJ = true;
     bool isFinishXiaLuo = false;
-    bool isfirstspicellevel = false;
-    bool isshowhbPanle = false;
-    bool isOneStar = false;
-    bool canAddFill = true;
-    bool ischeckok = false;
-    bool isLoadNextLevel = false;
-    bool isguoguan = false;
     int emptyLine = 0;
-    int judgeDeleteStar = 0;
-    int currentLevelNumber = 0;
+    float ischeck = 0.0f;  // seconds without a move, towards the idle hint
+    std::vector<Star*> tipList;
+    std::vector<engine::NodeRef> starList;
+    // Written by the screens (the level's pass, the login), not by the board.
+    bool isguoguan = false;
     // The account's gold as the host's login gave it.
     int player_Gold = 0;
-    int hbCount = 0;
-    float ischeck = 0.0f;
-    std::vector<Star*> tipList;
-    std::vector<Star*> endList;
-    std::vector<engine::NodeRef> starList;
-    StarColorList starColorList;
-    std::string saveText;  // the last board save's text, its buffer reused
 
     // Cash mode's displays, found from the layout: the two money texts that host
     // callbacks and the coin flight write, and the objects shown only in cash mode.
@@ -214,8 +200,6 @@ public:
     bool loadPfhb = false;
     // The football flight of a move's footballs to the target (cash mode).
     void FlyFootballEffect();
-    // The footballs of the move under way, made as its pieces pop.
-    std::vector<engine::NodeRef> allFootBallEff;
     // The settings button: opens the settings dialog unless a level is being
     // finished or the dialog is already open.
     void OpenSetting();
@@ -267,10 +251,7 @@ public:
     bool chuizi = false;       // hammer mode
     bool isChange = false;     // colour-change mode
     bool isNowExchangeStar = false;  // a shuffle less than 2 s ago
-    int m_changeColor = 0;     // the colour picked last
     engine::NodeRef chuiziDaoJu;  // the piece the hammer aims at
-    engine::NodeRef forwardStar;  // the piece highlighted for a colour change
-    engine::NodeRef changeColor;  // the piece a colour pick repaints
 
     // Prop stock: every grant adds one through these, each shows and saves the new count.
     void AddPropNum(PropType type);
@@ -393,6 +374,30 @@ private:
     engine::Services& Svc() const;
 
     Setup setup_;
+    int blockWidth = 102;
+
+    // The level under way.
+    bool isTarget = false;            // its target score is reached
+    bool isspecillevel = false;       // the special first level
+    bool isfirstspicellevel = false;
+    bool isOneStar = false;           // its first move was made
+    bool canAddFill = true;           // the progress bar has yet to fill
+    bool ischeckok = false;           // the idle hint may count
+    bool isLoadNextLevel = false;
+    int judgeDeleteStar = 0;          // pieces removed, as "JudgeDeleteStar" counts them
+    int currentLevelNumber = 0;       // the points of the level's moves
+    int hbCount = 0;
+    std::vector<Star*> endList;       // the pieces left at the level's end, cleared one by one
+    // The save.
+    StarColorList starColorList;
+    std::string saveText;             // the last board save's text, its buffer reused
+    // The move under way.
+    bool isshowhbPanle = false;       // it removed the chest piece
+    std::vector<engine::NodeRef> allFootBallEff;  // its footballs, made as its pieces pop
+    // The colour change.
+    int m_changeColor = 0;            // the colour picked last
+    engine::NodeRef forwardStar;      // the piece highlighted for a colour change
+    engine::NodeRef changeColor;      // the piece a colour pick repaints
     engine::Node* allStar = nullptr;
     engine::Node* starRoot = nullptr;
     engine::Text* txtNextLevel = nullptr;
