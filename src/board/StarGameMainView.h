@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/BoardHud.h"
 #include "board/ColourGrid.h"
 #include "board/Compaction.h"
 #include "board/LevelLayoutFile.h"
@@ -27,7 +28,6 @@
 #include "views/BaseView.h"
 
 namespace engine {
-class Animator;
 class Scene;
 class Image;
 class Node;
@@ -123,11 +123,9 @@ public:
     // The account's gold as the host's login gave it.
     int player_Gold = 0;
 
-    // Cash mode's displays, found from the layout: the two money texts that host
-    // callbacks and the coin flight write, and the objects shown only in cash mode.
-    engine::Text* goldTxt = nullptr;
-    engine::Text* goldTxt2 = nullptr;
-    std::vector<engine::Node*> IbuObject;
+    // The HUD's parts as found from the layout; a test without the layout gives its own.
+    const BoardHud::Parts& HudParts() const { return hud_.Shown(); }
+    void UseHudParts(BoardHud::Parts parts) { hud_ = BoardHud(std::move(parts)); }
 
     // View stack.
     void OnEnter(BaseContext& context) override;
@@ -436,20 +434,13 @@ private:
     engine::Text* jiangli = nullptr;
     engine::Text* jiangliEnd = nullptr;
     engine::Node* fakeTipPanel = nullptr;
-    engine::Animator* hbAni = nullptr;
-    engine::Node* levelPart = nullptr;
-    engine::Text* txtIbuLevel = nullptr;
-    engine::Node* deleteStar = nullptr;
-    engine::Node* showtiBtn = nullptr;
-    engine::Node* dailiangBtn = nullptr;
+    BoardHud hud_;
     engine::Node* footballFlyTarget = nullptr;
-    engine::Text* yuETxt = nullptr;
     // The HUD's start-up: parts found, buttons wired, routes and host callbacks taken.
     void FindHud();
     void WireHud();
     void LeaveHud();
     void ApplyCurrencyArt();
-    void ShowFirstWithdrawal(bool done);
     // A popped piece's football, waiting for the move's flight.
     void MakeFootball(const Star& piece);
     engine::Task FootballFlight(std::vector<engine::NodeRef> footballs);
