@@ -18,7 +18,7 @@ namespace {
 void BM_GroupSearchFullBoard(benchmark::State& state) {
     BoardGame run;
     run.Fill("00");  // one group of 100: the longest search
-    for (auto _ : state) benchmark::DoNotOptimize(run.Board().GetDeleteStarList(0, 0)->size());
+    for (auto _ : state) benchmark::DoNotOptimize(run.Board().GroupAt(0, 0).size());
 }
 BENCHMARK(BM_GroupSearchFullBoard);
 
@@ -97,7 +97,7 @@ void BM_WholeLevelToItsEnd(benchmark::State& state) {
             for (auto& row : run->Board().starsArr) {
                 for (Star* p : row) {
                     if (!p) continue;
-                    std::size_t n = run->Board().GetDeleteStarList(p->m_x, p->m_y)->size();
+                    std::size_t n = run->Board().GroupAt(p->m_x, p->m_y).size();
                     if (n > size) { size = n; best = p; }
                 }
             }

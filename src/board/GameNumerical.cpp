@@ -18,6 +18,12 @@ float GetFinishScore(int level) {
 
 int GetStarScore(int k) { return k <= 5 ? 10 * k - 5 : 50; }
 
+int GetRemovalScore(int pieces) {
+    int points = 0;
+    for (int k = 1; k <= pieces; ++k) points += GetStarScore(k);
+    return points;
+}
+
 int GetEndBonus(int count, bool specialLevel) {
     if (count >= 20) return 0;
     return specialLevel ? 2000 : 2000 - 100 * count;

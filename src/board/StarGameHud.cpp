@@ -1,6 +1,6 @@
-// The board screen's HUD around the grid: cash mode's objects and money texts,
-// the currency art, the host's buttons, the progress bar's reward animation,
-// the coin sounds of reward animations and the screen's host callbacks.
+// The board screen's side of its HUD: finding the parts, the currency art, the
+// host's buttons, the coin sounds of reward animations and the screen's host
+// callbacks; the HUD itself shows them (BoardHud).
 #include "board/StarGameMainView.h"
 
 #include "engine/Services.h"
@@ -25,8 +25,6 @@
 
 namespace {
 constexpr double kCoinSoundGap = 0.13;
-// IbuObject entries that outside cash mode stay as they are.
-constexpr bool KeepsStateOutsideCash(std::size_t entry) { return entry >= 7 && entry <= 9; }
 constexpr int kTrafficVideoDialog = 0;
 constexpr int kFirstWithdrawalDialog = 1;
 constexpr const char* kCashScreen = "TiXianPanel";
@@ -50,24 +48,25 @@ void CloseDialog(const char* name) {
 void StarGameMainView::FindHud() {
     auto node = [this](const std::string& path) { return LayoutPart(path); };
     auto text = [this](const std::string& path) { return LayoutText(path); };
-    if (engine::Node* reward = node(setup_.hbAni)) hbAni = reward->GetComponent<engine::Animator>();
-    SetBarReward(false);
-    levelPart = node(setup_.levelPart);
-    txtIbuLevel = text(setup_.txtIbuLevel);
-    goldTxt = text(setup_.goldTxt);
-    goldTxt2 = text(setup_.goldTxt2);
-    IbuObject.clear();
-    for (const std::string& path : setup_.IbuObject) IbuObject.push_back(node(path));
-    deleteStar = node(setup_.deleteStar);
-    showtiBtn = node(setup_.showtiBtn);
-    dailiangBtn = node(setup_.dailiangBtn);
+    BoardHud::Parts parts;
+    if (engine::Node* reward = node(setup_.hbAni)) parts.hbAni = reward->GetComponent<engine::Animator>();
+    parts.levelPart = node(setup_.levelPart);
+    parts.txtIbuLevel = text(setup_.txtIbuLevel);
+    parts.goldTxt = text(setup_.goldTxt);
+    parts.goldTxt2 = text(setup_.goldTxt2);
+    for (const std::string& path : setup_.IbuObject) parts.IbuObject.push_back(node(path));
+    parts.deleteStar = node(setup_.deleteStar);
+    parts.showtiBtn = node(setup_.showtiBtn);
+    parts.dailiangBtn = node(setup_.dailiangBtn);
+    parts.yuETxt = text(setup_.yuETxt);
+    hud_ = BoardHud(std::move(parts));
+    hud_.SetBarReward(false);
     footballFlyTarget = node(setup_.footballFlyTarget);
-    yuETxt = text(setup_.yuETxt);
 }
 
 void StarGameMainView::WireHud() {
-    Bind(showtiBtn, [] { AdUtility::ShowDialog(kFirstWithdrawalDialog); });
-    Bind(dailiangBtn, [] { AdUtility::ShowDialog(kTrafficVideoDialog); });
+    Bind(hud_.Shown().showtiBtn, [] { AdUtility::ShowDialog(kFirstWithdrawalDialog); });
+    Bind(hud_.Shown().dailiangBtn, [] { AdUtility::ShowDialog(kTrafficVideoDialog); });
     Bind(FindPart(setup_.goTiXian), [] { AdUtility::OpenTXPanel(0); });
     Bind(FindPart(setup_.yuE), [this] {
         T::ButtonSound(Svc().Sound());
@@ -110,17 +109,7 @@ void StarGameMainView::LeaveHud() {
     AndroidCallBack::routes.boardEnvelopeBalance = nullptr;
 }
 
-void StarGameMainView::ChangeIbu() {
-    if (AndroidCallBack::isIbu) {
-        for (engine::Node* object : IbuObject) SetShown(object, true);
-        SetShown(levelPart, false);
-        return;
-    }
-    for (std::size_t i = 0; i < IbuObject.size(); ++i) {
-        if (!KeepsStateOutsideCash(i)) SetShown(IbuObject[i], false);
-    }
-    SetShown(deleteStar, false);
-}
+void StarGameMainView::ChangeIbu() { hud_.ShowCashMode(AndroidCallBack::isIbu); }
 
 void StarGameMainView::ApplyCurrencyArt() {
     const bool aed = AndroidCallBack::MoneyType() == "AED";
@@ -135,22 +124,11 @@ void StarGameMainView::ApplyCurrencyArt() {
     paint(setup_.changeBoxImg, aed ? setup_.aedBoxSp : setup_.rpBoxSp);
 }
 
-void StarGameMainView::ShowMoney(const std::string& coins, const std::string& cash) {
-    SetText(goldTxt, coins);
-    SetText(goldTxt2, cash);
-}
+void StarGameMainView::ShowMoney(const std::string& coins, const std::string& cash) { hud_.ShowMoney(coins, cash); }
 
-void StarGameMainView::ShowSecondMoney(bool shown) {
-    constexpr std::size_t kSecondMoney = 1;
-    if (IbuObject.size() > kSecondMoney) SetShown(IbuObject[kSecondMoney], shown);
-}
+void StarGameMainView::ShowSecondMoney(bool shown) { hud_.ShowSecondMoney(shown); }
 
-void StarGameMainView::FirstWithdrawalDone() { ShowFirstWithdrawal(true); }
-
-void StarGameMainView::ShowFirstWithdrawal(bool done) {
-    SetShown(showtiBtn, !done);
-    SetShown(dailiangBtn, done);
-}
+void StarGameMainView::FirstWithdrawalDone() { hud_.ShowFirstWithdrawal(true); }
 
 void StarGameMainView::OpenYesterday() {
     AdUtility::Report("coinpool_click");
@@ -191,7 +169,7 @@ void StarGameMainView::RefreshYuE(double /*startValue*/, double /*endValue*/, do
 
 void StarGameMainView::ShowYuE() {
     // The number only: the envelope beside it says what it counts, and the pill has no room for a unit word.
-    SetText(yuETxt, HundredthsText(EnvelopeBalance::Hundredths()));
+    hud_.ShowEnvelopeBalance(HundredthsText(EnvelopeBalance::Hundredths()));
 }
 
 engine::Task StarGameMainView::CoinSounds(int count) {
@@ -201,12 +179,4 @@ engine::Task StarGameMainView::CoinSounds(int count) {
     }
 }
 
-void StarGameMainView::SetBarReward(bool on) {
-    if (!hbAni) return;
-    hbAni->SetEnabled(on);
-    if (!on) {
-        // Back to rest: a stopped animation keeps its last pose.
-        hbAni->GetNode().scale = {1.0f, 1.0f};
-        hbAni->GetNode().rotation = 0.0f;
-    }
-}
+void StarGameMainView::SetBarReward(bool on) { hud_.SetBarReward(on); }

@@ -4,6 +4,7 @@
 // the next level, a loss opens the game-over dialog.
 #include "board/BonusTexts.h"
 #include "board/GameNumerical.h"
+#include "board/GroupRules.h"
 #include "views/LevelRecords.h"
 #include "board/Star.h"
 #include "board/StarGameMainView.h"
@@ -26,15 +27,7 @@
 #include "host/T.h"
 #include "views/GameRoot.h"
 
-bool StarGameMainView::CheckGameOver() {
-    for (int row = 0; row < hight; ++row) {
-        for (int column = 0; column < width; ++column) {
-            if (!starsArr[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]) continue;
-            if (GetDeleteStarList(column, row)->size() >= 2) return false;
-        }
-    }
-    return true;
-}
+bool StarGameMainView::CheckGameOver() { return !GroupRules::HasMove(Colours()); }
 
 void StarGameMainView::GameOver() {
     isFinishXiaLuo = false;

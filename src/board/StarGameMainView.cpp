@@ -179,7 +179,7 @@ void StarGameMainView::Start() {
     }
     ApplyCurrencyArt();
     ChangeIbu();
-    ShowFirstWithdrawal(Svc().Prefs().GetInt(PrefKey::shoutiHaveTxCompleted, 0) == 1);
+    hud_.ShowFirstWithdrawal(Svc().Prefs().GetInt(PrefKey::shoutiHaveTxCompleted, 0) == 1);
     if (AndroidCallBack::Instance) AndroidCallBack::Instance->SetCoins();
     // First frame after the first entry: remember that the board was shown once;
     // on later runs a saved game resumes.
@@ -330,7 +330,7 @@ void StarGameMainView::ShowLevelTexts() {
     SetText(txtTargert, std::to_string(static_cast<int>(curLevelFinishScore)));
     SetText(txtCurScore, std::to_string(m_context->score));
     SetText(txtNextLevel, std::to_string(m_context->level));
-    SetText(txtIbuLevel, std::to_string(m_context->level));
+    hud_.ShowLevel(m_context->level);
 }
 
 void StarGameMainView::ShowTargetDisplays() {

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/BoardHud.h"
+#include "board/ColourGrid.h"
 #include "board/Compaction.h"
 #include "board/LevelLayoutFile.h"
 #include "board/Props.h"
@@ -30,7 +32,6 @@
 #include "views/GameService.h"
 
 namespace engine {
-class Animator;
 class Scene;
 class Image;
 class Node;
@@ -107,47 +108,28 @@ public:
     static inline StarGameMainView* Instance = nullptr;
     static constexpr int width = 10;
     static constexpr int hight = 10;
-    int blockWidth = 102;
     static constexpr float kOffScreenX = -1200.0f;  // the board holder's place before it slides in
 
-    // Board-wide state shared by the board's operations.
+    // What the driver, the tests and the benchmarks read of the board, and set up.
     Grid<Star> starsArr{};
     StarGameMainContext* m_context = nullptr;
     float curLevelFinishScore = 0.0f;
     bool isCanClick = false;
     bool isGameOver = false;
-    bool isTarget = false;
-    bool isspecillevel = false;
     bool iscanOnclickDJ = true;
     bool isFinishXiaLuo = false;
-    bool isfirstspicellevel = false;
-    bool isshowhbPanle = false;
-    bool isOneStar = false;
-    bool canAddFill = true;
-    bool ischeckok = false;
-    bool isLoadNextLevel = false;
-    bool isguoguan = false;
     int emptyLine = 0;
-    int judgeDeleteStar = 0;
-    int currentLevelNumber = 0;
+    float ischeck = 0.0f;  // seconds without a move, towards the idle hint
+    std::vector<Star*> tipList;
+    std::vector<engine::NodeRef> starList;
+    // Written by the screens (the level's pass, the login), not by the board.
+    bool isguoguan = false;
     // The account's gold as the host's login gave it.
     int player_Gold = 0;
-    int hbCount = 0;
-    float ischeck = 0.0f;
-    std::vector<Star*> checkList;
-    std::vector<Star*> deleteList;
-    std::vector<Star*> haveCheckedList;
-    std::vector<Star*> tipList;
-    std::vector<Star*> endList;
-    std::vector<engine::NodeRef> starList;
-    StarColorList starColorList;
-    std::string saveText;  // the last board save's text, its buffer reused
 
-    // Cash mode's displays, found from the layout: the two money texts that host
-    // callbacks and the coin flight write, and the objects shown only in cash mode.
-    engine::Text* goldTxt = nullptr;
-    engine::Text* goldTxt2 = nullptr;
-    std::vector<engine::Node*> IbuObject;
+    // The HUD's parts as found from the layout; a test without the layout gives its own.
+    const BoardHud::Parts& HudParts() const { return hud_.Shown(); }
+    void UseHudParts(BoardHud::Parts parts) { hud_ = BoardHud(std::move(parts)); }
 
     // View stack.
     void OnEnter(BaseContext& context) override;
@@ -163,8 +145,8 @@ public:
 
     // A press on a board piece: a group of two or more pops, scores and settles.
     void OnClickStar(Star& piece);
-    // The connected group of one colour around the piece at (x, y); null for an empty cell.
-    std::vector<Star*>* GetDeleteStarList(int x, int y);
+    // The pieces of the group a tap at (column, row) removes, in their popping order; none for an empty cell.
+    std::vector<Star*> GroupAt(int column, int row) const;
     void FinishTargetScoreEvent();
 
     // Level end: true when no group of two is left.
@@ -222,8 +204,6 @@ public:
     bool loadPfhb = false;
     // The football flight of a move's footballs to the target (cash mode).
     void FlyFootballEffect();
-    // The footballs of the move under way, made as its pieces pop.
-    std::vector<engine::NodeRef> allFootBallEff;
     // The settings button: opens the settings dialog unless a level is being
     // finished or the dialog is already open.
     void OpenSetting();
@@ -273,12 +253,7 @@ public:
     bool chuizi = false;       // hammer mode
     bool isChange = false;     // colour-change mode
     engine::PressLock isNowExchangeStar;  // held for 2 s after a shuffle
-    int m_changeColor = 0;     // the colour picked last
     engine::NodeRef chuiziDaoJu;  // the piece the hammer aims at
-    engine::NodeRef forwardStar;  // the piece highlighted for a colour change
-    engine::NodeRef changeColor;  // the piece a colour pick repaints
-    std::vector<Star*> randomStarPool;
-    std::vector<Star*> greenList, yellowList, blueList, purpleList, redList;
 
     // Prop stock: every grant adds one through these, each shows and saves the new count.
     void AddPropNum(PropType type) override;
@@ -335,9 +310,12 @@ private:
     bool PropInStock(PropType type);
     void OpenPropExplanation(PropType type);
     void AimHammer(Star& piece);
-    Star* RandomHammerTarget();
-    // The pieces of rows [fromRow, toRow), row by row from the top-left.
-    std::vector<Star*> PiecesInRows(int fromRow, int toRow) const;
+    // The board's colours for its rules, and the pieces in the cells they name.
+    ColourGrid Colours() const;
+    Star* PieceAt(Cell cell) const;
+    std::vector<Star*> PiecesAt(const std::vector<Cell>& cells) const;
+    // Every piece, row by row from the top-left.
+    std::vector<Star*> AllPieces() const;
     void HideHammer();
     void PlayHammerHit(const Star& piece);
     void SpendPropUse(PropType type, const char* useReport);
@@ -388,7 +366,6 @@ private:
     void StartMusicIfOn();
     void SlideBoardIn();
     engine::Task XiaLuo();
-    void AddRoundCheckStar(int x, int y);
     void SetText(engine::Text* text, const std::string& value);
     engine::Node* FindPart(const std::string& path) const;
     // The part the layout must have: a missing one is logged.
@@ -398,6 +375,30 @@ private:
     engine::Services& Svc() const;
 
     Setup setup_;
+    int blockWidth = 102;
+
+    // The level under way.
+    bool isTarget = false;            // its target score is reached
+    bool isspecillevel = false;       // the special first level
+    bool isfirstspicellevel = false;
+    bool isOneStar = false;           // its first move was made
+    bool canAddFill = true;           // the progress bar has yet to fill
+    bool ischeckok = false;           // the idle hint may count
+    bool isLoadNextLevel = false;
+    int judgeDeleteStar = 0;          // pieces removed, as "JudgeDeleteStar" counts them
+    int currentLevelNumber = 0;       // the points of the level's moves
+    int hbCount = 0;
+    std::vector<Star*> endList;       // the pieces left at the level's end, cleared one by one
+    // The save.
+    StarColorList starColorList;
+    std::string saveText;             // the last board save's text, its buffer reused
+    // The move under way.
+    bool isshowhbPanle = false;       // it removed the chest piece
+    std::vector<engine::NodeRef> allFootBallEff;  // its footballs, made as its pieces pop
+    // The colour change.
+    int m_changeColor = 0;            // the colour picked last
+    engine::NodeRef forwardStar;      // the piece highlighted for a colour change
+    engine::NodeRef changeColor;      // the piece a colour pick repaints
     engine::Node* allStar = nullptr;
     engine::Node* starRoot = nullptr;
     engine::Text* txtNextLevel = nullptr;
@@ -436,20 +437,13 @@ private:
     engine::Text* jiangli = nullptr;
     engine::Text* jiangliEnd = nullptr;
     engine::Node* fakeTipPanel = nullptr;
-    engine::Animator* hbAni = nullptr;
-    engine::Node* levelPart = nullptr;
-    engine::Text* txtIbuLevel = nullptr;
-    engine::Node* deleteStar = nullptr;
-    engine::Node* showtiBtn = nullptr;
-    engine::Node* dailiangBtn = nullptr;
+    BoardHud hud_;
     engine::Node* footballFlyTarget = nullptr;
-    engine::Text* yuETxt = nullptr;
     // The HUD's start-up: parts found, buttons wired, routes and host callbacks taken.
     void FindHud();
     void WireHud();
     void LeaveHud();
     void ApplyCurrencyArt();
-    void ShowFirstWithdrawal(bool done);
     // A popped piece's football, waiting for the move's flight.
     void MakeFootball(const Star& piece);
     engine::Task FootballFlight(std::vector<engine::NodeRef> footballs);

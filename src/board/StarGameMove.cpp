@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board/GameNumerical.h"
+#include "board/GroupRules.h"
 #include "board/MoveRules.h"
 #include "board/Star.h"
 #include "board/StarGameMainView.h"
@@ -40,9 +41,8 @@ void StarGameMainView::OnClickStar(Star& piece) {
         OnClickChuiZi(piece);
         return;
     }
-    auto* group = GetDeleteStarList(piece.m_x, piece.m_y);
-    if (!group || group->size() < 2) return;
-    const std::vector<Star*> removed = *group;
+    const std::vector<Star*> removed = GroupAt(piece.m_x, piece.m_y);
+    if (removed.size() < 2) return;
     const int n = static_cast<int>(removed.size());
 
     allFootBallEff.clear();
@@ -90,8 +90,7 @@ void StarGameMainView::BeginMoveWrites(const std::vector<Star*>& removed, const 
     moveWrites.emplace(Svc().Prefs(), std::move(keys));
     moveSettled = false;
     movePiecesDue = static_cast<int>(removed.size());
-    movePointsDue = 0;
-    for (int k = 1; k <= movePiecesDue; ++k) movePointsDue += GameNumerical::GetStarScore(k);
+    movePointsDue = GameNumerical::GetRemovalScore(movePiecesDue);
 }
 
 engine::Task StarGameMainView::DelayDestoryStar(double delay, int index, engine::NodeRef ref, bool nowGame) {
@@ -301,43 +300,31 @@ void StarGameMainView::FloatBanner(engine::Node& copy) {
     GetScene().Destroy(copy, 2.5);
 }
 
-std::vector<Star*>* StarGameMainView::GetDeleteStarList(int x, int y) {
-    if (x < 0 || x >= width || y < 0 || y >= hight) return nullptr;
-    Star* start = starsArr[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-    if (!start) return nullptr;
-    checkList.clear();
-    deleteList.clear();
-    haveCheckedList.clear();
-    deleteList.push_back(start);
-    haveCheckedList.push_back(start);
-    AddRoundCheckStar(x, y);
-    // checkList is consumed from its front; a read index keeps that linear.
-    for (std::size_t next = 0; next < checkList.size(); ++next) {
-        Star* p = checkList[next];
-        haveCheckedList.push_back(p);
-        if (p->m_color == start->m_color) {
-            deleteList.push_back(p);
-            AddRoundCheckStar(p->m_x, p->m_y);
-        }
-    }
-    checkList.clear();
-    return &deleteList;
+std::vector<Star*> StarGameMainView::GroupAt(int column, int row) const {
+    return PiecesAt(GroupRules::GroupAt(Colours(), {column, row}));
 }
 
-void StarGameMainView::AddRoundCheckStar(int x, int y) {
-    const int dx[] = {-1, 0, 1, 0};  // left, up, right, down
-    const int dy[] = {0, -1, 0, 1};
-    for (int i = 0; i < 4; ++i) {
-        int nx = x + dx[i];
-        int ny = y + dy[i];
-        if (nx < 0 || nx >= width || ny < 0 || ny >= hight) continue;
-        Star* n = starsArr[static_cast<std::size_t>(ny)][static_cast<std::size_t>(nx)];
-        if (!n) continue;
-        // Everything ever queued is either examined or still waiting in checkList.
-        bool seen = std::find(haveCheckedList.begin(), haveCheckedList.end(), n) != haveCheckedList.end() ||
-                    std::find(checkList.begin(), checkList.end(), n) != checkList.end();
-        if (!seen) checkList.push_back(n);
+ColourGrid StarGameMainView::Colours() const { return ColoursOf(starsArr); }
+
+Star* StarGameMainView::PieceAt(Cell cell) const {
+    return starsArr[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)];
+}
+
+std::vector<Star*> StarGameMainView::PiecesAt(const std::vector<Cell>& cells) const {
+    std::vector<Star*> pieces;
+    pieces.reserve(cells.size());
+    for (const Cell cell : cells) pieces.push_back(PieceAt(cell));
+    return pieces;
+}
+
+std::vector<Star*> StarGameMainView::AllPieces() const {
+    std::vector<Star*> pieces;
+    for (const auto& row : starsArr) {
+        for (Star* piece : row) {
+            if (piece) pieces.push_back(piece);
+        }
     }
+    return pieces;
 }
 
 void StarGameMainView::MovePieceTo(Star& piece, int column, int row) {

@@ -6,6 +6,7 @@
 
 #include "board/DaoJuTipView.h"
 #include "board/PropCooldown.h"
+#include "board/PropRules.h"
 #include "board/Star.h"
 #include "board/StarColor.h"
 #include "board/StarGameMainView.h"
@@ -32,16 +33,6 @@ constexpr float kChooserAbovePiece = 60.0f;  // the chooser's lower edge over th
 constexpr float kChooserMargin = 80.0f;      // kept from the screen's sides, room for the close control
 constexpr const char* kJDSprites = "Image/JD/";
 }  // namespace
-
-std::vector<Star*> StarGameMainView::PiecesInRows(int fromRow, int toRow) const {
-    std::vector<Star*> pieces;
-    for (int row = fromRow; row < toRow; ++row) {
-        for (Star* piece : starsArr[static_cast<std::size_t>(row)]) {
-            if (piece) pieces.push_back(piece);
-        }
-    }
-    return pieces;
-}
 
 Star* StarGameMainView::StarOf(const engine::NodeRef& ref) {
     engine::Node* node = ref.Get();
@@ -115,17 +106,7 @@ void StarGameMainView::DeleteStarBtn() {
         StartCoroutine(Check(0.1));
         return;
     }
-    if (Star* target = RandomHammerTarget()) AimHammer(*target);
-}
-
-Star* StarGameMainView::RandomHammerTarget() {
-    // Before the guidance the hammer aims at the upper rows only.
-    std::vector<Star*> occupied = PiecesInRows(0, T::startGuild == 0 ? 6 : hight);
-    // Late in a level those rows may be empty: then any piece will do.
-    if (occupied.empty()) occupied = PiecesInRows(0, hight);
-    if (occupied.empty()) return nullptr;
-    // Drawing row and column until a cell holds a piece picks each occupied cell alike.
-    return occupied[static_cast<std::size_t>(Svc().Rng().Range(0, static_cast<int>(occupied.size())))];
+    if (const auto aim = PropRules::HammerAim(Colours(), T::startGuild == 0, Svc().Rng())) AimHammer(*PieceAt(*aim));
 }
 
 void StarGameMainView::AimHammer(Star& piece) {
@@ -179,22 +160,13 @@ void StarGameMainView::PlayHammerHit(const Star& piece) {
 void StarGameMainView::ZDStarBtnVoid() {
     if (!PropStart(PropType::Bomb)) return;
     AdUtility::Report("props_click", "type", InfoOf(PropType::Bomb).reportName);
-    std::array<std::vector<Star*>*, 5> byColour{&redList, &greenList, &yellowList, &blueList, &purpleList};
-    for (auto* list : byColour) list->clear();
-    for (int row = hight - 1; row >= 0; --row) {
-        for (Star* piece : starsArr[static_cast<std::size_t>(row)]) {
-            if (piece && piece->m_color >= 0 && piece->m_color < 5) byColour[static_cast<std::size_t>(piece->m_color)]->push_back(piece);
-        }
-    }
-    // Ties go to the first of green, yellow, blue, purple, red.
-    std::vector<Star*>* most = &greenList;
-    for (auto* list : {&yellowList, &blueList, &purpleList, &redList}) {
-        if (list->size() > most->size()) most = list;
-    }
-    if (most->empty()) return;  // nothing on the board to remove
-    BeginMoveWrites(*most, InfoOf(PropType::Bomb).stockKey);
+    const ColourGrid grid = Colours();
+    const auto colour = PropRules::BombColour(grid);
+    if (!colour) return;  // nothing on the board to remove
+    std::vector<Star*> removed = PiecesAt(PropRules::CellsOfColour(grid, *colour));
+    BeginMoveWrites(removed, InfoOf(PropType::Bomb).stockKey);
     SpendPropUse(PropType::Bomb, nullptr);
-    DeleteColorStar(*most, 0.0, 0);
+    DeleteColorStar(removed, 0.0, 0);
 }
 
 void StarGameMainView::DeleteColorStar(std::vector<Star*>& pieces, double delayTime, int index) {
@@ -207,7 +179,6 @@ void StarGameMainView::DeleteColorStar(std::vector<Star*>& pieces, double delayT
         if (std::find(tipList.begin(), tipList.end(), piece) != tipList.end()) tipList.clear();
     }
     StartCoroutine(Check(0.025 * n));
-    for (auto* list : {&greenList, &yellowList, &blueList, &purpleList, &redList}) list->clear();
     isCanClick = false;
 }
 
@@ -220,26 +191,19 @@ void StarGameMainView::ExchangeStar() {
     if (!iscanOnclickDJ || isNowExchangeStar.Held()) return;
     if (PropInStock(PropType::Shuffle)) {
         AdUtility::Report("props_click", "type", InfoOf(PropType::Shuffle).reportName);
-        randomStarPool = PiecesInRows(0, hight);
-        for (Star* piece : randomStarPool) piece->ShowStarTip(false);
-        engine::Random& rng = Svc().Rng();
-        while (randomStarPool.size() > 1) {
-            Star* a = randomStarPool.front();
-            randomStarPool.erase(randomStarPool.begin());
-            const auto at = static_cast<std::size_t>(rng.Range(0, static_cast<int>(randomStarPool.size())));
-            Star* b = randomStarPool[at];
-            randomStarPool.erase(randomStarPool.begin() + static_cast<long>(at));
-            std::swap(starsArr[static_cast<std::size_t>(a->m_y)][static_cast<std::size_t>(a->m_x)],
-                      starsArr[static_cast<std::size_t>(b->m_y)][static_cast<std::size_t>(b->m_x)]);
-            const int ax = a->m_x, ay = a->m_y;
-            a->SetIndex(b->m_x, b->m_y);
-            b->SetIndex(ax, ay);
+        for (Star* piece : AllPieces()) piece->ShowStarTip(false);
+        for (const auto& [from, to] : PropRules::ShufflePairs(Colours(), Svc().Rng())) {
+            Star* a = PieceAt(from);
+            Star* b = PieceAt(to);
+            std::swap(starsArr[static_cast<std::size_t>(from.row)][static_cast<std::size_t>(from.column)],
+                      starsArr[static_cast<std::size_t>(to.row)][static_cast<std::size_t>(to.column)]);
+            a->SetIndex(to.column, to.row);
+            b->SetIndex(from.column, from.row);
             // To the cells' own places: a piece may still be bouncing from the last fall.
             for (Star* p : {a, b}) {
                 engine::DoAnchorPos(p->GetNode(), {static_cast<float>(p->m_x * blockWidth), static_cast<float>(-p->m_y * blockWidth)}, 1.0);
             }
         }
-        randomStarPool.clear();
         CancelHintWait();
         tipList.clear();
         SpendPropUse(PropType::Shuffle, nullptr);
@@ -253,7 +217,7 @@ void StarGameMainView::ExchangeStar() {
 void StarGameMainView::ChangeColor() {
     if (!PropStart(PropType::Colour)) return;
     AdUtility::Report("props_click", "type", InfoOf(PropType::Colour).reportName);
-    for (Star* piece : PiecesInRows(0, hight)) piece->ShowStarTip(false);
+    for (Star* piece : AllPieces()) piece->ShowStarTip(false);
     CancelHintWait();
     tipList.clear();
     HideHammer();
@@ -269,9 +233,9 @@ void StarGameMainView::ChangeColor() {
         return;
     }
     // A random piece of the grid is pre-selected.
-    const std::vector<Star*> pieces = PiecesInRows(0, hight);
-    if (pieces.empty()) return;
-    Star* piece = pieces[static_cast<std::size_t>(Svc().Rng().Range(0, static_cast<int>(pieces.size())))];
+    const auto picked = PropRules::RandomPiece(Colours(), Svc().Rng());
+    if (!picked) return;
+    Star* piece = PieceAt(*picked);
     SetShown(AllColorS, true);
     piece->StarTip(true);
     ChangeStarJudgePos(*piece);
@@ -319,19 +283,18 @@ void StarGameMainView::CloseAllStar() {
 }
 
 namespace {
-// The chooser by the level's palette: its widths (parts of the full width), how
-// far its pieces move right, and how many colours the palette has.
+// The chooser sized for the level's palette: its widths (parts of the full
+// width) and how far its pieces move right.
 struct ChooserLayout {
     float panelWidth = 1.0f;
     float rootWidth = 0.75f;
     float shift = 10.0f;
-    std::size_t colours = 5;
 };
 
-ChooserLayout ChooserLayoutFor(bool firstGame, int level) {
-    if (firstGame) return {1.0f, 0.75f, 15.0f, 5};
-    if (level <= 4) return {0.5f, 0.3f, 10.0f, 3};
-    if (level <= 10) return {0.75f, 0.5f, 10.0f, 4};
+ChooserLayout ChooserLayoutFor(bool firstGame, int paletteSize) {
+    if (firstGame) return {1.0f, 0.75f, 15.0f};
+    if (paletteSize == 3) return {0.5f, 0.3f, 10.0f};
+    if (paletteSize == 4) return {0.75f, 0.5f, 10.0f};
     return {};
 }
 }  // namespace
@@ -352,13 +315,15 @@ void StarGameMainView::ResetChangeColor() {
 
 void StarGameMainView::MoveChangeColorPos() {
     ResetChangeColor();
-    const ChooserLayout layout = ChooserLayoutFor(ChooserOfFirstGame(), m_context ? m_context->level : 1);
+    const bool firstGame = ChooserOfFirstGame();
+    const int palette = PropRules::PaletteSize(firstGame, m_context ? m_context->level : 1);
+    const ChooserLayout layout = ChooserLayoutFor(firstGame, palette);
     if (AllColorS) AllColorS->SetSize({AllColorSX * layout.panelWidth, AllColorSY});
     if (changeStarRoot) {
         changeStarRoot->SetSize({AllColorSX * layout.rootWidth, AllColorSY});
         changeStarRoot->rect.anchoredPosition.x += layout.shift;
     }
-    for (std::size_t i = 0; i < changeStarList.size(); ++i) changeStarList[i]->GetNode().SetActive(i < layout.colours);
+    for (Star* chooser : changeStarList) chooser->GetNode().SetActive(chooser->m_color < palette);
     if (closerAllS) closerAllS->rect.anchoredPosition.x += 30.0f;
     LayOutChooser();
 }
@@ -409,10 +374,11 @@ void StarGameMainView::PlaceChooser(Star& piece) {
 }
 
 void StarGameMainView::ShowChooserColours(const Star& piece) {
-    const std::size_t palette = ChooserLayoutFor(ChooserOfFirstGame(), m_context ? m_context->level : 1).colours;
     // A piece outside the level's palette may take any of the palette's colours.
-    for (std::size_t i = 0; i < changeStarList.size(); ++i) {
-        changeStarList[i]->GetNode().SetActive(i < palette && static_cast<int>(i) != piece.m_color);
+    const std::vector<int> offered =
+        PropRules::OfferedColours(PropRules::PaletteSize(ChooserOfFirstGame(), m_context ? m_context->level : 1), piece.m_color);
+    for (Star* chooser : changeStarList) {
+        chooser->GetNode().SetActive(std::find(offered.begin(), offered.end(), chooser->m_color) != offered.end());
     }
 }
 

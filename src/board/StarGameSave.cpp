@@ -91,23 +91,10 @@ void StarGameMainView::RestoreFrom(const StarColorList& saved) {
     ischeckok = true;
 }
 
-std::array<std::string, 10> StarGameMainView::GridRows() const {
-    std::array<std::string, 10> rows;
-    for (std::size_t row = 0; row < 10; ++row) {
-        rows[row].resize(10, '.');
-        for (std::size_t column = 0; column < 10; ++column) {
-            if (const Star* p = starsArr[row][column]) {
-                rows[row][column] = p->m_color >= 0 && p->m_color <= 9 ? static_cast<char>('0' + p->m_color) : '?';
-            }
-        }
-    }
-    return rows;
-}
+std::array<std::string, 10> StarGameMainView::GridRows() const { return RowsOf(Colours()); }
 
 bool StarGameMainView::ReplacePieces(const std::array<std::string, 10>& rows, bool keepMatching) {
-    for (const std::string& r : rows) {
-        if (r.size() != 10 || r.find_first_not_of("01234.") != std::string::npos) return false;
-    }
+    if (!ColourGridFromRows(rows)) return false;
     ClearHints();  // the hinted pieces may be among those replaced
     const auto now = GridRows();
     for (std::size_t row = 0; row < 10; ++row) {

@@ -110,6 +110,9 @@ TEST_F(WindowFrames, NoFrameBetweenTheSplashAndTheBoardIsDarkerThanEither) {
 TEST_F(WindowFrames, APulseUnderTheSettingsDialogPresentsNothingAndOnTheBoardAFewFrames) {
     run_.Run("wait 4\n");  // the splash, then a settled board
     run_.Run("click " + Gear() + "\nwait 7\n");  // long enough for the idle hint under the dialog
+    // The host's pictures (the avatar, the logos) decode on a worker: one arriving while the frames are
+    // counted would be a present of its own.
+    ASSERT_TRUE(FramesUntilAnswered(run_));
     Frame();
     Frame();  // the first frame drawn made the panel's picture, which tells what it covers
     std::size_t presented = Presented();
@@ -119,6 +122,7 @@ TEST_F(WindowFrames, APulseUnderTheSettingsDialogPresentsNothingAndOnTheBoardAFe
     EXPECT_EQ(Presented(), presented) << "but the panel covers it";
 
     run_.Run("click GameRoot/Canvas/StarSettingView/Main/Close\nwait 1\n");
+    ASSERT_TRUE(FramesUntilAnswered(run_));
     Frame();
     presented = Presented();
     changed = 0;

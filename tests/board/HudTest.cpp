@@ -141,9 +141,10 @@ TEST(Hud, TheMoneyTextsShowTheHostsBalanceFromTheFirstStartAndFollowItsBalanceCa
     // 12000 coins at the scene's rate of 1000 coins to one unit.
     EXPECT_EQ(run.TextOf("Coins/Value"), "12000");
     EXPECT_EQ(run.TextOf("Cash/Value"), "Rp 12");
-    ASSERT_EQ(run.Board().goldTxt, run.Part("Coins/Value")->GetComponent<engine::Text>());
-    ASSERT_EQ(run.Board().goldTxt2, run.Part("Cash/Value")->GetComponent<engine::Text>());
-    ASSERT_EQ(run.Board().IbuObject.at(1), run.Part("Cash")) << "entry 1 is the second money display";
+    const BoardHud::Parts& hud = run.Board().HudParts();
+    ASSERT_EQ(hud.goldTxt, run.Part("Coins/Value")->GetComponent<engine::Text>());
+    ASSERT_EQ(hud.goldTxt2, run.Part("Cash/Value")->GetComponent<engine::Text>());
+    ASSERT_EQ(hud.IbuObject.at(1), run.Part("Cash")) << "entry 1 is the second money display";
     auto* recording = dynamic_cast<RecordingBridge*>(AdUtility::Bridge());
     ASSERT_NE(recording, nullptr);
     auto* host = dynamic_cast<ScriptedHost*>(&recording->Host());

@@ -49,14 +49,12 @@ TEST(Move, RemovalFollowsTheSearchOrder) {
     // An L of colour 3 around (1, 8), a diagonal 3 at (3, 6) that stays apart.
     run.Run("wait 1\n" + BoardLine({"...3......", "..........", "33........", "13........"}));
     StarGameMainView* board = StarGameMainView::Instance;
-    auto* group = board->GetDeleteStarList(1, 8);
-    ASSERT_NE(group, nullptr);
     std::vector<std::pair<int, int>> order;
-    for (const Star* p : *group) order.emplace_back(p->m_x, p->m_y);
+    for (const Star* p : board->GroupAt(1, 8)) order.emplace_back(p->m_x, p->m_y);
     // Pressed piece first, then left, up, right, down breadth first.
     EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{1, 8}, {0, 8}, {1, 9}}));
-    EXPECT_EQ(board->GetDeleteStarList(3, 6)->size(), 1u) << "a diagonal neighbour is another group";
-    EXPECT_EQ(board->GetDeleteStarList(5, 5), nullptr) << "an empty cell has no group";
+    EXPECT_EQ(board->GroupAt(3, 6).size(), 1u) << "a diagonal neighbour is another group";
+    EXPECT_TRUE(board->GroupAt(5, 5).empty()) << "an empty cell has no group";
 }
 
 TEST(Move, PiecesPopAtTheIntervalOfTheGroupSize) {

@@ -100,9 +100,12 @@ TEST(CoinFlight, ItEndsAndGoes0_7SecondsAfterTheLastCoinLeft) {
     engine::Node& coins = board.GetNode().AddChild(std::make_unique<engine::Node>("Coins"));
     engine::Node& money = board.GetNode().AddChild(std::make_unique<engine::Node>("Money"));
     engine::Node& cashObject = board.GetNode().AddChild(std::make_unique<engine::Node>("CashObject"));
-    board.goldTxt = &coins.AddComponent<engine::Text>();
-    board.goldTxt2 = &money.AddComponent<engine::Text>();
-    board.IbuObject = {nullptr, &cashObject};
+    const BoardHud::Parts found = board.HudParts();
+    BoardHud::Parts parts;
+    parts.goldTxt = &coins.AddComponent<engine::Text>();
+    parts.goldTxt2 = &money.AddComponent<engine::Text>();
+    parts.IbuObject = {nullptr, &cashObject};
+    board.UseHudParts(parts);
     cashObject.SetActive(false);
     AndroidCallBack::newGoldTxt = "1100";
     AndroidCallBack::newGoldTxt2 = "$ 1.1";
@@ -121,11 +124,10 @@ TEST(CoinFlight, ItEndsAndGoes0_7SecondsAfterTheLastCoinLeft) {
     run.Run("wait 0.06\n");
     EXPECT_FALSE(node.Get()) << "gone 0.7 s after it";
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(board.goldTxt->text, "1100");
-    EXPECT_EQ(board.goldTxt2->text, "$ 1.1");
+    EXPECT_EQ(parts.goldTxt->text, "1100");
+    EXPECT_EQ(parts.goldTxt2->text, "$ 1.1");
     EXPECT_TRUE(cashObject.ActiveSelf());
-    board.goldTxt = board.goldTxt2 = nullptr;
-    board.IbuObject.clear();
+    board.UseHudParts(found);
 }
 
 TEST(CoinFlight, TheHostsLevelRewardFliesFromTheOldTotalToTheNew) {
