@@ -97,8 +97,8 @@ StarfoldGame::StarfoldGame(Config config) {
     GetLanguage::ResetToInitial();
     OfflineTimeManager::ResetToInitial();
     AndroidCallBack::routes.quit = [this] { quitRequested_ = true; };
-    AdUtility::isAd = true;
-    TavikUtility::isAd = false;
+    AdUtility::switchedCallsOn = true;
+    TavikUtility::adsEnabled = false;
     AdUtility::SetBridge(host_.get());
     HostCallbacks::SetInstance(callbacks_.get());
     // The desktop host app draws its ads over the game and answers through the dispatcher.

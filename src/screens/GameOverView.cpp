@@ -24,7 +24,7 @@ void GameOverView::OnOpened() {
 }
 
 void GameOverView::CXKSVoid() {
-    if (TavikUtility::isAd && !GameRoot::iswaitzerofive && GameRoot::Instance) GameRoot::Instance->OnclickWait();
+    if (TavikUtility::adsEnabled && !GameRoot::iswaitzerofive && GameRoot::Instance) GameRoot::Instance->OnclickWait();
     ClosePanel();
     if (StarGameMainView::Instance) StarGameMainView::Instance->CXKS();
 }

@@ -81,11 +81,11 @@ bool Dialog::TakeVideoPress(const std::string& lockedTip) {
         ShowFloatingTip(lockedTip);
         return false;
     }
-    if (TavikUtility::isAd && GameRoot::Instance) GameRoot::Instance->OnclickWait();
+    if (TavikUtility::adsEnabled && GameRoot::Instance) GameRoot::Instance->OnclickWait();
     return true;
 }
 
-bool Dialog::AskForVideo() { return TavikUtility::isAd && T::JudgeGG(GetNode().Name()) == "true"; }
+bool Dialog::AskForVideo() { return TavikUtility::adsEnabled && T::JudgeGG(GetNode().Name()) == "true"; }
 
 void Dialog::ShowFloatingTip(const std::string& message) {
     engine::Node* copy = GetServices().Layouts().Instantiate(kFloatingTip, GetNode());
