@@ -10,6 +10,7 @@
 
 #include "app/StarfoldGame.h"
 #include "engine/Services.h"
+#include "engine/ui/CanvasSpace.h"
 #include "engine/ui/InputField.h"
 #include "board/Star.h"
 #include "board/StarGameMainView.h"
@@ -20,7 +21,7 @@
 #include "engine/platform/SdlSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/text/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Text.h"
 #include "views/ContextManager.h"
@@ -72,11 +73,6 @@ std::optional<long> ParseInteger(const std::string& text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
-}
-
-// The canvas position (top-left origin, y down) of a node's world position.
-engine::Vec2 ToCanvas(engine::Vec2 world) {
-    return {world.x + engine::kCanvasWidth / 2.0f, engine::kCanvasHeight / 2.0f - world.y};
 }
 
 }  // namespace
@@ -205,7 +201,7 @@ Driver::Answer Driver::Tap(const Args& args) {
 }
 
 void Driver::PressNode(const engine::Node& node) {
-    engine::Vec2 at = ToCanvas(node.WorldPosition());
+    engine::Vec2 at = engine::WorldToCanvas(node.WorldPosition());
     game_->PointerDown(at);
     game_->PointerUp(at);
 }

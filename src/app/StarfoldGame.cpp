@@ -14,23 +14,23 @@
 #include "engine/core/Random.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/layout/SceneLoader.h"
 #include "engine/net/HttpClient.h"
-#include "engine/render/TextWidths.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/CanvasDraw.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/SortingLayer.h"
+#include "engine/ui/TextWidths.h"
 #include "engine/ui/UiComponents.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/CrashLog.h"
-#include "host/HostCallbacks.h"
 #include "host/GetLanguage.h"
+#include "host/HostCallbacks.h"
 #include "host/HostComponents.h"
 #include "host/RemoteConfig.h"
 #include "host/ServerTime.h"
@@ -100,8 +100,8 @@ StarfoldGame::StarfoldGame(Config config) {
     GetLanguage::ResetToInitial();
     OfflineTimeManager::ResetToInitial();
     AndroidCallBack::routes.quit = [this] { quitRequested_ = true; };
-    AdUtility::isAd = true;
-    TavikUtility::isAd = false;
+    AdUtility::switchedCallsOn = true;
+    TavikUtility::adsEnabled = false;
     AdUtility::SetBridge(host_.get());
     HostCallbacks::SetInstance(callbacks_.get());
     // The desktop host app draws its ads over the game and answers through the dispatcher.

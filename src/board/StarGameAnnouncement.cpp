@@ -7,11 +7,11 @@
 
 #include "engine/Services.h"
 #include "engine/core/Log.h"
-#include "engine/text/Script.h"
-#include "engine/render/TextWidths.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/text/Script.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextWidths.h"
 #include "host/AdUtility.h"
 
 void StarGameMainNewView::GetAnnouncements(const std::string& s) {

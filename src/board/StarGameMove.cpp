@@ -103,7 +103,7 @@ engine::Task StarGameMainView::DelayDestoryStar(double delay, int index, engine:
     SelectEffect(*piece);
     if (nowGame && AndroidCallBack::isIbu) MakeFootball(*piece);
     GetScene().Destroy(*node);
-    if (TavikUtility::isAd && T::shockOn) TavikUtility::SendShakeEvent("");
+    if (TavikUtility::adsEnabled && T::shockOn) TavikUtility::SendShakeEvent("");
     if (nowGame) {
         ++judgeDeleteStar;
         --movePiecesDue;

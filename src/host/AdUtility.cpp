@@ -26,7 +26,7 @@ void AdUtility::playRewardedVideo(bool getcoin) {
 void AdUtility::ShowRewardDialog(int kind) { Universal("showRewardDialog", HostArgs{kind}); }
 void AdUtility::SetRewardAmount() { SendMesToAndriod("setRewardAmount", "1"); }
 double AdUtility::GetCoin() {
-    if (!isAd) return 0.0;
+    if (!switchedCallsOn) return 0.0;
     const double coins = GetDouble("getUserCoin");
     // A balance the game cannot hold is none: nothing shows or counts an amount it is not.
     return Money::FromUnits(coins, "the host's coin balance") ? coins : 0.0;
@@ -125,13 +125,13 @@ void AdUtility::ReportCrash(const std::string& time, const std::string& type, co
 void AdUtility::SetAudioSwitch(bool open) { AndriodMessage("audioSwitch", HostArgs{open}); }
 
 void AdUtility::OpenTXPanel(int index) {
-    if (!isAd) return;
+    if (!switchedCallsOn) return;
     AndriodMessage("launchCash");
     Report("cashpage_click", "type", index != 0 ? "reward" : "game");
 }
 
 void AdUtility::ShowDialog(int index) {
-    if (!isAd) return;
+    if (!switchedCallsOn) return;
     AndriodMessage("showDialog", HostArgs{index});
     Report(index == 0 ? "firstcash_click" : "appbox_click");
 }

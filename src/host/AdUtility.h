@@ -19,7 +19,7 @@ public:
     static void CustomerEvent(const std::string& /*text*/) {}
 
     // Operations.
-    static bool IsAd() { return isAd; }
+    static bool IsAd() { return switchedCallsOn; }
     static void ShowCardAd(int size);
     static void DestroyCardAd();
     static void ShowBanner();

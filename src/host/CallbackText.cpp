@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/text/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 constexpr std::size_t kMaxLoggedText = 200;

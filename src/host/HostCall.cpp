@@ -24,13 +24,13 @@ void HostCall::AndriodMessage(HostMethodRef method, const HostArgs& args) { Send
 void HostCall::AndriodMessage(NoArgs method) { Send(method.Method(), {}); }
 void HostCall::AndriodMessage(OneText method, const std::string& text) { Send(method.Method(), {text}); }
 void HostCall::Universal(HostMethodRef method, const HostArgs& args) {
-    if (isAd) AndriodMessage(method, args);
+    if (switchedCallsOn) AndriodMessage(method, args);
 }
 void HostCall::SendMesToAndriod(NoArgs method) {
-    if (isAd) AndriodMessage(method);
+    if (switchedCallsOn) AndriodMessage(method);
 }
 void HostCall::SendMesToAndriod(OneText method, const std::string& text) {
-    if (isAd) AndriodMessage(method, text);
+    if (switchedCallsOn) AndriodMessage(method, text);
 }
 bool HostCall::GetBool(HostCallOf<HostResultType::Bool> method) { return ResultAsBool(Send(method.Method(), {})); }
 int HostCall::GetInt(HostCallOf<HostResultType::Int> method) { return ResultAsInt(Send(method.Method(), {})); }
@@ -38,7 +38,7 @@ double HostCall::GetDouble(HostCallOf<HostResultType::Double> method) {
     return ResultAsDouble(Send(method.Method(), {}));
 }
 bool HostCall::Ask(TextQuestion method, const std::string& text) {
-    return isAd && ResultAsBool(Send(method.Method(), {text}));
+    return switchedCallsOn && ResultAsBool(Send(method.Method(), {text}));
 }
 std::string HostCall::GetString(HostCallOf<HostResultType::String> method) {
     return ValidHostText(ResultAsString(Send(method.Method(), {})), method.Method().name);

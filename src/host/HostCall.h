@@ -1,6 +1,6 @@
 // The call forms of the host bridge: a host method of the table, called
-// with its arguments. The "switched" forms send only while isAd is set (it
-// always is); the others always send. A call without a bridge is logged and
+// with its arguments. The "switched" forms send only while switchedCallsOn is
+// set (it always is); the others always send. A call without a bridge is logged and
 // dropped. Every part of the game's host side calls the host through these.
 #pragma once
 
@@ -11,7 +11,9 @@
 
 class HostCall {
 public:
-    static inline bool isAd = true;
+    // The switch of the switched forms and of the operations that check it
+    // (AdUtility::IsAd); nothing in the game turns it off.
+    static inline bool switchedCallsOn = true;
 
     // The bridge of the run (set by the app); calls without one are logged and dropped.
     static void SetBridge(HostBridge* bridge);
@@ -30,7 +32,7 @@ public:
     static int GetInt(HostCallOf<HostResultType::Int> method);
     static double GetDouble(HostCallOf<HostResultType::Double> method);
     static std::string GetString(HostCallOf<HostResultType::String> method);
-    // A switched question with one text: false while isAd is off.
+    // A switched question with one text: false while the switch is off.
     using TextQuestion = HostCallOf<HostResultType::Bool, HostArgType::String>;
     static bool Ask(TextQuestion method, const std::string& text);
 };

@@ -32,7 +32,7 @@ void RewardedVideo::OnDestroy() {
 }
 
 void RewardedVideo::Play(bool getcoin, const std::string& name) {
-    if (!AdUtility::isAd) return;
+    if (!AdUtility::IsAd()) return;
     if (!AdUtility::isBeyondMaxCurDay()) {
         NoAdCallback();
         return;

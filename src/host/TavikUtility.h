@@ -10,8 +10,11 @@ class PrefStore;
 
 class TavikUtility {
 public:
-    // Set when the scene root is created; screens check it before showing or closing an ad.
-    static inline bool isAd = false;
+    // Whether the game scene shows ads: set when its root is created (not
+    // before, at the splash). Screens check it before showing or closing an ad
+    // or asking for a video, the board before vibrating, the cash screen for
+    // its first tier.
+    static inline bool adsEnabled = false;
     // The currency symbol the host reports.
     static std::string GetFIl();
     // The new-day test of ServerTime::IsNewDay: `done` gets true on the first

@@ -1,7 +1,7 @@
 #include "jni/JavaThread.h"
 
 #include "engine/core/Log.h"
-#include "engine/text/Utf8.h"
+#include "engine/core/Utf8.h"
 
 JavaThread::JavaThread(JavaVM* vm) : vm_(vm) {
     void* env = nullptr;

@@ -4,8 +4,8 @@
 
 #include "engine/Services.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/text/Utf8.h"
 #include "engine/ui/InputField.h"
 #include "host/PrefKeys.h"
 #include "views/GameService.h"

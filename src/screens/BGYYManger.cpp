@@ -2,8 +2,8 @@
 
 #include "engine/Services.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/layout/SceneLoader.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneLoader.h"
 
 BGYYManger::~BGYYManger() {
     if (Instance == this) Instance = nullptr;

@@ -24,7 +24,7 @@ void GameOverView::OnOpened() {
 }
 
 void GameOverView::CXKSVoid() {
-    if (TavikUtility::isAd && !GameRoot::iswaitzerofive.Held() && GameRoot::Instance) GameRoot::Instance->OnclickWait();
+    if (TavikUtility::adsEnabled && !GameRoot::iswaitzerofive.Held() && GameRoot::Instance) GameRoot::Instance->OnclickWait();
     ClosePanel();
     if (GameService* game = GameService::Current()) game->CXKS();
 }

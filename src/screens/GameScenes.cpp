@@ -5,7 +5,7 @@
 
 #include "engine/Services.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/layout/SceneLoader.h"
 
 namespace GameScenes {
 

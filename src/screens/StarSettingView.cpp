@@ -64,7 +64,7 @@ void StarSettingView::Start() {
     if (!userIDTxt) return;
     if (!AndroidCallBack::showUserId) {
         userIDTxt->GetNode().SetActive(false);
-    } else if (AdUtility::isAd) {
+    } else if (AdUtility::IsAd()) {
         userIDTxt->text = AdUtility::GetString("getUserId");
     }
 }

@@ -281,7 +281,7 @@ void TiXianPanel::IsCanTx() {
 }
 
 std::string TiXianPanel::GetNoTiXian() const {
-    if (!TavikUtility::isAd) return "3000";
+    if (!TavikUtility::adsEnabled) return "3000";
     for (const NewTxTogItme* item : newToggles) {
         // A tier's hundredths times 100 need more than an int.
         if (item->canCount > 0) return std::to_string(std::int64_t{item->money} * 100);

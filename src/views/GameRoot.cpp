@@ -24,7 +24,7 @@ GameRoot::~GameRoot() {
 
 void GameRoot::Awake() {
     Instance = this;
-    TavikUtility::isAd = true;  // the game scene shows ads
+    TavikUtility::adsEnabled = true;
     // Asked once here; the overlay asks again when it shows the value.
     AdUtility::GetString("getFakeMoney");
     const std::string& self = GetNode().Name();

@@ -57,7 +57,7 @@ bool VideoOffer::TakePress(const std::string& lockedTip) {
         dialog_.ShowFloatingTip(lockedTip);
         return false;
     }
-    if (TavikUtility::isAd && GameRoot::Instance) GameRoot::Instance->OnclickWait();
+    if (TavikUtility::adsEnabled && GameRoot::Instance) GameRoot::Instance->OnclickWait();
     return true;
 }
 
@@ -68,7 +68,7 @@ bool VideoOffer::Request(const std::string& placement) {
     return true;
 }
 
-bool VideoOffer::AskReadiness() { return TavikUtility::isAd && T::JudgeGG(dialog_.GetNode().Name()) == "true"; }
+bool VideoOffer::AskReadiness() { return TavikUtility::adsEnabled && T::JudgeGG(dialog_.GetNode().Name()) == "true"; }
 
 bool VideoOffer::AskReceiver(const std::string& placement) {
     RewardedVideo* flow = RewardedVideo::Instance;

@@ -16,7 +16,7 @@
 #include "board/StarGameMainNewView.h"
 #include "board/StarGameMainView.h"
 #include "engine/Services.h"
-#include "engine/render/TextWidths.h"
+#include "engine/ui/TextWidths.h"
 #include "engine/scene/Node.h"
 #include "engine/text/ArabicShaper.h"
 #include "engine/text/StringTable.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../ResidentMemory.h"
+#include "ResidentMemory.h"
 #include "../TestAssets.h"
 #include "engine/render/MappedFile.h"
 

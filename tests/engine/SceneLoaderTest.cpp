@@ -10,7 +10,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/layout/SceneLoader.h"
 
 using namespace engine;
 

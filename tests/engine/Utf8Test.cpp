@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/text/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 const std::string kR = "\xEF\xBF\xBD";  // U+FFFD

@@ -14,12 +14,12 @@ struct Bridge {
     ScriptedHost& host = static_cast<ScriptedHost&>(bridge.Host());
     Bridge() {
         AndroidCallBack::ResetToInitial();
-        AdUtility::isAd = true;
+        AdUtility::switchedCallsOn = true;
         AdUtility::SetBridge(&bridge);
     }
     ~Bridge() {
         AdUtility::SetBridge(nullptr);
-        AdUtility::isAd = true;
+        AdUtility::switchedCallsOn = true;
         AndroidCallBack::ResetToInitial();
     }
     // The calls since the last look; each must be a method of the table with arguments of its types.
@@ -94,7 +94,7 @@ TEST(AdUtility, CoinsToCashFollowsTheNumberPattern) {
 TEST(AdUtility, WithTheAdSwitchOffNoCoinsAreAskedFor) {
     Bridge b;
     b.host.SetAnswer("getUserCoin", 500);
-    AdUtility::isAd = false;
+    AdUtility::switchedCallsOn = false;
     EXPECT_EQ(AdUtility::GetCoin(), 0.0);
     EXPECT_TRUE(b.Calls().empty());
 }
@@ -141,7 +141,7 @@ TEST(AdUtility, OperationsSendTheirHostMethodsAndOnlyTheSwitchedOnesStopWithTheS
         Bridge b;
         c.run();
         EXPECT_EQ(b.Calls(), c.sends);
-        AdUtility::isAd = false;
+        AdUtility::switchedCallsOn = false;
         c.run();
         EXPECT_EQ(b.Calls(), c.switched ? std::vector<nlohmann::json>{} : c.sends);
     }
@@ -153,7 +153,7 @@ TEST(AdUtility, ARewardedVideoIsAskedOfTheOneReceiverOnlyWhileTheSwitchIsOn) {
     AdUtility::playRewardedVideo(false);
     EXPECT_EQ(b.Calls(), (std::vector<nlohmann::json>{Call("playRewardedVideo", {"AndroidCallBack", true}),
                                                      Call("playRewardedVideo", {"AndroidCallBack", false})}));
-    AdUtility::isAd = false;
+    AdUtility::switchedCallsOn = false;
     AdUtility::playRewardedVideo(true);
     EXPECT_TRUE(b.Calls().empty());
 }

@@ -18,7 +18,7 @@ struct LanguageRig {
     LanguageRig() {
         GetLanguage::ResetToInitial();
         AndroidCallBack::ResetToInitial();
-        AdUtility::isAd = true;
+        AdUtility::switchedCallsOn = true;
         AdUtility::SetBridge(&bridge);
     }
     ~LanguageRig() {

@@ -31,7 +31,7 @@ struct ReceiverRig {
         T::ResetToInitial();
         AndroidCallBack::ResetToInitial();
         GetLanguage::ResetToInitial();
-        AdUtility::isAd = true;
+        AdUtility::switchedCallsOn = true;
         AdUtility::SetBridge(&bridge);
         HostCallbacks::SetInstance(&callbacks);
         env.dir.LinkGameAssets("Prefab");

@@ -152,7 +152,7 @@ TEST(RewardedVideo, ARequestTellsTheRewardDialogWhetherItIsTheLotteryAndAsksOnly
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
     EXPECT_EQ(rig.Methods(), (std::vector<std::string>{"isRewardAdReady", "playRewardedVideo", "isRewardAdReady",
                                                        "playRewardedVideo"}));
-    AdUtility::isAd = false;
+    AdUtility::switchedCallsOn = false;
     receiver.Video().Play(false, "test");
     EXPECT_TRUE(rig.Methods().empty());
     EXPECT_EQ(flags.size(), 2u);

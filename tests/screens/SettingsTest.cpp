@@ -12,7 +12,7 @@
 #include "engine/Services.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/layout/SceneLoader.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

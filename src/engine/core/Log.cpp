@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/text/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 

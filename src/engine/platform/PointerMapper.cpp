@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Letterbox.h"
+#include "engine/core/Letterbox.h"
 
 namespace engine {
 

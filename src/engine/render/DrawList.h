@@ -9,12 +9,10 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/CanvasSize.h"
 #include "engine/core/Math.h"
 
 namespace engine {
-
-inline constexpr float kCanvasWidth = 1080.0f;
-inline constexpr float kCanvasHeight = 1920.0f;
 
 // How much of a picture shows, in the picture's own space: flipX mirrors the
 // fill with the picture, and a radial sweep measures its angle as if the box were

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/CanvasSize.h"
+
 namespace engine {
 
 namespace {

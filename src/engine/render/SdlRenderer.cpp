@@ -13,12 +13,13 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/CanvasSize.h"
+#include "engine/core/Letterbox.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FillShape.h"
 #include "engine/render/FrameChange.h"
 #include "engine/render/GlProbe.h"
-#include "engine/render/Letterbox.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SoftwareCanvas.h"

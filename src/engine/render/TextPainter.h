@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Letterbox.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLocator.h"
-#include "engine/render/MappedFile.h"
-#include "engine/render/Letterbox.h"
 #include "engine/render/LruCache.h"
+#include "engine/render/MappedFile.h"
 #include "engine/render/PictureBlend.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/TextLayout.h"

@@ -3,6 +3,7 @@
 // origin top-left, y down, DrawBox angles clockwise.
 #pragma once
 
+#include "engine/core/CanvasSize.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "ResidentMemory.h"
-#include "TestAssets.h"
+#include "../TestAssets.h"
 #include "engine/platform/SdlSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FontLocator.h"

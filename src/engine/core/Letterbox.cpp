@@ -1,8 +1,8 @@
-#include "engine/render/Letterbox.h"
+#include "engine/core/Letterbox.h"
 
 #include <algorithm>
 
-#include "engine/render/DrawList.h"
+#include "engine/core/CanvasSize.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/scene/SceneLoader.h"
+#include "engine/layout/SceneLoader.h"
 
 #include <algorithm>
 #include <utility>

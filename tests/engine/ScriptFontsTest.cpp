@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "ScriptSamples.h"
-#include "TestAssets.h"
+#include "../ScriptSamples.h"
+#include "../TestAssets.h"
 #include "engine/platform/SdlSystem.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/SdlRenderer.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Pictures.h"
-#include "TestAssets.h"
+#include "../Pictures.h"
+#include "../TestAssets.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlSystem.h"

@@ -1,4 +1,4 @@
-#include "engine/render/TextWidths.h"
+#include "engine/ui/TextWidths.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Letterbox.h"
 #include "engine/platform/PointerMapper.h"
-#include "engine/render/Letterbox.h"
 
 namespace {
 
