@@ -8,7 +8,8 @@
 # the app-install task with its reward offer, the settings with the account, the
 # prize address form, and the cash withdrawal screen with its shortfall dialog,
 # first-withdrawal gate, success dialog and records:
-# tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build)
+# tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build). Each screenshot first
+# awaits the host's pictures and downloads under way, so two runs draw the same frames.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots}"
@@ -28,43 +29,53 @@ for locale in "${!boards[@]}"; do
 setpref ZdStar int 0
 setpref ZDStarTip int 1
 wait 0.9
+await
 screenshot $out/$locale-splash.png
 wait 1.6
+await
 screenshot $out/$locale-board.png
 click GameRoot/Canvas/${boards[$locale]}/SettingBtn
 wait 0.6
+await
 screenshot $out/$locale-settings.png
 click GameRoot/Canvas/StarSettingView/Main/Close
 wait 0.6
 prop hammer
 wait 0.6
+await
 screenshot $out/$locale-prop-explanation.png
 click GameRoot/Canvas/DaoJuTipView/Panel/Btn
 wait 0.6
+await
 screenshot $out/$locale-prop-hammer.png
 prop colour
 wait 0.6
 click GameRoot/Canvas/DaoJuTipView/Panel/Btn
 wait 0.6
+await
 screenshot $out/$locale-prop-colour.png
 click GameRoot/Canvas/${boards[$locale]}/AllColorS/Close
 wait 0.3
 prop bomb
 wait 0.6
+await
 screenshot $out/$locale-prop-offer.png
 wait 8.5
 click HostApp/VideoAd/Close
 wait 1.5
 host AndroidCallBack onCoinCallBack 300,2.5,100
 wait 1.2
+await
 screenshot $out/$locale-reward.png
 click GameRoot/Canvas/RewardPanel/Panel/OK
 wait 0.4
+await
 screenshot $out/$locale-reward-coins.png
 wait 2
 board .......... .......... .......... .......... .......... .......... .......... .......... .......... 0012......
 tap 0 9
 wait 6
+await
 screenshot $out/$locale-gameover.png
 SCRIPT
   rm -rf "$data"
@@ -75,14 +86,14 @@ SCRIPT
     B=GameRoot/Canvas/${boards[$locale]}; S=GameRoot/Canvas/TiXianPanel
     video() { printf 'click %s\nwait 5.2\nclick HostApp/VideoAd/Close\nwait 3.2\n' "$1"; }
     printf 'wait 1.5\nclick %s/Cash\nwait 1.5\nclick %s/Panel/WithdrawBtn\nwait 0.8\n' "$B" "$S"
-    printf 'screenshot %s\nclick %s/FailurePanel/Panel/Close\nwait 0.6\n' "$out/$locale-cash-shortfall.png" "$S"
+    printf 'await\nscreenshot %s\nclick %s/FailurePanel/Panel/Close\nwait 0.6\n' "$out/$locale-cash-shortfall.png" "$S"
     for _ in 1 2 3 4; do video "$S/Panel/VideoBtn"; printf 'click GameRoot/Canvas/RewardPanel/Panel/OK\nwait 2.5\n'; done
-    printf 'screenshot %s\nclick %s/Panel/WithdrawBtn\nwait 0.8\n' "$out/$locale-cash.png" "$S"
-    printf 'screenshot %s\n' "$out/$locale-cash-gate.png"
+    printf 'await\nscreenshot %s\nclick %s/Panel/WithdrawBtn\nwait 0.8\n' "$out/$locale-cash.png" "$S"
+    printf 'await\nscreenshot %s\n' "$out/$locale-cash-gate.png"
     for _ in 1 2 3; do video GameRoot/Canvas/VideoCountPanel/Panel/Btn; done
-    printf 'click GameRoot/Canvas/VideoCountPanel/Panel/Btn\nwait 1\nscreenshot %s\n' "$out/$locale-cash-success.png"
+    printf 'click GameRoot/Canvas/VideoCountPanel/Panel/Btn\nwait 1\nawait\nscreenshot %s\n' "$out/$locale-cash-success.png"
     printf 'click %s/SussPanel/Panel/GoOn\nwait 0.8\nclick %s/Cash\nwait 0.8\n' "$S" "$B"
-    printf 'click %s/Panel/RecordBtn\nwait 0.8\nscreenshot %s\n' "$S" "$out/$locale-cash-records.png"
+    printf 'click %s/Panel/RecordBtn\nwait 0.8\nawait\nscreenshot %s\n' "$S" "$out/$locale-cash-records.png"
   } | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
     --locale "$locale" --script - >/dev/null
   rm -rf "$data"
@@ -96,17 +107,20 @@ setpref IsOneShowContineue string true
 setpref UserFootBallCount int 3120
 setpref Cup int 4
 wait 33
+await
 screenshot $out/$locale-overlay.png
 click $board/FakePart/FakeBtn
 wait 0.6
 click $board/FakePart/FakePanel/Bg/CashOutBtn
 wait 0.3
+await
 screenshot $out/$locale-football-target.png
 click $board/FakePart/FakePanel/Bg/CloseBtn
 wait 0.6
 board .......... .......... .......... .......... .......... .......... .......... .......... .......... 0012......
 tap 0 9
 wait 4.4
+await
 screenshot $out/$locale-cup-toast.png
 SCRIPT
   rm -rf "$data"
@@ -118,26 +132,30 @@ click GameRoot/Canvas/${boards[$locale]}/Offer/ShowTi
 wait 0.5
 click HostApp/Page/Close
 wait 0.5
+await
 screenshot $out/$locale-install.png
 click GameRoot/InstallPanel/Card/Button
 wait 1.5
 click GameRoot/Canvas/RewardPanel/Panel/OK
 wait 2.5
+await
 screenshot $out/$locale-install-reward.png
 click GameRoot/Canvas/InstallRewardPanel/Body/OK
 wait 0.6
 click GameRoot/Canvas/${boards[$locale]}/SettingBtn
 wait 0.6
+await
 screenshot $out/$locale-settings-account.png
 click GameRoot/Canvas/StarSettingView/Main/Address
 wait 0.6
 type GameRoot/Canvas/AddressUI/Panel/People Ana Lima
 type GameRoot/Canvas/AddressUI/Panel/Phone +62 812 5550 1010
+await
 screenshot $out/$locale-address.png
 SCRIPT
   rm -rf "$data"
   data=$(mktemp -d)
-  printf 'wait 2\nscreenshot %s\n' "$out/$locale-board-plain.png" | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  printf 'wait 2\nawait\nscreenshot %s\n' "$out/$locale-board-plain.png" | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "$bin" --headless --plain --seed 1 --data "$data" --locale "$locale" --script - >/dev/null
   rm -rf "$data"
   data=$(mktemp -d)
@@ -147,17 +165,20 @@ setpref playerYuE float 96.5
 wait 1.5
 open 6
 wait 1
+await
 screenshot $out/$locale-envelope-again.png
 wait 2.5
 click GameRoot/Canvas/GiveHBDoubleView/Panel/CloseBtn
 wait 0.5
 open 13
 wait 3.5
+await
 screenshot $out/$locale-envelope.png
 click GameRoot/Canvas/GiveHBPanel/Panel/DoubleBtn
 wait 0.5
 click GameRoot/Canvas/${boards[$locale]}/YuE
 wait 0.6
+await
 screenshot $out/$locale-yuan-withdrawal.png
 SCRIPT
   rm -rf "$data"

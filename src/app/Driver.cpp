@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -146,7 +147,7 @@ bool Driver::Execute(const std::string& rawLine) {
         {"visible", &Driver::Visible}, {"text", &Driver::TextAt},      {"screenshot", &Driver::Screenshot},
         {"answer", &Driver::AnswerCommand}, {"calls", &Driver::Calls},   {"urls", &Driver::Urls},
         {"prop", &Driver::Prop},       {"choose", &Driver::Choose},   {"open", &Driver::Open},
-        {"type", &Driver::Type},       {"hostpref", &Driver::HostPref},
+        {"type", &Driver::Type},       {"hostpref", &Driver::HostPref}, {"await", &Driver::Await},
     };
     Answer answer = Error("unknown command '" + command + "'");
     for (const auto& [name, handler] : table) {
@@ -383,6 +384,12 @@ Driver::Answer Driver::TextAt(const Args& args) {
     const auto* text = node->GetComponent<engine::Text>();
     if (!text) return Error("no text at '" + args[0] + "'");
     return json{{"path", args[0]}, {"text", text->DisplayedText()}};
+}
+
+Driver::Answer Driver::Await(const Args& args) {
+    if (!args.empty()) return Error("usage: await");
+    if (!game_->AwaitWorkers(std::chrono::seconds(10))) return Error("web requests or pictures still under way after 10 s");
+    return std::nullopt;
 }
 
 Driver::Answer Driver::Screenshot(const Args& args) {

@@ -60,6 +60,7 @@ private:
     Answer Pref(const Args& args);
     // The desktop host app's account store (host-account.db), as `pref` reads the game's.
     Answer HostPref(const Args& args);
+    Answer Await(const Args& args);
     Answer State(const Args& args);
     Answer Sounds(const Args& args);
     Answer Visible(const Args& args);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "board/OfflineTimeManager.h"
 #include "board/StarGameMainView.h"
@@ -211,6 +212,17 @@ void StarfoldGame::Frame(engine::Micros delta) {
     http_->Poll();                 // finished web requests answer between frames too
     assets_->Pictures().Poll();    // and pictures decoded off the main thread come in
     scene_->RunFrame();
+}
+
+bool StarfoldGame::AwaitWorkers(std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        http_->Poll();
+        assets_->Pictures().Poll();  // a download's answer may bring a picture to decode
+        if (http_->Pending() == 0 && assets_->Pictures().Pending() == 0) return true;
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 std::vector<std::string> StarfoldGame::TakeOpenedUrls() {

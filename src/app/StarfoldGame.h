@@ -3,6 +3,8 @@
 // both drive it, one frame at a time.
 #pragma once
 
+#include <chrono>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -80,6 +82,9 @@ public:
 
     // One frame of `delta` real time; pointer events go in between frames.
     void Frame(engine::Micros delta);
+    // Waits, in real time and at most `limit`, until the web requests, file reads and picture decodes under way
+    // are done, and delivers them as a frame's start would; no game time passes. False when the limit came first.
+    bool AwaitWorkers(std::chrono::milliseconds limit);
     void PointerDown(engine::Vec2 canvasPos);
     void PointerUp(engine::Vec2 canvasPos);
     // The application goes to the background (true) or comes back (false).

@@ -420,3 +420,16 @@ TEST(Overlay, TheCupOfTheToastFliesIntoTheTargetButton) {
     EXPECT_FALSE(cup->ActiveSelf()) << "arrived after 0.6 s";
     EXPECT_EQ(run.Part("FakePart/FakeBtn/MoneyBg")->GetComponent<engine::Animator>()->LastTrigger(), "Arrive");
 }
+
+TEST(Overlay, TheDriversAwaitTakesTheLogosInWithoutAFrame) {
+    const std::string small = (std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/Pictures/logo_small.png").string();
+    const std::string big = (std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/Pictures/logo_big.png").string();
+    OverlayRun run;
+    run.Host("ChangeLogo", small + "," + big + ",#ff8000");
+    const std::string before = run.One("state\n").dump();
+    EXPECT_TRUE(run.Run("await\n").empty()) << "it answers only when the workers are not done in time";
+    EXPECT_TRUE(run.Shown("TxPro/LittleLogo"));
+    EXPECT_TRUE(run.Shown("TxPro/BigLogo"));
+    EXPECT_EQ(run.One("state\n").dump(), before) << "no frame ran: the board is where it was";
+    EXPECT_EQ(run.Run("await now\n").size(), 1u) << "it takes no argument";
+}
