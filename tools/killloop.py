@@ -92,32 +92,29 @@ class Game:
         for line in lines:
             self.process.stdin.write(line + "\n")
 
-    def state(self, strict=True):
-        """The state after every line sent so far; the answers of earlier lines are passed over (an error among
-        them means the career's script no longer fits the game: it stops the loop)."""
-        self.run(["state"])
-        self.process.stdin.flush()
-        while True:
-            line = self.process.stdout.readline()
-            if not line:
-                raise RuntimeError("the game ended before answering")
-            answer = json.loads(line)
-            if strict and "error" in answer:
-                raise RuntimeError(f"the game refused a line: {answer['error']}")
-            if "view" in answer:
-                return answer
-
-    def value(self, line, default):
-        """A stored value (`pref KEY`, or `hostpref KEY` for the desktop host's store), or `default`."""
+    def ask(self, line, key, strict=True):
+        """The answer to `line` (the first answer that has `key`) after every line sent so far; the answers of
+        earlier lines are passed over (an error among them means the career's script no longer fits the game:
+        it stops the loop, unless not `strict`)."""
         self.run([line])
         self.process.stdin.flush()
         while True:
-            answer = self.process.stdout.readline()
-            if not answer:
+            text = self.process.stdout.readline()
+            if not text:
                 raise RuntimeError(f"the game ended before answering '{line}'")
-            answer = json.loads(answer)
-            if "value" in answer:
-                return default if answer["value"] is None else answer["value"]
+            answer = json.loads(text)
+            if strict and "error" in answer:
+                raise RuntimeError(f"the game refused a line: {answer['error']}")
+            if key in answer:
+                return answer
+
+    def state(self, strict=True):
+        return self.ask("state", "view", strict)
+
+    def value(self, line, default):
+        """A stored value (`pref KEY`, or `hostpref KEY` for the desktop host's store), or `default`."""
+        value = self.ask(line, "value")["value"]
+        return default if value is None else value
 
     def kill(self):
         self.process.send_signal(signal.SIGKILL)
