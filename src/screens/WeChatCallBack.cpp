@@ -56,12 +56,12 @@ void WeChatCallBack::wxCallBack(const std::string& text) {
         prefs.SetString(PrefKey::UserName, "");
         return;
     }
-    // "avatar,name,gold": a name may hold "," itself, the avatar and the gold cannot.
+    // "avatar,name,gold", exactly: with a "," more or less no part can be told for sure.
     const std::size_t first = text.find(',');
     const std::size_t last = text.rfind(',');
     const std::string avatar = text.substr(0, first);
     LoadAvatar(avatar);
-    if (first == std::string::npos || first == last) {
+    if (first == std::string::npos || first == last || text.find(',', first + 1) != last) {
         engine::Log::Warning("login callback '" + ShortenedForLog(text) + "' is not 'avatar,name,gold': nothing stored");
         return;
     }

@@ -3,8 +3,9 @@
 // and name, sets the board's gold, and loads the avatar picture (http, https
 // or file addresses only, at most a picture file's limit; decoded off the
 // main thread); 1.5 s after the picture is in, or failed to come, the game
-// tells the host it is open ("openGame"). A malformed login text
-// stores nothing and leaves the gold; the avatar load has started all the same.
+// tells the host it is open ("openGame"). A login text of other than exactly
+// three parts, or with a gold that is no whole number, stores nothing and
+// leaves the gold; the avatar load has started all the same.
 #pragma once
 
 #include <chrono>

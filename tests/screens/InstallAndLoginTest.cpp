@@ -92,7 +92,9 @@ TEST(WeChatCallBack, ALoginStoresTheAccountAndSetsTheGoldAMalformedOneNothing) {
     };
     for (const Case& c : {
              Case{"file:///nowhere/a.png,Ana,120", true, "Ana", 120},
-             Case{"file:///nowhere/a.png,Ana, the second,-3", true, "Ana, the second", -3},
+             Case{"file:///nowhere/a.png,Ana,-3", true, "Ana", -3},
+             Case{"file:///nowhere/a.png,Some,Name,120", false, "", 7},
+             Case{"file:///nowhere/a.png,Ana,120,", false, "", 7},
              Case{"file:///nowhere/a.png,Ana", false, "", 7},
              Case{"file:///nowhere/a.png,Ana,12x", false, "", 7},
              Case{"file:///nowhere/a.png,Ana,", false, "", 7},
