@@ -46,6 +46,7 @@
 #include "screens/StarSettingView.h"
 #include "views/Dialog.h"
 #include "views/Singleton.h"
+#include "views/TextShades.h"
 #include "views/UIManager.h"
 
 namespace {
@@ -70,7 +71,7 @@ StarfoldGame::StarfoldGame(Config config) {
     strings_ = std::make_unique<engine::StringTable>(
         engine::StringTable::LoadFolder(assets_->Root() / engine::StringTable::kFolder));
     registry_ = std::make_unique<engine::ComponentRegistry>();
-    engine::RegisterUiComponents(*registry_, *strings_);
+    engine::RegisterUiComponents(*registry_, *strings_, &TextShades::All());
     RegisterGameComponents(*registry_);
     RegisterBonusComponents(*registry_);
     RegisterHostComponents(*registry_);

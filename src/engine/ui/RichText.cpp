@@ -25,9 +25,14 @@ std::string_view Unquoted(std::string_view value) {
     return value;
 }
 
-std::optional<Color> TagColor(std::string_view value) {
+std::optional<Color> TagColor(std::string_view value, const TagShades* shades) {
     value = Unquoted(value);
     if (!value.empty() && value.front() == '#') return Color::Parse(value);
+    if (shades) {
+        for (const auto& [name, shade] : shades->names) {
+            if (name == value) return shade;
+        }
+    }
     return NamedColor(value);
 }
 
@@ -41,7 +46,8 @@ std::optional<float> TagSize(std::string_view value) {
 
 class RunBuilder {
 public:
-    RunBuilder(Color baseColor, float baseSize) : baseColor_(baseColor), baseSize_(baseSize) {}
+    RunBuilder(Color baseColor, float baseSize, const TagShades* shades)
+        : baseColor_(baseColor), baseSize_(baseSize), shades_(shades) {}
 
     void Append(char ch) { pending_ += ch; }
 
@@ -50,7 +56,7 @@ public:
         if (tag == "/color") return Pop(colors_);
         if (tag == "/size") return Pop(sizes_);
         if (tag.starts_with("color=")) {
-            auto c = TagColor(tag.substr(6));
+            auto c = TagColor(tag.substr(6), shades_);
             if (!c) return false;
             Flush();
             colors_.push_back(c->Multiplied({255, 255, 255, baseColor_.a}));
@@ -94,6 +100,7 @@ private:
 
     Color baseColor_;
     float baseSize_;
+    const TagShades* shades_;
     std::vector<Color> colors_;
     std::vector<float> sizes_;
     std::vector<TextRun> runs_;
@@ -102,8 +109,8 @@ private:
 
 }  // namespace
 
-std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, float baseSize) {
-    RunBuilder builder(baseColor, baseSize);
+std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, float baseSize, const TagShades* shades) {
+    RunBuilder builder(baseColor, baseSize, shades);
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] == '<') {
             std::size_t close = text.find('>', i + 1);

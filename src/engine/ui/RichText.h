@@ -7,16 +7,24 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
 
 namespace engine {
 
+// The shades a program draws named colours in instead of their HTML meanings
+// (a red light enough for its dark panels), by name.
+struct TagShades {
+    std::vector<std::pair<std::string, Color>> names;
+};
+
 // Splits `text` into runs of one colour and size, merging neighbours of the
 // same style. A tag's colour keeps the base colour's alpha on top of its own,
-// so fading a text fades its coloured parts too.
-std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, float baseSize);
+// so fading a text fades its coloured parts too. A name in `shades` draws in its shade.
+std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, float baseSize,
+                                   const TagShades* shades = nullptr);
 
 // The text the runs display, without tags.
 std::string PlainText(const std::vector<TextRun>& runs);

@@ -7,7 +7,7 @@ namespace engine {
 
 const std::vector<TextRun>& Text::Runs() const {
     if (parsedSize_ != fontSize || parsedColor_ != color || parsedText_ != text) {
-        runs_ = ParseRichText(text, color, fontSize);
+        runs_ = ParseRichText(text, color, fontSize, shades);
         parsedText_ = text;
         parsedColor_ = color;
         parsedSize_ = fontSize;

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct TagShades;
+
 struct TextAlignment {
     HAlign h = HAlign::Center;
     VAlign v = VAlign::Middle;
@@ -30,6 +32,7 @@ public:
     float lineSpacing = 1.0f;
     bool wrap = true;
     bool keepEnd = false;        // a line wider than the box shows its end, cut at its start
+    const TagShades* shades = nullptr;  // the program's shades of named tag colours; null: their HTML meanings
 
     const std::vector<TextRun>& Runs() const;
     // What the text displays, tags removed.

@@ -84,8 +84,9 @@ std::unique_ptr<Component> MakeImage(const json& j) {
     return image;
 }
 
-std::unique_ptr<Component> MakeText(const json& j, const StringTable& strings) {
+std::unique_ptr<Component> MakeText(const json& j, const StringTable& strings, const TagShades* shades) {
     auto text = std::make_unique<Text>(String(j, "text"));
+    text->shades = shades;
     text->key = String(j, "key");
     if (!text->key.empty()) text->text = strings.Get(text->key);
     ReadGraphic(j, *text);
@@ -132,9 +133,9 @@ std::unique_ptr<Component> MakeAnimator(const json& j) {
 
 }  // namespace
 
-void RegisterUiComponents(ComponentRegistry& registry, const StringTable& strings) {
+void RegisterUiComponents(ComponentRegistry& registry, const StringTable& strings, const TagShades* shades) {
     registry.Register("Image", MakeImage);
-    registry.Register("Text", [&strings](const json& j) { return MakeText(j, strings); });
+    registry.Register("Text", [&strings, shades](const json& j) { return MakeText(j, strings, shades); });
     registry.Register("Button", MakeControl<Button>);
     registry.Register("PressTarget", MakeControl<PressTarget>);
     registry.Register("InputField", MakeControl<InputField>);

@@ -21,8 +21,10 @@ namespace engine {
 
 class ComponentRegistry;
 class StringTable;
+struct TagShades;
 
-// Keyed texts are looked up in `strings`, which must outlive the registry.
-void RegisterUiComponents(ComponentRegistry& registry, const StringTable& strings);
+// Keyed texts are looked up in `strings`; their named tag colours draw in `shades` (null: the HTML
+// meanings). Both must outlive the registry.
+void RegisterUiComponents(ComponentRegistry& registry, const StringTable& strings, const TagShades* shades = nullptr);
 
 }  // namespace engine
