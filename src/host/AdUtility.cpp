@@ -1,5 +1,6 @@
 #include "host/AdUtility.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -40,13 +41,21 @@ std::string TrimMoneyText(std::string text) {
     return text;
 }
 
-std::string FormatWithPattern(double value, const std::string& pattern) {
+namespace {
+
+int PatternDecimals(const std::string& pattern) {
     int decimals = 0;
     if (auto dot = pattern.find('.'); dot != std::string::npos) {
         for (char c : pattern.substr(dot + 1)) decimals += (c == '0' || c == '#') ? 1 : 0;
     }
+    return decimals;
+}
+
+}  // namespace
+
+std::string FormatWithPattern(double value, const std::string& pattern) {
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    std::snprintf(buf, sizeof buf, "%.*f", PatternDecimals(pattern), value);
     return buf;
 }
 
@@ -95,7 +104,14 @@ std::optional<std::string> AdUtility::GetUserMoney() {
 float AdUtility::GetCoinATranCash() {
     double coins = GetCoin();
     if (coins == 0.0) return 0.0f;
-    return CashInPattern(CoinsToCash(coins));
+    return static_cast<float>(CashHeld(CoinsToCash(coins)));
+}
+
+double CashHeld(double cash) {
+    // Digits beyond a millionth pay nothing and would only overflow the scale.
+    const double scale = std::pow(10.0, std::min(PatternDecimals(ReceiverState::NumCount()), 6));
+    // A quotient a hair below its true value (0.29 is 0.28999…) still counts as it.
+    return std::floor(cash * scale + 1e-6) / scale;
 }
 
 float CashInPattern(double cash) {

@@ -39,7 +39,7 @@ public:
     // Cash balance text: the currency symbol and the amount, trailing zeros
     // trimmed; nullopt when the host's answer is not a number (the display stays).
     static std::optional<std::string> GetUserMoney();
-    // The coin balance in cash, in the host's number pattern.
+    // The coin balance in cash, in the host's number pattern, rounded down (CashHeld).
     static float GetCoinATranCash();
     static void Report(const std::string& name, bool noBefore = false);
     static void Report(const std::string& name, const std::string& key, const std::string& value);
@@ -66,6 +66,9 @@ std::string FormatWithPattern(double value, const std::string& pattern);
 // A cash value as the host's number pattern gives it: rounded to the pattern's
 // decimals and read back ("0.00": 1.234 -> 1.23), whole units truncated ("0": 2.7 -> 2).
 float CashInPattern(double cash);
+// A balance in cash as the host can pay it: rounded down to the number pattern's
+// decimals ("0.00": 0.299 -> 0.29; "0": 2.7 -> 2), never up to what it is not.
+double CashHeld(double cash);
 // Coins in cash at the scene's rate (AndroidCallBack::rate) (coins / rate; 0 for a rate of 0).
 double CoinsToCash(double coins);
 // Whole hundredths as "0.00" text ("98.50", "0.06", "-0.01").

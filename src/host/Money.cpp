@@ -29,8 +29,16 @@ std::optional<Money> Money::FromHundredths(std::int64_t hundredths, std::string_
 }
 
 std::optional<Money> Money::FromUnits(double units, std::string_view what) {
+    return FromHundredthsOf(std::round(units * 100.0), units, what);
+}
+
+std::optional<Money> Money::FromUnitsRoundedDown(double units, std::string_view what) {
+    // A product a hair below its true value (0.29 × 100 is 28.99…) still counts as it.
+    return FromHundredthsOf(std::floor(units * 100.0 + 1e-6), units, what);
+}
+
+std::optional<Money> Money::FromHundredthsOf(double hundredths, double units, std::string_view what) {
     // Compared as a double first: a huge or non-finite value never reaches an integer.
-    const double hundredths = std::round(units * 100.0);
     if (!std::isfinite(hundredths) || std::fabs(hundredths) > static_cast<double>(kMaxHundredths)) {
         Refuse(what, AmountText(units));
         return std::nullopt;

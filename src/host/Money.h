@@ -20,6 +20,8 @@ public:
     static std::optional<Money> FromHundredths(std::int64_t hundredths, std::string_view what);
     // Units, such as a coin count or a cash value, to the nearest hundredth.
     static std::optional<Money> FromUnits(double units, std::string_view what);
+    // Units down to a whole hundredth, such as the cash a balance can pay (0.299 -> 0.29).
+    static std::optional<Money> FromUnitsRoundedDown(double units, std::string_view what);
 
     int Hundredths() const { return static_cast<int>(hundredths_); }
     double Units() const { return static_cast<double>(hundredths_) / 100.0; }
@@ -33,6 +35,8 @@ public:
 private:
     explicit Money(std::int64_t hundredths) : hundredths_(hundredths) {}
     static std::optional<Money> Checked(std::int64_t hundredths, std::string_view what);
+    // Whole `hundredths` already made from `units` (which the refusal names).
+    static std::optional<Money> FromHundredthsOf(double hundredths, double units, std::string_view what);
 
     std::int64_t hundredths_;
 };

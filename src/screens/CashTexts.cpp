@@ -12,6 +12,8 @@ std::string Money(const engine::StringTable& strings, int hundredths) {
     return engine::WithValues(strings.Get("cash.money"), {Units(hundredths), AndroidCallBack::MoneyType()});
 }
 
-std::optional<::Money> Cash() { return ::Money::FromUnits(AdUtility::GetCoinATranCash(), "the player's cash"); }
+std::optional<::Money> Cash() {
+    return ::Money::FromUnitsRoundedDown(CashHeld(CoinsToCash(AdUtility::GetCoin())), "the player's cash");
+}
 
 }  // namespace CashTexts

@@ -18,8 +18,8 @@ namespace CashTexts {
 std::string Units(int hundredths);
 // Hundredths with the host's unit, through the table's "cash.money" ({0} the amount, {1} the unit).
 std::string Money(const engine::StringTable& strings, int hundredths);
-// The player's cash: the coin balance in cash as the host's number pattern gives it; nullopt (logged)
-// when it is outside Money's range.
+// The player's cash: the coin balance in cash, rounded down to what the host can pay (CashHeld, in whole
+// hundredths); nullopt (logged) when it is outside Money's range.
 std::optional<::Money> Cash();
 
 }  // namespace CashTexts

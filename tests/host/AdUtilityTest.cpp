@@ -71,17 +71,22 @@ TEST(AdUtility, MoneyTextTrimsTrailingZerosAfterTheSymbol) {
     }
 }
 
-TEST(AdUtility, CoinsToCashFollowsTheNumberPattern) {
+// Rounded down: the cash shown is what the host can pay from the coins.
+TEST(AdUtility, CoinsToCashFollowsTheNumberPatternRoundedDown) {
     struct Case {
         float rate;
         double coins;
         const char* pattern;
         float cash;
     };
+    const std::string longPattern = "0." + std::string(400, '0');
     for (const Case& c : {Case{0.1f, 123, "0.00", 1230.0f}, Case{3.0f, 1, "0.00", 0.33f}, Case{10.0f, 27, "0", 2.0f},
                           Case{0.1f, 10, "0", 100.0f}, Case{0.1f, 7, "0", 70.0f}, Case{1000.0f, 120, "0.00", 0.12f},
                           Case{1000.0f, 120, "", 0.12f}, Case{1000.0f, 0, "0.00", 0.0f},
-                          Case{0.0f, 50, "0.00", 0.0f}}) {
+                          Case{0.0f, 50, "0.00", 0.0f}, Case{1000.0f, 299, "0.00", 0.29f},
+                          Case{3.0f, 2, "0.00", 0.66f}, Case{1000.0f, 299, "0.0", 0.2f},
+                          Case{1000.0f, 290, "0.00", 0.29f}, Case{1000.0f, 1, "0.000000000000", 0.001f},
+                          Case{1000.0f, 299, longPattern.c_str(), 0.299f}}) {
         SCOPED_TRACE(std::to_string(c.rate) + " " + std::to_string(c.coins) + " " + c.pattern);
         Bridge b;
         AndroidCallBack::rate = c.rate;

@@ -91,21 +91,24 @@ TEST(CashScreen, TheGateCountsWatchedVideosThenTheHostPaysFromItsCoinsAndListsIt
     EXPECT_EQ(text(row + "Failure"), "");
 }
 
-TEST(CashScreen, AWithdrawalTheCoinsDoNotCoverIsRefusedWithTheHostsReason) {
+TEST(CashScreen, AWithdrawalTheCoinsDoNotCoverShowsTheTrueShortfallAndAsksTheHostNothing) {
     DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
     run.Run("setpref thisVideoCount int 3\nwait 1\n");
     StarfoldGame& game = run.driver.Game();
     DesktopHost& host = *game.Desktop();
-    // 299 coins read as 0.30 in the host's two-decimal pattern: the screen goes on, the host counts coins.
+    // 299 coins would read as 0.30 in the host's two-decimal pattern; the host pays 0.29 of them.
     host.Account().Credit(299);
+    game.Host().TakeCalls();
     run.Run("click GameRoot/Canvas/StarGameMainView_English/Cash\nwait 0.5\nclick " + std::string(kScreen) +
             "Panel/WithdrawBtn\nwait 0.5\n");
+    EXPECT_EQ(run.One("text " + std::string(kScreen) + "Panel/Balance/Cash\n")["text"], "$0.29");
+    EXPECT_EQ(run.One("text " + std::string(kScreen) + "FailurePanel/Panel/Content\n")["text"],
+              "Your balance is short by $0.01. Tap the button below to get cash faster.");
+    for (const auto& call : game.Host().TakeCalls()) EXPECT_NE(call.method, "wxtx");
     EXPECT_EQ(host.Account().Coins(), 299);
     EXPECT_EQ(host.Account().Store().GetString(HostWithdrawals::kLedgerKey), "");
     EXPECT_EQ(game.Prefs().GetString("SussData"), "");
-    EXPECT_EQ(AndroidCallBack::Instance->Panels().TipText(),
-              "Not enough coins: 0.30 needs 300 coins, the account has 299 (0.30)");
-    EXPECT_FALSE(TiXianPanel::instance->isClickTX) << "the button takes presses again";
+    EXPECT_FALSE(TiXianPanel::instance->isClickTX) << "the button takes presses";
 }
 
 TEST(CashScreen, TheRulesCloseOnTheBackKeyAndTheTipOpensTheHostsOwnPage) {

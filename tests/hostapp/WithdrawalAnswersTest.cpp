@@ -14,6 +14,7 @@
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/EnvelopeBalance.h"
+#include "host/HostMethods.h"
 #include "host/WithdrawalRequests.h"
 #include "hostapp/DesktopHost.h"
 #include "hostapp/HostWithdrawals.h"
@@ -115,6 +116,7 @@ TEST(WithdrawalAnswers, EachAnswerSettlesOnlyItsOwnRequestOnBothScreens) {
         int walletTaken = 0;  // the host paid this much of the wallet out before (so it refuses 100.00)
         bool paid = true;
         const char* tip = "";  // the tip shown at the end, when it matters
+        bool paidElsewhere = false;  // the host paid the tier's one withdrawal of today after the screen had its tiers
     };
     const char* shortWallet = "Withdrawal not made: Not enough in the envelope wallet: 100.00 needs more than 50.00";
     const Case cases[] = {
@@ -127,8 +129,8 @@ TEST(WithdrawalAnswers, EachAnswerSettlesOnlyItsOwnRequestOnBothScreens) {
         {"the answer after the screen closed", Screen::Yuan, {"press", "close", "frame"}},
         {"an answer for the other screen", Screen::Yuan, {"press", "other", "frame"}},
         {"a refusal queued before the press", Screen::Cash, {"answer Refused earlier", "press", "frame", "frame"}},
-        {"a stale suss before a press the host refuses", Screen::Cash, {"answer suss", "press", "frame", "frame"}, 299,
-         0, false, "Not enough coins: 0.30 needs 300 coins, the account has 299 (0.30)"},
+        {"a stale suss before a press the host refuses", Screen::Cash, {"answer suss", "press", "frame", "frame"}, 1000,
+         0, false, "No withdrawal of 0.30 is left today", true},
         {"a stale suss with nothing waiting", Screen::Cash, {"answer suss", "frame"}, 1000, 0, false},
         {"a second suss", Screen::Cash, {"press", "frame", "again", "frame"}},
         {"the answer after the screen closed", Screen::Cash, {"press", "close", "frame", "reopen"}},
@@ -143,6 +145,10 @@ TEST(WithdrawalAnswers, EachAnswerSettlesOnlyItsOwnRequestOnBothScreens) {
             ASSERT_EQ(game.Host().Account().PayFromEnvelope(c.walletTaken), "");
         }
         game.Open(c.screen);
+        if (c.paidElsewhere) {
+            game.Host().Call(*FindHostMethod("wxtx"), HostArgs{std::string("TiXianPanel,30,6,0123456789abcdef")});
+            game.run.Run("wait 0.5\n");
+        }
         const ScreenParts parts = PartsOf(c.screen);
         const Money before = game.Now();
         std::string id;
@@ -172,7 +178,7 @@ TEST(WithdrawalAnswers, EachAnswerSettlesOnlyItsOwnRequestOnBothScreens) {
         EXPECT_EQ(after.wallet, before.wallet - took) << "the host paid what the game took";
         EXPECT_EQ(after.coins, before.coins - (c.paid && !yuan ? 300 : 0));
         EXPECT_EQ(after.sussData, c.paid && !yuan ? "[30]" : "");
-        EXPECT_EQ(after.ledger, c.paid ? 1u : 0u);
+        EXPECT_EQ(after.ledger - before.ledger, c.paid ? 1u : 0u);
         EXPECT_EQ(game.Text(std::string(kBoard) + "YuE/Value"), HundredthsText(after.balance));
         if (!yuan) {
             EXPECT_EQ(game.Shown("GameRoot/Canvas/TiXianPanel/SussPanel"), c.paid) << "the player is told the truth";
