@@ -42,7 +42,7 @@ struct ScreenRoutes {
     std::function<void()> boardFirstWithdrawal;
     std::function<void()> refreshSavingsDialog;
     std::function<void()> stopInstallActive;
-    // The withdrawal screen's task data, and its money texts brought up to date.
+    // The withdrawal screen's task data, and its money texts (cash, coins, savings) brought up to date.
     std::function<void(const std::string&)> withdrawalTask;
     std::function<void()> cashScreenMoney;
     // The overlay's UpdateBalance, FreshMoneyTxt, ChangeLogo, GetAnnouncements and CupFlyAnim, by method name.

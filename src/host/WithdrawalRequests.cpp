@@ -9,6 +9,8 @@
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "host/AdUtility.h"
 #include "host/CallbackText.h"
 #include "host/EnvelopeBalance.h"
@@ -56,6 +58,7 @@ void WithdrawalRequests::Start() {
     std::string unasked;
     for (const Request& request : std::vector<Request>(requests_)) {
         if (!Ask(request)) unasked += (unasked.empty() ? "" : ", ") + Describe(request);
+        AwaitAnswer(request);
     }
     if (!unasked.empty()) {
         engine::Log::Warning("withdrawal: the host cannot be asked again (no \"wxtxQuery\"); waiting for its answer: " +
@@ -140,16 +143,53 @@ std::optional<WithdrawalRequests::Request> WithdrawalRequests::Send(const std::s
         Store(requests);
     }
     AdUtility::SendMesToAndriod("wxtx", object + "," + std::to_string(money) + ",6," + request.id);
+    AwaitAnswer(request);
     return request;
 }
 
-const WithdrawalRequests::Request* WithdrawalRequests::Waiting(const std::string& object) const {
+void WithdrawalRequests::AwaitAnswer(const Request& request) {
+    GetScene().GetScheduler().After(kAnswerSeconds, false, [self = GetNode().Ref(), this, request] {
+        if (!self.Get()) return;
+        const bool unanswered = std::any_of(requests_.begin(), requests_.end(), [&](const Request& r) {
+            return r.object == request.object && r.id == request.id;
+        });
+        if (!unanswered || !overdue_.insert(request.id).second) return;
+        engine::Log::Warning("withdrawal: no answer to " + Describe(request) + " in " + AmountText(kAnswerSeconds) +
+                             " s; the screen may ask anew, and a late answer still counts once");
+        if (auto listener = listeners_.find(request.object); listener != listeners_.end() && listener->second.overdue) {
+            OverdueListener tell = listener->second.overdue;
+            tell(request);
+        }
+    });
+}
+
+const WithdrawalRequests::Request* WithdrawalRequests::Oldest(const std::string& object) const {
     auto it = std::find_if(requests_.begin(), requests_.end(), [&](const Request& r) { return r.object == object; });
     return it == requests_.end() ? nullptr : &*it;
 }
 
-void WithdrawalRequests::Listen(const std::string& object, const void* owner, Listener listener) {
-    listeners_[object] = {owner, listener};
+const WithdrawalRequests::Request* WithdrawalRequests::Waiting(const std::string& object) const {
+    auto it = std::find_if(requests_.begin(), requests_.end(),
+                           [&](const Request& r) { return r.object == object && !overdue_.contains(r.id); });
+    return it == requests_.end() ? nullptr : &*it;
+}
+
+bool WithdrawalRequests::Overdue(const std::string& object) const {
+    return std::any_of(requests_.begin(), requests_.end(),
+                       [&](const Request& r) { return r.object == object && overdue_.contains(r.id); });
+}
+
+std::int64_t WithdrawalRequests::OverdueMoney(const std::string& object) const {
+    std::int64_t money = 0;
+    for (const Request& r : requests_) {
+        if (r.object == object && overdue_.contains(r.id)) money += r.money;
+    }
+    return money;
+}
+
+void WithdrawalRequests::Listen(const std::string& object, const void* owner, Listener listener,
+                                OverdueListener overdue) {
+    listeners_[object] = {owner, listener, overdue};
     auto untold = untold_.find(object);
     if (untold == untold_.end()) return;
     // Told and no longer kept, together.
@@ -183,7 +223,7 @@ void WithdrawalRequests::Answer(const std::string& object, const std::string& te
         Settle(*it, text);
         return;
     }
-    const Request* waiting = Waiting(object);
+    const Request* waiting = Oldest(object);
     if (!waiting) {
         engine::Log::Warning("withdrawal: the answer " + answer + " to " + object +
                              " without an id, with no request waiting, changes nothing");
@@ -208,6 +248,7 @@ void WithdrawalRequests::Settle(Request request, const std::string& text) {
     std::vector<Request> requests = requests_;
     std::erase_if(requests, [&](const Request& r) { return r.object == request.object && r.id == request.id; });
     Store(requests);
+    overdue_.erase(request.id);
     if (settled.paid && request.object == kYuanScreen) {
         T::LoadYuE(prefs);  // the board may not have loaded it yet
         if (!EnvelopeBalance::Deduct(prefs, request.money)) {

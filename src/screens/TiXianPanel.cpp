@@ -26,6 +26,7 @@
 #include "screens/ExplainPanel.h"
 #include "screens/FailurePanel.h"
 #include "screens/NewTxTogItme.h"
+#include "screens/PendingLine.h"
 #include "screens/TXTipPanel.h"
 #include "screens/VideoCountPanel.h"
 #include "screens/WithdrawalRecordPanel.h"
@@ -72,7 +73,11 @@ TiXianPanel* TiXianPanel::Made() { return FindDialog<TiXianPanel>(kName); }
 void TiXianPanel::Awake() {
     instance = this;
     AndroidCallBack::routes.withdrawalTask = [this](const std::string& data) { onTaskCallBack(data); };
-    AndroidCallBack::routes.cashScreenMoney = [this] { ShowCoins(); };
+    // A reward that filled the savings bag changes the savings line with the coins.
+    AndroidCallBack::routes.cashScreenMoney = [this] {
+        ShowCoins();
+        ShowSavings();
+    };
     Subscribe("onRecordCallBack", [this](const HostCallbacks::Args& args) { onRecordCallBack(args[0]); });
     Subscribe("RecordCallBack", [this](const HostCallbacks::Args& args) { RecordCallBack(args[0]); });
     AdUtility::SendMesToAndriod("getTaskState", GetNode().Name());
@@ -87,7 +92,8 @@ void TiXianPanel::Awake() {
     Bind("Panel/HostPageBtn", &TiXianPanel::OpenHostPageTip);
     Bind("SussPanel/Panel/GoOn", &TiXianPanel::SussGoOn);
     if (WithdrawalRequests* requests = WithdrawalRequests::Instance) {
-        requests->Listen(kName, this, [this](const WithdrawalRequests::Settled& settled) { onTXCallBack(settled); });
+        requests->Listen(kName, this, [this](const WithdrawalRequests::Settled& settled) { onTXCallBack(settled); },
+                         [this](const WithdrawalRequests::Request&) { ShowPending(); });
     }
     ShowPending();
 }
@@ -355,7 +361,7 @@ void TiXianPanel::ShowPending() {
     const WithdrawalRequests* requests = WithdrawalRequests::Instance;
     isClickTX = requests && requests->Waiting(kName);
     if (auto* button = Part<engine::Button>(kWithdrawPath)) button->interactable = !isClickTX;
-    if (engine::Node* waiting = Part("Panel/Pending")) waiting->SetActive(isClickTX);
+    ShowPendingLine(Part("Panel/Pending"), GetServices().Strings(), requests, kName);
 }
 
 void TiXianPanel::HideVideoGate() {

@@ -7,9 +7,10 @@
 //
 // A withdrawal is a request of WithdrawalRequests ("wxtx"
 // "TiXianPanel,<hundredths>,6,<id>"); while it waits (also after a restart)
-// the withdraw button sends nothing more and says so, and its answer counts
-// once, for the tier that was requested, whenever it comes (onTXCallBack
-// shows how it was settled). The tiers withdrawn today ("SussData") are
+// the withdraw button sends nothing more and says so, until the host has left
+// it unanswered for a minute: then the line says so and the button opens. Its
+// answer counts once, for the tier that was requested, whenever it comes
+// (onTXCallBack shows how it was settled). The tiers withdrawn today ("SussData") are
 // emptied on a new server day.
 #pragma once
 

@@ -1,5 +1,7 @@
 #include "screens/WithdrawalPanel.h"
 
+#include <cstdint>
+
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/text/StringTable.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "host/AdUtility.h"
 #include "host/EnvelopeBalance.h"
+#include "screens/PendingLine.h"
 #include "views/GameService.h"
 
 namespace {
@@ -39,7 +42,8 @@ void WithdrawalPanel::Awake() {
     Bind(kWithdrawPath, &WithdrawalPanel::Withdraw);
     Bind("Panel/CloseBtn", &WithdrawalPanel::CloseClick);
     if (WithdrawalRequests* requests = WithdrawalRequests::Instance) {
-        requests->Listen(kName, this, [this](const WithdrawalRequests::Settled& settled) { onTXCallBack(settled); });
+        requests->Listen(kName, this, [this](const WithdrawalRequests::Settled& settled) { onTXCallBack(settled); },
+                         [this](const WithdrawalRequests::Request&) { ShowWithdrawButton(); });
     }
     ShowWithdrawButton();
 }
@@ -85,8 +89,10 @@ void WithdrawalPanel::Withdraw() {
     WithdrawalRequests* requests = WithdrawalRequests::Instance;
     if (!agreed_ || Pending()) return;
     const int tier = kTiers[SelectedTier()] * 100;
-    if (EnvelopeBalance::Hundredths() < tier) {
-        ShowFloatingTip(GetServices().Strings().Get("yuanWithdrawal.insufficient"));
+    // What an unanswered request may still take off the balance is not there to ask for again.
+    const std::int64_t overdue = requests ? requests->OverdueMoney(kName) : 0;
+    if (EnvelopeBalance::Hundredths() - overdue < tier) {
+        ShowFloatingTip(GetServices().Strings().Get("yuanWithdrawal.insufficient"), kLabelFloat);
         return;
     }
     if (!requests) {
@@ -118,9 +124,9 @@ void WithdrawalPanel::ShowBalance() {
 }
 
 void WithdrawalPanel::ShowWithdrawButton() {
-    // A host that never answers keeps the button shut: say so rather than leave it grey.
+    // While the host has the request the button is shut, and the line says why.
     const bool pending = Pending().has_value();
-    if (engine::Node* waiting = Part("Panel/Pending")) waiting->SetActive(pending);
+    ShowPendingLine(Part("Panel/Pending"), GetServices().Strings(), WithdrawalRequests::Instance, kName);
     const bool usable = agreed_ && !pending;
     if (auto* image = Part<engine::Image>(kWithdrawPath)) image->SetSprite(usable ? kTrueSprite : kFalseSprite);
     if (auto* button = Part<engine::Button>(kWithdrawPath)) button->interactable = usable;

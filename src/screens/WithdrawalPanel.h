@@ -2,7 +2,9 @@
 // fixed tiers. With the agreement on, withdraw either says the balance is too
 // low for the chosen tier or asks the host to pay it (a request of
 // WithdrawalRequests); the button is shut while that request waits, also
-// after a restart. Its settling (the host's "suss" took the tier off the
+// after a restart, until the host has left it unanswered for a minute (then
+// it opens, and what the request may still take off the balance is not
+// offered again). Its settling (the host's "suss" took the tier off the
 // balance, once; any other answer) is shown as it came. The board's back key
 // closes the screen while it is open.
 #pragma once

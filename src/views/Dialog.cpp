@@ -62,15 +62,15 @@ void Dialog::OnDestroy() {
     subscriptions_.Drop();
 }
 
-void Dialog::ShowFloatingTip(const std::string& message) {
+void Dialog::ShowFloatingTip(const std::string& message, Floating floating) {
     engine::Node* copy = GetServices().Layouts().Instantiate(kFloatingTip, GetNode());
     if (!copy) return;
     if (auto* text = engine::ComponentFromOrLog<engine::Text>(*copy, "Text", "the floating tip")) text->text = message;
     auto* group = copy->GetComponent<engine::CanvasGroup>();
     if (!group) group = &copy->AddComponent<engine::CanvasGroup>();
-    engine::DoFade(*group, 0.0f, 1.0).SetDelay(1.0);
-    engine::DoAnchorPosY(*copy, copy->rect.anchoredPosition.y + 2.0f * kWorldUnit, 1.0).SetDelay(1.0);
-    GetScene().Destroy(*copy, 3.0);
+    engine::DoFade(*group, 0.0f, 1.0).SetDelay(floating.still);
+    engine::DoAnchorPosY(*copy, copy->rect.anchoredPosition.y + 2.0f * kWorldUnit, 1.0).SetDelay(floating.still);
+    GetScene().Destroy(*copy, floating.lifetime);
 }
 
 engine::Node* Dialog::Part(std::string_view path) {

@@ -66,8 +66,17 @@ protected:
     // The button click, when sounds are on.
     void ClickSound();
 
+    // How a floating tip goes: it stays `still` seconds, then rises 2 units while it fades over 1 s;
+    // it is removed `lifetime` seconds after it came.
+    struct Floating {
+        double still;
+        double lifetime;
+    };
+    static constexpr Floating kTipFloat{1.0, 3.0};
+    // A label that rises and fades at once and goes as it has faded.
+    static constexpr Floating kLabelFloat{0.0, 1.0};
     // A tip that floats up from the dialog and fades (the template kFloatingTip).
-    void ShowFloatingTip(const std::string& message);
+    void ShowFloatingTip(const std::string& message, Floating floating = kTipFloat);
 
     // Each time the dialog is shown, after its panel began to pop in.
     virtual void OnOpened() {}

@@ -190,14 +190,19 @@ TEST(CashWithdrawal, CashBelowTheTierShowsTheShortfallOtherwiseTheGateOrTheReque
         int coins;
         int gateVideosWatched;
         bool shortfall, gate, request;
+        const char* cashShown;
     };
-    for (const Case& c : {Case{"one below", 290, 0, true, false, false},
-                          Case{"equal, videos to watch", 300, 0, false, true, false},
-                          Case{"above, videos watched", 400, 3, false, false, true}}) {
+    // A coin short of a hundredth is no hundredth: 299 coins hold $0.29, whatever the pattern would round to.
+    for (const Case& c : {Case{"one below", 290, 0, true, false, false, "$0.29"},
+                          Case{"a coin below, videos watched", 299, 3, true, false, false, "$0.29"},
+                          Case{"a coin below, videos to watch", 299, 0, true, false, false, "$0.29"},
+                          Case{"equal, videos to watch", 300, 0, false, true, false, "$0.3"},
+                          Case{"above, videos watched", 400, 3, false, false, true, "$0.4"}}) {
         SCOPED_TRACE(c.name);
         CashRun cash(c.coins);
         cash.Game().Prefs().SetInt("thisVideoCount", c.gateVideosWatched);
         cash.Open();
+        EXPECT_EQ(cash.Text(std::string(kScreen) + "/Panel/Balance/Cash"), c.cashShown);
         cash.Task(Tasks({{30, 1}, {100, 1}}));
         cash.Game().Host().TakeCalls();
         cash.Click("Panel/WithdrawBtn");
@@ -287,6 +292,66 @@ TEST(CashWithdrawal, OneRequestWhilePendingAndEachAnswerCountsOnceForTheTierRequ
         EXPECT_EQ(screen.isClickTX, !c.buttonEnabled);
         EXPECT_LE(successDialogs, 1);
     }
+}
+
+// The last "wxtx" request's id.
+std::string LastRequestId(StarfoldGame& game) {
+    std::string id;
+    for (const auto& call : game.Host().TakeCalls()) {
+        if (call.method != "wxtx") continue;
+        const std::string request = std::get<std::string>(call.args.at(0));
+        id = request.substr(request.rfind(',') + 1);
+    }
+    return id;
+}
+
+TEST(CashWithdrawal, AnUnansweredRequestOpensTheButtonAfterAMinuteAndItsLateAnswerCountsOnce) {
+    CashRun cash(100000);
+    cash.Game().Prefs().SetInt("thisVideoCount", 3);
+    TiXianPanel& screen = cash.Open();
+    cash.Task(Tasks({{30, 2}, {100, 1}}));
+    cash.Game().Host().TakeCalls();
+    const std::string line = std::string(kScreen) + "/Panel/Pending";
+    cash.Click("Panel/WithdrawBtn");
+    const std::string first = LastRequestId(cash.Game());
+    ASSERT_FALSE(first.empty());
+    cash.run.Run("wait 59.7\n");
+    EXPECT_TRUE(screen.isClickTX) << "still waiting within the minute";
+    EXPECT_EQ(cash.Text(line), "Waiting for the answer to your request");
+    cash.run.Run("wait 0.3\n");
+    EXPECT_FALSE(screen.isClickTX) << "the button opens";
+    EXPECT_TRUE(cash.Shown(line));
+    EXPECT_EQ(cash.Text(line), "No answer yet. You can ask again");
+    cash.Click("Panel/WithdrawBtn");
+    const std::string second = LastRequestId(cash.Game());
+    EXPECT_FALSE(second.empty()) << "asked anew";
+    EXPECT_NE(second, first);
+    EXPECT_EQ(cash.Text(line), "Waiting for the answer to your request");
+    // The first request's answer, late, then again.
+    for (int i = 0; i < 2; ++i) {
+        cash.run.Run("host TiXianPanel onTXCallBack " + json::array({"suss", first}).dump() + "\nwait 0.5\n");
+    }
+    EXPECT_EQ(cash.Pref("SussData"), "[30]");
+    EXPECT_TRUE(cash.Shown(std::string(kScreen) + "/SussPanel"));
+    EXPECT_TRUE(screen.isClickTX) << "the second still waits";
+    cash.run.Run("host TiXianPanel onTXCallBack " + json::array({"suss", second}).dump() + "\nwait 0.5\n");
+    EXPECT_FALSE(screen.isClickTX);
+    EXPECT_FALSE(cash.Shown(line)) << "nothing left unanswered";
+    EXPECT_EQ(cash.Pref("SussData"), "[30]");
+}
+
+TEST(CashWithdrawal, TheSavingsLineFollowsAVideosRewardWhileTheScreenIsOpen) {
+    DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
+    run.Run("wait 1\nclick GameRoot/Canvas/StarGameMainView_English/Cash\nwait 0.5\n");
+    const std::string savings = std::string(kScreen) + "/Panel/Savings";
+    DesktopHost& host = *run.driver.Game().Desktop();
+    ASSERT_EQ(host.Account().TomorrowCoins(), 0);
+    run.Run("click " + std::string(kScreen) + "/Panel/VideoBtn\nwait 5.2\nclick HostApp/VideoAd/Close\nwait 3.2\n"
+            "click GameRoot/Canvas/RewardPanel/Panel/OK\nwait 2.5\n");
+    const int tomorrow = host.Account().TomorrowCoins();
+    ASSERT_GT(tomorrow, 0) << "the reward filled the savings bag";
+    EXPECT_EQ(run.One("text " + savings + "\n")["text"],
+              "Log in tomorrow to claim the " + std::to_string(tomorrow) + " coins in your savings bag");
 }
 
 TEST(CashWithdrawal, TheRefusalsReasonIsTheTip) {

@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "host/AndroidCallBack.h"
@@ -21,6 +22,7 @@
 #include "hostapp/DesktopHost.h"
 #include "screens/GiveHBDoubleView.h"
 #include "screens/WithdrawalPanel.h"
+#include "views/WorldUnits.h"
 
 namespace {
 
@@ -114,6 +116,25 @@ TEST(YuanWithdrawal, WithdrawAsksTheHostOnlyForATierTheBalanceCovers) {
     }
 }
 
+TEST(YuanWithdrawal, TheInsufficientBalanceLabelRisesAndFadesAtOnceAndGoesAfterASecond) {
+    YuanRun run("99.99");
+    run.Run(Click("WithdrawBtn") + "frames 1\n");
+    engine::Node* label = At(run, "GameRoot/Canvas/WithdrawalPanel/Adtip");
+    ASSERT_TRUE(label);
+    const engine::NodeRef ref = label->Ref();
+    const float start = label->rect.anchoredPosition.y;
+    run.Run("wait 0.5\n");
+    ASSERT_TRUE(ref.Get());
+    const float alpha = label->GetComponent<engine::CanvasGroup>()->alpha;
+    EXPECT_GT(alpha, 0.1f) << "fading, not gone";
+    EXPECT_LT(alpha, 0.9f) << "fading from the start";
+    const float risen = (label->rect.anchoredPosition.y - start) / kWorldUnit;
+    EXPECT_GT(risen, 0.2f);
+    EXPECT_LT(risen, 1.8f) << "on its way up 2 units";
+    run.Run("wait 0.55\n");
+    EXPECT_FALSE(ref.Get()) << "removed after 1 s";
+}
+
 TEST(YuanWithdrawal, TheHostsAnswersChangeTheBalanceOnceByTheTierRequested) {
     YuanRun run("150");
     // Pressed twice, then another tier chosen while the request waits.
@@ -133,6 +154,30 @@ TEST(YuanWithdrawal, TheHostsAnswersChangeTheBalanceOnceByTheTierRequested) {
     run.Run(Answer("suss") + "wait 1\n" + Answer("suss"));
     EXPECT_EQ(Balance(), 5000);
     EXPECT_TRUE(run.CallsTo("envelopeCredit").empty()) << "a withdrawal is the host's own payment, not a credit";
+}
+
+TEST(YuanWithdrawal, AnUnansweredRequestOpensTheButtonAfterAMinuteAndItsLateAnswerCountsOnce) {
+    YuanRun run("250");
+    run.Run(Click("WithdrawBtn") + "frames 1\n");
+    ASSERT_EQ(Requests(run).size(), 1u);
+    run.Run("wait 59.7\n");
+    EXPECT_FALSE(WithdrawUsable(run)) << "shut within the minute";
+    run.Run("wait 0.3\n");
+    EXPECT_TRUE(WithdrawUsable(run));
+    EXPECT_EQ(Text(run, std::string(kScreen) + "Pending"), "No answer yet. You can ask again");
+    // The 100 a late answer may still take is not offered again: 200 is beyond the 150 left.
+    run.Run(Click("Tiers/Tier3") + Click("WithdrawBtn") + "frames 1\n");
+    EXPECT_TRUE(Requests(run).empty());
+    EXPECT_EQ(FloatingTip(run), "Your balance is too low for this amount");
+    run.Run(Click("Tiers/Tier2") + Click("WithdrawBtn") + "frames 1\n");
+    EXPECT_EQ(Requests(run), std::vector<json>{json::array({"WithdrawalPanel,15000,6"})});
+    // The late answer (a host without ids answers the oldest request), then the second's.
+    run.Run(Answer("suss"));
+    EXPECT_EQ(Balance(), 15000);
+    run.Run(Answer("suss") + Answer("suss"));
+    EXPECT_EQ(Balance(), 0) << "each request once";
+    EXPECT_TRUE(WithdrawUsable(run));
+    EXPECT_FALSE(At(run, std::string(kScreen) + "Pending")->ActiveInHierarchy());
 }
 
 TEST(YuanWithdrawal, AnotherAnswerSaysWhatTheHostSaidAndLeavesTheBalance) {
