@@ -2,6 +2,8 @@
 // amounts its account was credited.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../app/DriverFixture.h"
 #include "../board/BoardScript.h"
 #include "app/StarfoldGame.h"
@@ -21,6 +23,11 @@ DesktopHost& Desktop(DriverRun& run) { return dynamic_cast<DesktopHost&>(run.dri
 
 std::string Shown(DriverRun& run, const std::string& path) {
     return run.One("text GameRoot/Canvas/RewardPanel/Panel/" + path + "\n")["text"].get<std::string>();
+}
+
+// The balance the host's account can pay out: its cash in whole hundredths, rounded down.
+std::string Payable(DriverRun& run) {
+    return TrimMoneyText(HundredthsText(static_cast<int>(std::floor(Desktop(run).Account().Cash() * 100.0 + 1e-6))));
 }
 
 // Level one passed with a pair, its target already reached.
@@ -44,7 +51,7 @@ TEST(RewardDialog, APassedLevelInCashModeShowsWhatTheHostCreditedAndOkStartsTheN
     const int credited = Desktop(run).Account().Coins();
     ASSERT_GT(credited, 0);
     EXPECT_EQ(Shown(run, "FirstMain/b_2"), "+" + std::to_string(credited));
-    EXPECT_EQ(Shown(run, "FirstMain/c_2"), "Balance: $" + TrimMoneyText(Desktop(run).Account().CashText()));
+    EXPECT_EQ(Shown(run, "FirstMain/c_2"), "Balance: $" + Payable(run));
     auto state = run.One("state\n");
     EXPECT_EQ(state["level"], 2);
     EXPECT_EQ(state["taps"], false) << "the next level waits for the player's OK";
@@ -70,7 +77,7 @@ TEST(RewardDialog, AWatchedVideoWithCoinsShowsTheCreditAndTheDoubleAddsOnlyWhatW
     const int both = Desktop(run).Account().Coins();
     EXPECT_EQ(both, 2 * first) << "the desktop host pays the claim once more";
     EXPECT_EQ(Shown(run, "FirstMain/b_2"), "+" + std::to_string(both)) << "the dialog shows both credits, no more";
-    EXPECT_EQ(Shown(run, "FirstMain/c_2"), "Balance: $" + TrimMoneyText(Desktop(run).Account().CashText()));
+    EXPECT_EQ(Shown(run, "FirstMain/c_2"), "Balance: $" + Payable(run));
 }
 
 TEST(RewardDialog, AFailedDoubleVideoClosesTheDialogAndTheNextLevelStillStarts) {
