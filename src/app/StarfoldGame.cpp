@@ -197,6 +197,9 @@ std::vector<std::string> StarfoldGame::ShownDialogs() const {
                 for (auto& panel : panels) names.push_back(std::move(panel.second));
             } else {
                 names.push_back(child->Name());
+                if (const auto* dialog = child->GetComponent<Dialog>()) {
+                    for (std::string& panel : dialog->ShownPanelsOnTop()) names.push_back(std::move(panel));
+                }
             }
         }
     }
