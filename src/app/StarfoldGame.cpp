@@ -238,6 +238,14 @@ void StarfoldGame::PointerUp(engine::Vec2 canvasPos) { input_->PointerUp(canvasP
 
 void StarfoldGame::Pause(bool paused) { scene_->SendApplicationPause(paused); }
 
+void StarfoldGame::BackKey() {
+    if (StarGameMainView* board = Board()) {
+        callbacks_->Post(board->GetNode().Name(), "onBackPressed", {""});
+    } else {
+        engine::Log::Info("back key: no board to take it yet");
+    }
+}
+
 void StarfoldGame::Draw(engine::DrawList& out) {
     out.Clear();
     engine::DrawScene(scene_->Root(), out);
