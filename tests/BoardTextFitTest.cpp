@@ -1,6 +1,7 @@
 // Every text of the shipped layouts, in every language, fits its box in the
 // fonts it is drawn with: no line runs past the sides, a text that wraps stays
-// inside its height, and no word is so long that it has to be broken inside.
+// inside its height, no word is so long that it has to be broken inside, and
+// no character is missing from the face it is drawn in (a box instead).
 // The texts the code writes (bonus, praise, tips, the numbers) are measured in
 // the boxes they are written into. Every key a layout or the code names is in
 // every language's string table.
@@ -30,6 +31,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "host/HostComponents.h"
+#include "hostapp/LocaleCurrency.h"
 #include "bonus/BonusComponents.h"
 #include "screens/GameComponents.h"
 #include "board/DaoJuTipView.h"
@@ -47,6 +49,9 @@ namespace {
 using json = nlohmann::json;
 
 constexpr float kSlack = 1.0f;  // pixels of rounding
+// A locale of each region whose money unit the desktop host app knows.
+constexpr const char* kHostLocales[] = {"in_ID", "ar_AE", "ar_SA", "ar_EG", "ja_JP", "ko_KR", "hi_IN", "pt_BR", "pt_PT",
+                                        "tl_PH", "zh_CN", "zh_TW", "zh_HK", "th_TH", "ms_MY", "ru_RU", "en_GB", "en_US"};
 
 class BoardTextFit : public ::testing::Test {
 protected:
@@ -131,10 +136,15 @@ private:
         if (!text.Draw(at, slot)) return;  // nothing to show
         const auto& draw = std::get<engine::TextDraw>(slot);
         const std::string shown = "\"" + text.PlainText() + "\"";
+        const std::size_t missing = painter_.MissingGlyphs();
         engine::TextLayout layout = painter_.Measure(draw);
         if (layout.pieces.empty()) {
             problems_.push_back(where + " " + shown + ": no font draws it");
             return;
+        }
+        if (painter_.MissingGlyphs() != missing) {
+            problems_.push_back(where + " " + shown + ": " + std::to_string(painter_.MissingGlyphs() - missing) +
+                                " characters that no font has, drawn as boxes");
         }
         auto [left, right] = Extent(layout);
         if (left < -kSlack || right > draw.box.size.x + kSlack) {
@@ -326,6 +336,12 @@ TEST_F(BoardTextFit, TheRewardDialogsAmountsFitInEveryLanguage) {
         }
         for (int streak : {1, 7, 9999}) {
             if (auto text = RewardTexts::LoginBonus(strings_, language, streak)) Check(name, *dialog, "Panel/LoginBonus", *text);
+        }
+        // Every host's symbol: the money line's "≈" stands beside each ("฿" is a Thai letter to the painter).
+        for (const char* locale : kHostLocales) {
+            const std::string symbol = MoneyUnitOfLocale(locale);
+            Check(name + " " + locale, *dialog, "Panel/Main/a", RewardTexts::MoneyLine(language, symbol, "0.5"));
+            Check(name + " " + locale, *dialog, "Panel/Main/c", RewardTexts::BalanceLine(strings_, symbol, "0.5"));
         }
         Check(name, *dialog, "Panel/Price", "广告价值4.99");
         Check(name, *flight, "Target/Money", CoinAniControll::CountText(9999999.0f));

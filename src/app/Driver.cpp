@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 
+#include "app/RunDataFolder.h"
 #include "app/StarfoldGame.h"
 #include "engine/Services.h"
 #include "engine/ui/CanvasSpace.h"
@@ -88,7 +89,7 @@ std::vector<std::string> SplitCommandLine(const std::string& line) {
 
 Driver::Driver(const Options& options, std::ostream& out, const HostFront& front) : out_(out) {
     StarfoldGame::Config config;
-    config.dataDir = options.dataDir.empty() ? StarfoldGame::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    config.dataDir = RunDataFolder(options.dataDir);
     config.seed = options.seed.value_or(engine::Random::SeedFromEntropy());
     config.host = MakeHost(options, config.dataDir);
     scripted_ = dynamic_cast<ScriptedHost*>(config.host.get());

@@ -198,6 +198,9 @@ std::vector<std::string> StarfoldGame::ShownDialogs() const {
                 for (auto& panel : panels) names.push_back(std::move(panel.second));
             } else {
                 names.push_back(child->Name());
+                if (const auto* dialog = child->GetComponent<Dialog>()) {
+                    for (std::string& panel : dialog->ShownPanelsOnTop()) names.push_back(std::move(panel));
+                }
             }
         }
     }
@@ -235,6 +238,14 @@ void StarfoldGame::PointerDown(engine::Vec2 canvasPos) { input_->PointerDown(can
 void StarfoldGame::PointerUp(engine::Vec2 canvasPos) { input_->PointerUp(canvasPos); }
 
 void StarfoldGame::Pause(bool paused) { scene_->SendApplicationPause(paused); }
+
+void StarfoldGame::BackKey() {
+    if (StarGameMainView* board = Board()) {
+        callbacks_->Post(board->GetNode().Name(), "onBackPressed", {""});
+    } else {
+        engine::Log::Info("back key: no board to take it yet");
+    }
+}
 
 void StarfoldGame::Draw(engine::DrawList& out) {
     out.Clear();

@@ -89,6 +89,8 @@ public:
     void PointerUp(engine::Vec2 canvasPos);
     // The application goes to the background (true) or comes back (false).
     void Pause(bool paused);
+    // The host's back key, as the Android host sends it: "onBackPressed" to the board, between frames.
+    void BackKey();
 
     void Draw(engine::DrawList& out);
 

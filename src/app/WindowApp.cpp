@@ -12,8 +12,8 @@
 #include "app/HostChoice.h"
 #include "app/StarfoldGame.h"
 #include "app/StartupTimer.h"
+#include "app/WindowInput.h"
 #include "engine/Services.h"
-#include "engine/ui/InputField.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -92,24 +92,8 @@ int RunWindowApp(const Options& options) {
     CacheRelease release;
     for (bool running = true; running;) {
         for (const engine::InputEvent& e : window->PollEvents()) {
-            switch (e.type) {
-                case engine::InputEvent::Quit: running = false; break;
-                case engine::InputEvent::PointerDown:
-                    game.PointerDown(e.canvasPos);
-                    lastInput = std::chrono::steady_clock::now();
-                    break;
-                case engine::InputEvent::PointerUp: game.PointerUp(e.canvasPos); break;
-                case engine::InputEvent::Paused: game.Pause(true); break;
-                case engine::InputEvent::Resumed: game.Pause(false); break;
-                case engine::InputEvent::TextTyped:
-                    if (engine::InputField* field = engine::InputField::Focused()) field->Type(e.text);
-                    break;
-                case engine::InputEvent::Backspace:
-                    if (engine::InputField* field = engine::InputField::Focused()) field->Backspace();
-                    break;
-                case engine::InputEvent::PointerMove:
-                case engine::InputEvent::Resized: break;
-            }
+            if (!HandToGame(game, e)) running = false;
+            if (e.type == engine::InputEvent::PointerDown) lastInput = std::chrono::steady_clock::now();
         }
         auto now = std::chrono::steady_clock::now();
         engine::Micros delta = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();

@@ -144,6 +144,8 @@ void StarGameMainNewView::Start() {
             if (instance) instance->ShowFootBall();
         };
     }
+    // The logos and an announcement the host sent before the board was made.
+    ReceiverState::OverlayStarted();
     // The host's first balance may have come before the board was made: ask again.
     if (ReceiverState::isIbu) AdUtility::SendMesToAndriod("callUpdateBalance");
 }

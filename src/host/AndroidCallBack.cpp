@@ -170,9 +170,9 @@ void AndroidCallBack::RegisterCallbacks(HostCallbacks& callbacks) {
             SetCoins();
         });
     }
-    forward("ChangeLogo", [](const std::string& data) { Forward("the overlay", routes.overlay, "ChangeLogo", data); });
+    forward("ChangeLogo", [](const std::string& data) { ToOverlay("ChangeLogo", data); });
     forward("GetAnnouncements", [](const std::string& data) {
-        if (!data.empty()) Forward("the overlay", routes.overlay, "GetAnnouncements", data);
+        if (!data.empty()) ToOverlay("GetAnnouncements", data);
     });
     none("SetCoins", this, &AndroidCallBack::SetCoins);
     for (const char* method : {"RemoteCallback", "IsFake", "ShowTXTip"}) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "host/Language.h"
@@ -37,6 +38,10 @@ public:
         std::function<void(double added, double total)> onLevelReward;
         // The other screens the callbacks reach.
         ScreenRoutes routes;
+        // The host's last logos, which every overlay shows from its start, and an announcement that came
+        // while no overlay was there to show it.
+        std::optional<std::string> overlayLogo;
+        std::optional<std::string> waitingAnnouncement;
     };
     static State state;
 
@@ -65,6 +70,12 @@ public:
     static void ResetToInitial();
     // The flavour's language, also the string table's current one (what keyed layouts show).
     static void UseLanguage(Language value, engine::StringTable& strings);
+
+    // The host's ChangeLogo or GetAnnouncements text for the overlay: shown at once when the overlay is
+    // there, and kept for it otherwise (see State).
+    static void ToOverlay(const std::string& method, const std::string& text);
+    // The overlay has started and filled in its route: it gets what was kept for it.
+    static void OverlayStarted();
 
     // Asked of the host on every read.
     static std::string MoneyType();

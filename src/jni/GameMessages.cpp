@@ -20,6 +20,10 @@ struct Waiting {
 std::mutex g_mutex;
 HostCallbacks* g_dispatcher = nullptr;
 std::vector<Waiting> g_waiting;
+std::size_t g_dropped = 0;  // since the queue was last handed on
+
+// The first drops are named one by one; the rest are counted, and the count is told at Connect.
+constexpr std::size_t kDropsNamed = 10;
 
 void Post(JNIEnv* env, jstring object, jstring method, std::initializer_list<jstring> texts) {
     Waiting message{FromJavaString(env, object), FromJavaString(env, method), {}};
@@ -27,8 +31,11 @@ void Post(JNIEnv* env, jstring object, jstring method, std::initializer_list<jst
     std::lock_guard lock(g_mutex);
     if (g_dispatcher) {
         g_dispatcher->Post(std::move(message.object), std::move(message.method), std::move(message.args));
-    } else {
+    } else if (g_waiting.size() < GameMessages::kMostWaiting) {
         g_waiting.push_back(std::move(message));
+    } else if (++g_dropped <= kDropsNamed) {
+        engine::Log::Warning("host callback " + message.object + "." + message.method + " dropped: " +
+                             std::to_string(GameMessages::kMostWaiting) + " already wait for the game to connect");
     }
 }
 
@@ -60,6 +67,11 @@ void GameMessages::Connect(HostCallbacks* dispatcher) {
     std::lock_guard lock(g_mutex);
     g_dispatcher = dispatcher;
     if (!dispatcher) return;
+    if (g_dropped > 0) {
+        engine::Log::Warning(std::to_string(g_dropped) + " host callbacks sent before the game connected were dropped; the first " +
+                             std::to_string(GameMessages::kMostWaiting) + " are delivered");
+        g_dropped = 0;
+    }
     for (Waiting& message : g_waiting) {
         dispatcher->Post(std::move(message.object), std::move(message.method), std::move(message.args));
     }

@@ -325,6 +325,8 @@ void TiXianPanel::TiXianBtnClick() {
     NoLowTiXian();
 }
 
+std::vector<std::string_view> TiXianPanel::PanelsOnTop() const { return {kFailurePath, kSussPath}; }
+
 void TiXianPanel::OpenFailurePanel() {
     if (engine::Node* failure = Part(kFailurePath)) failure->SetActive(true);
 }

@@ -81,6 +81,7 @@ public:
 protected:
     void Awake() override;
     void OnOpened() override;
+    std::vector<std::string_view> PanelsOnTop() const override;
 
 private:
     void BackVoid();

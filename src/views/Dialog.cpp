@@ -23,6 +23,15 @@ void Dialog::OpenPanel() { GetNode().SetActive(true); }
 
 bool Dialog::IsOpen() const { return GetNode().ActiveInHierarchy() && !GetNode().IsDestroying(); }
 
+std::vector<std::string> Dialog::ShownPanelsOnTop() const {
+    std::vector<std::string> names;
+    for (std::string_view path : PanelsOnTop()) {
+        const engine::Node* part = GetNode().Find(path);
+        if (part && part->ActiveInHierarchy() && !part->IsDestroying()) names.push_back(part->Name());
+    }
+    return names;
+}
+
 void Dialog::ClosePanel(std::function<void()> hidden) {
     auto hide = [this, hidden = std::move(hidden)] {
         GetNode().SetActive(false);

@@ -33,6 +33,9 @@ public:
     // Pops the panel out, hides the dialog, then runs `hidden`.
     void ClosePanel(std::function<void()> hidden = {});
     bool IsOpen() const;
+    // The names of this dialog's parts that are shown over it as panels of their own (PanelsOnTop), in
+    // drawing order.
+    std::vector<std::string> ShownPanelsOnTop() const;
 
     // The marker this dialog keeps in T::panelManger while it is shown, so that
     // the board's back key reaches it (BoardDialogs); kNoBackKeyDialog: the key passes it by.
@@ -77,6 +80,10 @@ protected:
     static constexpr Floating kLabelFloat{0.0, 1.0};
     // A tip that floats up from the dialog and fades (the template kFloatingTip).
     void ShowFloatingTip(const std::string& message, Floating floating = kTipFloat);
+
+    // The paths of the parts that stand over this dialog as panels of their own while they are shown, in
+    // drawing order (the cash screen's shortfall and success): the topmost of them is the dialog on top.
+    virtual std::vector<std::string_view> PanelsOnTop() const { return {}; }
 
     // Each time the dialog is shown, after its panel began to pop in.
     virtual void OnOpened() {}

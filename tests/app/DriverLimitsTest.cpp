@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 #include <sstream>
 
 #include "DriverFixture.h"
@@ -31,16 +34,18 @@ struct Exit {
     std::string errors;
 };
 
-// The starfold executable with `options` (shell words) and `input` on its standard input.
-Exit RunStarfold(const std::string& options, const std::string& input) {
+// The starfold executable with `options` (shell words) and `input` on its standard input, under `environment`
+// ("NAME=value ..."); with `answers` false its output is not read as the driver's answers.
+Exit RunStarfold(const std::string& options, const std::string& input, const std::string& environment = "",
+                 bool answers = true) {
     TempDir dir;
     dir.Write("in", input);
-    const std::string command = std::string(STARFOLD_BINARY) + " " + options + " < " + (dir.Path() / "in").string() +
+    const std::string command = environment + std::string(STARFOLD_BINARY) + " " + options + " < " + (dir.Path() / "in").string() +
                                 " > " + (dir.Path() / "out").string() + " 2> " + (dir.Path() / "err").string();
     const int status = std::system(command.c_str());
     Exit exit;
     exit.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(ReadAll(dir.Path() / "out"));
+    std::istringstream lines(answers ? ReadAll(dir.Path() / "out") : std::string());
     for (std::string line; std::getline(lines, line);) exit.answers.push_back(json::parse(line));  // throws unless valid
     exit.errors = ReadAll(dir.Path() / "err");
     return exit;
@@ -117,6 +122,42 @@ TEST(DriverOptions, OptionsWithoutAValueAreRefused) {
         EXPECT_FALSE(ParseOptions({option, ""}, error)) << option;
         EXPECT_EQ(error, std::string(option) + " needs a value");
     }
+}
+
+// The player's save is the window's: a run without --data that is not the window (the driver, the demo the play
+// command shows without a display) keeps its data in a fresh folder of its own, and says where.
+TEST(DriverOptions, ARunWithoutADataFolderLeavesThePlayersSaveAlone) {
+    TempDir home;
+    TempDir temp;
+    const std::string env = "HOME=" + home.Path().string() + " XDG_DATA_HOME=" + (home.Path() / "data").string() +
+                            " TMPDIR=" + temp.Path().string() + " SDL_VIDEODRIVER=offscreen ";
+    struct Case {
+        const char* what;
+        std::string options;
+        std::string input;
+    };
+    const Case cases[] = {
+        {"the driver", "--headless --seed 1 --script -", "setpref Probe int 7\nwait 0.5\npref Probe\n"},
+        {"the demo without a display", "--seed 1", ""},
+        {"the driver again", "--headless --seed 1 --script -", "wait 0.5\npref Probe\n"},
+    };
+    std::set<std::string> folders;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool demo = !c.options.starts_with("--headless");
+        Exit exit = RunStarfold(c.options, c.input, env, !demo);
+        EXPECT_EQ(exit.code, 0) << exit.errors;
+        const std::size_t said = exit.errors.find("keeps its data in the new folder " + temp.Path().string());
+        EXPECT_NE(said, std::string::npos) << exit.errors;
+        folders.insert(exit.errors.substr(said));
+        if (std::string(c.what) == "the driver again") {
+            ASSERT_FALSE(exit.answers.empty());
+            EXPECT_EQ(exit.answers.front()["value"], nullptr) << "a fresh store: the first run's value is not in it";
+        }
+    }
+    EXPECT_EQ(folders.size(), 3u) << "each run its own";
+    EXPECT_FALSE(std::filesystem::exists(home.Path() / "data")) << "nothing written where the window keeps its data";
+    EXPECT_FALSE(std::filesystem::exists(home.Path() / ".local"));
 }
 
 TEST(DriverOptions, ABadOptionStopsTheRunWithAnErrorAndNonZeroExit) {

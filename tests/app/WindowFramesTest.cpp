@@ -243,6 +243,42 @@ TEST_F(WindowFrames, AFrameRedrawnInAreasEqualsTheFrameDrawnWhole) {
     }
 }
 
+// A dialog pops in the first time from pictures of other sizes, stretched; a
+// frame drawn in areas then, or after the pop (a switch flipped in the
+// dialog), leaves on screen what the frame drawn whole does, pixel for pixel:
+// no step where an area's edge cuts a picture drawn in motion.
+TEST_F(WindowFrames, ADialogsPopAndTheFramesAfterItRedrawnInAreasEqualTheFramesDrawnWhole) {
+    run_.Run("wait 4\n");
+    for (int i = 0; i < 5; ++i) Frame();
+    struct Step {
+        const char* what;
+        std::string line;
+    };
+    const Step steps[] = {
+        {"the pop", "click " + Gear() + "\n"},
+        {"a switch flipped after it", "click GameRoot/Canvas/StarSettingView/Main/Music/Switch\n"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        run_.Run(step.line);
+        int compared = 0;
+        for (int i = 0; i < 60; ++i) {
+            std::size_t presented = Presented();
+            Frame();
+            if (Presented() == presented || renderer_->Stats().lastAreas == 0) continue;
+            const std::vector<Uint32> inAreas = Pixels();
+            renderer_->ReleaseUnused();  // the frame on screen drawn again whole, as it was drawn
+            const std::vector<Uint32> whole = Pixels();
+            ASSERT_EQ(inAreas.size(), whole.size());
+            std::size_t differing = 0;
+            for (std::size_t p = 0; p < whole.size(); ++p) differing += (inAreas[p] & 0xFFFFFF) != (whole[p] & 0xFFFFFF);
+            EXPECT_EQ(differing, 0u) << "frame " << i << " in " << renderer_->Stats().lastAreas << " areas";
+            ++compared;
+        }
+        EXPECT_GE(compared, 1) << "frames drawn in areas";
+    }
+}
+
 TEST_F(WindowFrames, AMoveAfterAPauseFindsMostOfItsPicturesWhenTheRestKeptWhatItUsedLately) {
     // Two groups of six alike, far apart: the second move draws much of what the first drew.
     const std::string board = BoardLine({"0001212121", "0001212121", "1212121212", "2121212121", "1212121212",

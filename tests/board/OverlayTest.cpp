@@ -384,6 +384,21 @@ TEST(Overlay, LogosComeFromLocalFilesAndAMissingOneHidesItsImage) {
     }
 }
 
+TEST(Overlay, LogosAndAnAnnouncementTheHostSentBeforeTheOverlayExistedAreShownWhenItStarts) {
+    const std::string small = (std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/Pictures/logo_small.png").string();
+    const std::string big = (std::filesystem::path(STARFOLD_ASSET_DIR) / "HostApp/Pictures/logo_big.png").string();
+    // Sent before the first frame: they arrive as the scene's receiver starts, before the board is made.
+    const std::string logos = json::array({small + "," + big + ",#ff8000"}).dump();
+    OverlayRun run("host AndroidCallBack ChangeLogo " + logos.substr(0, logos.find('#')) + "\\u0023" +
+                   logos.substr(logos.find('#') + 1) + "\nhost AndroidCallBack GetAnnouncements [\"Early news\"]\n");
+    ASSERT_TRUE(FramesUntilAnswered(run));
+    EXPECT_TRUE(run.Shown("TxPro/LittleLogo"));
+    EXPECT_TRUE(run.Shown("TxPro/BigLogo"));
+    EXPECT_EQ(run.Part("TxPro/Bar/Fill")->GetComponent<engine::Image>()->color, (engine::Color{255, 128, 0, 255}));
+    EXPECT_TRUE(run.Shown("Coin/PMD"));
+    EXPECT_EQ(run.TextOf("Coin/PMD/Mask/Txt"), "Early news");
+}
+
 TEST(Overlay, ALogoTooLargeToHoldIsRefusedFromItsHeaderAndHidden) {
     TempDir files;
     const std::string huge = (files.Path() / "logo.png").string();

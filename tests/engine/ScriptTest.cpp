@@ -59,18 +59,33 @@ TEST(Script, ParagraphDirectionFollowsTheFirstLetter) {
 
 TEST(Script, WhatAFaceLacksGoesWholeToTheFirstFaceThatHasIt) {
     // Faces as fonts have them: Latin draws ASCII, Japanese adds "≈", the emoji face has the pictographs and
-    // their skin tones, joiners and variation selectors; no face has U+E000.
+    // their skin tones, joiners and variation selectors; Thai its letters and the baht sign, Arabic its letters
+    // and digits; no face has U+E000.
     auto provided = [](Script script, char32_t c) {
         switch (script) {
+            case Script::Thai: return (c >= 0xE00 && c <= 0xE7F) || c == U' ';
+            case Script::Arabic: return (c >= 0x600 && c <= 0x6FF) || (c >= U'0' && c <= U'9') || c == U' ';
             case Script::Latin: return c < 0x80;
             case Script::Japanese: return c < 0x80 || c == U'≈';
             case Script::Emoji: return c >= 0x1F000 || c == 0x200D || c == 0xFE0F;
             default: return false;
         }
     };
-    struct Case { const char* name; std::string text; std::vector<std::pair<Script, std::string>> runs; };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::pair<Script, std::string>> runs;
+        Script script = Script::Latin;  // the stretch's
+    };
     const Case cases[] = {
         {"all in the face", "Ana Lima", {{Script::Latin, "Ana Lima"}}},
+        // A Thai amount: the symbol that neither the Thai nor the Latin face has is in the CJK collection.
+        {"a Thai stretch's symbol past the Latin face", "≈ 0.5฿",
+         {{Script::Japanese, "≈"}, {Script::Thai, " "}, {Script::Latin, "0.5"}, {Script::Thai, "฿"}},
+         Script::Thai},
+        {"an Arabic stretch's digits stay with it", "٠ 12 ≈",
+         {{Script::Arabic, "٠ 12 "}, {Script::Japanese, "≈"}}, Script::Arabic},
+        {"a Thai stretch's emoji", "ดี😀", {{Script::Thai, "ดี"}, {Script::Emoji, "😀"}}, Script::Thai},
         {"a symbol to the Japanese face", "≈ 5", {{Script::Japanese, "≈"}, {Script::Latin, " 5"}}},
         {"emoji to the emoji face", "hi 😀🎉!", {{Script::Latin, "hi "}, {Script::Emoji, "😀🎉"}, {Script::Latin, "!"}}},
         {"a skin tone stays on its emoji", "👍🏽", {{Script::Emoji, "👍🏽"}}},
@@ -81,7 +96,7 @@ TEST(Script, WhatAFaceLacksGoesWholeToTheFirstFaceThatHasIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::pair<Script, std::string>> runs;
-        for (const auto& run : engine::SplitByCoverage({Script::Latin, c.text}, provided)) {
+        for (const auto& run : engine::SplitByCoverage({c.script, c.text}, provided)) {
             runs.emplace_back(run.script, run.text);
         }
         EXPECT_EQ(runs, c.runs);

@@ -80,6 +80,37 @@ TEST_F(WindowTest, MouseAndTouchArriveInCanvasCoordinatesOnce) {
     }
 }
 
+void PushKey(SDL_Keycode key, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat ? 1 : 0;
+    SDL_PushEvent(&e);
+}
+
+TEST_F(WindowTest, EscapeTheBackKeysAndTheMouseBackButtonAreTheBackKeyOnceEach) {
+    PushKey(SDLK_ESCAPE);
+    PushKey(SDLK_ESCAPE, true);  // held: no second back
+    PushKey(SDLK_AC_BACK);
+    PushKey(SDLK_BACKSPACE);
+    PushKey(SDLK_BACKSPACE, true);  // held: a field deletes on
+    SDL_Event button{};
+    button.button.button = SDL_BUTTON_X1;
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        button.type = type;
+        SDL_PushEvent(&button);
+    }
+    button.button.button = SDL_BUTTON_RIGHT;
+    button.type = SDL_MOUSEBUTTONDOWN;
+    SDL_PushEvent(&button);
+    const std::vector<InputEvent> expected = {
+        {InputEvent::Back, {}, 0},      {InputEvent::Back, {}, 0},
+        {InputEvent::Backspace, {}, 0}, {InputEvent::Backspace, {}, 0, {}, true},
+        {InputEvent::Back, {}, 0},
+    };
+    EXPECT_EQ(window_->PollEvents(), expected);
+}
+
 TEST_F(WindowTest, AFingerIdIsFreedOnRelease) {
     PushFinger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
     PushFinger(SDL_FINGERDOWN, 6, 0.5f, 0.5f);

@@ -203,6 +203,26 @@ TEST(AndroidCallBack, BalanceAndAnnouncementCallbacksReachTheOverlay) {
     EXPECT_TRUE(rig.Methods().empty());
 }
 
+TEST(AndroidCallBack, LogosAndAnAnnouncementSentBeforeTheOverlayStartsAreHandedToIt) {
+    ReceiverRig rig;
+    rig.Make();
+    rig.Send("ChangeLogo", {"first"});
+    rig.Send("ChangeLogo", {"second"});
+    rig.Send("GetAnnouncements", {"old news"});
+    rig.Send("GetAnnouncements", {"news"});
+    rig.Send("GetAnnouncements", {""});  // nothing to announce keeps what waits
+    std::vector<std::string> got;
+    AndroidCallBack::routes.overlay = [&](const std::string& m, const std::string& t) { got.push_back(m + ":" + t); };
+    AndroidCallBack::OverlayStarted();
+    EXPECT_EQ(got, (std::vector<std::string>{"ChangeLogo:second", "GetAnnouncements:news"})) << "the last of each";
+
+    // An overlay made later (a new scene's) shows the logos again, but not an announcement already shown.
+    got.clear();
+    rig.Send("GetAnnouncements", {"shown at once"});
+    AndroidCallBack::OverlayStarted();
+    EXPECT_EQ(got, (std::vector<std::string>{"GetAnnouncements:shown at once", "ChangeLogo:second"}));
+}
+
 TEST(AndroidCallBack, BalanceCallbacksAndSetCoinsShowTheHostsBalanceInTheBoardsMoneyTexts) {
     ReceiverRig rig;
     AndroidCallBack& receiver = rig.Make();

@@ -72,7 +72,9 @@ TEST(CashScreen, TheGateCountsWatchedVideosThenTheHostPaysFromItsCoinsAndListsIt
     EXPECT_EQ(sent, std::vector<std::string>{"TiXianPanel,30,6"});
     EXPECT_EQ(host.Account().Coins(), 150) << "0.30 at 1000 coins a unit";
     EXPECT_EQ(game.Prefs().GetString("SussData"), "[30]");
-    EXPECT_EQ(run.One("state\n")["dialog"], "TiXianPanel") << "the gate went with the answer";
+    EXPECT_EQ(run.One("visible\n")["visible"], nlohmann::json::array({"TiXianPanel", "SussPanel"}))
+        << "the gate went with the answer";
+    EXPECT_EQ(run.One("state\n")["dialog"], "SussPanel") << "the success panel stands over the screen";
     EXPECT_EQ(text(std::string(kScreen) + "SussPanel/Panel/Text"), "$0.3 paid");
     EXPECT_EQ(text(std::string(kScreen) + "Panel/Balance/Cash"), "$0.15");
     EXPECT_EQ(text(std::string(kScreen) + "Panel/Tiers/Tier0/CountBg/Count"), "Come back tomorrow")
@@ -80,6 +82,7 @@ TEST(CashScreen, TheGateCountsWatchedVideosThenTheHostPaysFromItsCoinsAndListsIt
     EXPECT_EQ(host.Withdrawals().LeftToday("TiXianPanel", 30), 0);
 
     EXPECT_TRUE(run.Run("click " + std::string(kScreen) + "SussPanel/Panel/GoOn\nwait 0.6\n").empty());
+    EXPECT_EQ(run.One("state\n")["dialog"], nullptr) << "the success panel closed the screen with it";
     EXPECT_EQ(game.Prefs().GetInt("SussTxCount"), 1);
     EXPECT_TRUE(run.Run("click GameRoot/Canvas/StarGameMainView_English/Cash\nwait 0.5\nclick " +
                         std::string(kScreen) + "Panel/RecordBtn\nwait 0.6\n")
@@ -140,7 +143,7 @@ TEST(CashScreen, ItsVideosForCoinsCreditTheAccountAndShowTheRewardDialog) {
         DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
         run.Run("wait 1\nclick GameRoot/Canvas/StarGameMainView_English/Cash\nwait 0.5\nclick " + std::string(kScreen) +
                 "Panel/WithdrawBtn\nwait 0.6\n");
-        EXPECT_EQ(run.One("state\n")["dialog"], "TiXianPanel");
+        EXPECT_EQ(run.One("state\n")["dialog"], "FailurePanel") << "the shortfall stands over the screen";
         auto answers = run.Run("click " + std::string(kScreen) + button + "\nwait 5.2\nclick HostApp/VideoAd/Close\nwait 2\n");
         EXPECT_TRUE(answers.empty()) << answers.front().dump();
         const int coins = run.driver.Game().Desktop()->Account().Coins();

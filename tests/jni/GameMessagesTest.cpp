@@ -2,10 +2,12 @@
 
 #include <thread>
 
+#include "../LogWatch.h"
 #include "../app/DriverFixture.h"
 #include "JniTestRig.h"
 #include "app/StarfoldGame.h"
 #include "host/HostCallbacks.h"
+#include "jni/GameMessages.h"
 
 namespace {
 
@@ -73,6 +75,35 @@ TEST(GameMessages, CallbacksSentBeforeTheGameIsConnectedWaitForIt) {
     ConnectedCallbacks connected(callbacks);
     callbacks.DeliverPending();
     EXPECT_EQ(units, std::vector<std::string>{"Rp"});
+}
+
+TEST(GameMessages, AHostThatKeepsSendingBeforeTheGameConnectsFillsABoundedQueueAndTheDropsAreLogged) {
+    GameMessages::Connect(nullptr);
+    LogWatch drops("dropped");
+    const int sent = static_cast<int>(GameMessages::kMostWaiting) + 40;
+    CallStatic("starfold/test/CallbackSender", "start", "(I)V", {jvalue{.i = sent}});
+    CallStatic("starfold/test/CallbackSender", "join", "()V");
+    HostCallbacks callbacks;
+    std::vector<std::string> received;
+    for (const char* method : {"Count", "Pair"}) {
+        callbacks.Register("Counter", method, [&](const HostCallbacks::Args& a) { received.push_back(a[0]); });
+    }
+    ConnectedCallbacks connected(callbacks);
+    callbacks.DeliverPending();
+    ASSERT_EQ(received.size(), GameMessages::kMostWaiting) << "the first ones, in order";
+    EXPECT_EQ(received.front(), "0");
+    EXPECT_EQ(received.back(), std::to_string(GameMessages::kMostWaiting - 1));
+    ASSERT_FALSE(drops.seen.empty());
+    EXPECT_NE(drops.seen.front().find("Counter.Count"), std::string::npos) << drops.seen.front();
+    EXPECT_LE(drops.seen.size(), 11u) << "a flood is counted, not logged line by line";
+    EXPECT_NE(drops.seen.back().find("40 host callbacks"), std::string::npos) << drops.seen.back();
+
+    // Connected, nothing is dropped.
+    received.clear();
+    CallStatic("starfold/test/CallbackSender", "start", "(I)V", {jvalue{.i = sent}});
+    CallStatic("starfold/test/CallbackSender", "join", "()V");
+    callbacks.DeliverPending();
+    EXPECT_EQ(received.size(), static_cast<std::size_t>(sent));
 }
 
 TEST(GameMessages, TextsSurviveTheBridgeBothWays) {

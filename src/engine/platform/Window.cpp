@@ -94,7 +94,12 @@ std::vector<InputEvent> Window::PollEvents() {
             // Touches also arrive as synthetic mouse events; those are skipped so a tap counts once.
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                if (e.button.button == SDL_BUTTON_X1) {
+                    if (e.type == SDL_MOUSEBUTTONDOWN) events.push_back({InputEvent::Back, {}, 0});
+                    break;
+                }
+                if (e.button.button != SDL_BUTTON_LEFT) break;
                 pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown : InputEvent::PointerUp,
                         {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, 0);
                 break;
@@ -118,7 +123,13 @@ std::vector<InputEvent> Window::PollEvents() {
                 events.push_back({InputEvent::TextTyped, {}, 0, e.text.text});
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_BACKSPACE) events.push_back({InputEvent::Backspace, {}, 0});
+                if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                    events.push_back({InputEvent::Backspace, {}, 0, {}, e.key.repeat != 0});
+                }
+                // A held back key goes back once.
+                if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && e.key.repeat == 0) {
+                    events.push_back({InputEvent::Back, {}, 0});
+                }
                 break;
             default:
                 break;

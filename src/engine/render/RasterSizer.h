@@ -29,6 +29,8 @@ public:
     // rest), so every picture is wanted at its drawn size, however the frames
     // drawn before it were sized (a window draws only some of the frames).
     void BeginFrame(bool still = false);
+    // The frame just drawn is drawn again: every picture gets the size it got.
+    void RepeatFrame() { current_.clear(); }
 
     // Records that `asset` is drawn at `drawn` this frame and returns the size
     // to rasterise at when no picture of exactly that size exists yet.

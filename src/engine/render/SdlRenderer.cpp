@@ -17,6 +17,7 @@
 #include "engine/core/Letterbox.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/AreaMerge.h"
 #include "engine/render/FillShape.h"
 #include "engine/render/FrameChange.h"
 #include "engine/render/GlProbe.h"
@@ -91,7 +92,8 @@ struct SdlRenderer::Impl {
     void DrawFrame(const DrawList& list);
     void Present();
     // Draws the list, or only its parts within `areas` (empty: all of it); `still`: the list repeats the frame before.
-    void Draw(const DrawList& list, std::span<const CanvasRect> areas = {}, bool still = false);
+    // `again`: the frame just drawn, drawn again as it was (each picture from the raster it was drawn from).
+    void Draw(const DrawList& list, std::span<const CanvasRect> areas = {}, bool still = false, bool again = false);
     // Fills `clip` with the clear colour and draws there what reaches it.
     void DrawWithin(const DrawList& list, const SDL_Rect& clip);
     // The commands from `first` to before `end` that reach `clip`, clipped to it; `fill`: the clear colour first.
@@ -131,6 +133,11 @@ struct SdlRenderer::Impl {
     std::size_t stillFrames = 0;
     std::size_t lastAreas = 0;
     float lastDrawnShare = 0.0f;
+    // Where pictures drawn from a raster of another size, as they move, may have painted: in the frame being
+    // drawn, and in the one on screen. A window draws them again once they stop, so that no picture is left
+    // on screen half drawn in motion and half at rest where an area's edge cuts it.
+    std::vector<CanvasRect> moving;
+    std::vector<CanvasRect> movedOnScreen;
     bool drawn = false;                  // window: a frame drawn and not presented yet
     std::vector<SDL_Rect> drawnClips;    // window, software: where it was drawn; empty: everywhere
     std::string description;
@@ -169,23 +176,37 @@ void SdlRenderer::Impl::DrawFrame(const DrawList& list) {
     stillFrames = settled ? stillFrames + 1 : 0;
     std::swap(previous, visible);
     std::vector<CanvasRect> areas;
+    const DrawList* drawnList = &previous;
     if (onScreenValid && !resized) {
         FrameChange change = CompareFrames(last, previous, placement.scale);
-        if (change == FrameChange::None || (change == FrameChange::Slight && !settled)) return;
+        // Pictures drawn in motion that have come to rest with the frame.
+        const bool stopped = settled && !movedOnScreen.empty();
+        if ((change == FrameChange::None && !stopped) || (change == FrameChange::Slight && !settled)) return;
         // The software renderer draws into the window's own pixels, which keep the frame on screen: only
-        // the changed parts are drawn again. A settled frame is drawn whole, the same however it was reached.
-        if (software && !settled) {
+        // the changed parts are drawn again, and where pictures drawn in motion were. A settled frame is
+        // drawn whole, the same however it was reached; one that only stops such pictures, there.
+        if (software && change == FrameChange::None) {
+            areas = MergeAreas(movedOnScreen);
+        } else if (software && !settled) {
             areas = ChangedAreas(last, previous, placement.scale, onScreen,
                                  [this](const DrawCommand& command) { return ReachOf(command); })
                         .value_or(std::vector<CanvasRect>{});
+            // The areas are drawn as the screen will show them: a slight change waiting there stays as it
+            // is elsewhere.
+            if (!areas.empty()) {
+                drawnList = &onScreen;
+                if (!movedOnScreen.empty()) {
+                    areas.insert(areas.end(), movedOnScreen.begin(), movedOnScreen.end());
+                    areas = MergeAreas(areas);
+                }
+            }
         }
     }
-    // The areas are drawn as the screen will show them: a slight change waiting there stays as it is elsewhere.
-    Draw(areas.empty() ? previous : onScreen, areas, settled);
+    Draw(*drawnList, areas, settled);
     drawn = true;
     lastAreas = areas.size();
     lastDrawnShare = areas.empty() ? 1.0f : CanvasShare(areas);
-    last = areas.empty() ? previous : onScreen;
+    last = *drawnList;
     onScreenValid = true;
 }
 
@@ -220,7 +241,7 @@ void SdlRenderer::ReleaseUnusedSince(const CacheMoment& since) {
     Impl& impl = *impl_;
     if (!impl.window || !impl.onScreenValid || impl.underlayFrames > 0) return;
     const std::size_t fontsNow = impl.text.Uses().fonts;
-    impl.Draw(impl.last);
+    impl.Draw(impl.last, {}, false, true);
     SDL_RenderPresent(impl.renderer.get());
     impl.sprites.ForgetUnusedSince(since.pictures);
     impl.text.ForgetUnusedSince({fontsNow, since.texts, since.shapedTexts});
@@ -258,8 +279,13 @@ CanvasRect SdlRenderer::Impl::ReachOf(const DrawCommand& command) {
             {std::min(reach.max.x, circle.max.x), std::min(reach.max.y, circle.max.y)}};
 }
 
-void SdlRenderer::Impl::Draw(const DrawList& list, std::span<const CanvasRect> areas, bool still) {
-    sprites.BeginFrame(still);
+void SdlRenderer::Impl::Draw(const DrawList& list, std::span<const CanvasRect> areas, bool still, bool again) {
+    if (again) {
+        sprites.RepeatFrame();
+    } else {
+        sprites.BeginFrame(still);
+    }
+    moving.clear();
     drawnClips.clear();
     SDL_Renderer* r = renderer.get();
     SDL_Rect canvasRect{Round(placement.offset.x), Round(placement.offset.y), Round(kCanvasWidth * placement.scale),
@@ -271,6 +297,7 @@ void SdlRenderer::Impl::Draw(const DrawList& list, std::span<const CanvasRect> a
             SDL_RenderClear(r);
         }
         DrawWithin(list, canvasRect);
+        movedOnScreen = moving;
         return;
     }
     for (const CanvasRect& area : areas) {
@@ -285,6 +312,8 @@ void SdlRenderer::Impl::Draw(const DrawList& list, std::span<const CanvasRect> a
         DrawWithin(list, clip);
         if (software) drawnClips.push_back(clip);
     }
+    // The areas held every picture drawn in motion that the screen showed.
+    movedOnScreen = moving;
 }
 
 std::pair<SDL_Rect, std::size_t> SdlRenderer::Impl::LargestCover(const DrawList& list, const SDL_Rect& clip) {
@@ -369,8 +398,10 @@ void SdlRenderer::Impl::DrawSprite(const SpriteDraw& sprite) {
     if (size.x < 0.5f || size.y < 0.5f) return;
     const SpriteTexture* texture = nullptr;
     if (!sprite.sprite.empty()) {
-        texture = sprites.Get(sprite.sprite, {Round(size.x), Round(size.y)}, sprite.color);
+        const PixelSize drawnSize{Round(size.x), Round(size.y)};
+        texture = sprites.Get(sprite.sprite, drawnSize, sprite.color);
         if (!texture) return;
+        if (texture->size != RasterSizer::Clamp(drawnSize)) moving.push_back(ReachOf(sprite));
         SDL_BlendMode blend = texture->opaque && sprite.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         SDL_SetTextureBlendMode(texture->texture, blend);
     }

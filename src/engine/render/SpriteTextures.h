@@ -43,6 +43,8 @@ public:
                    std::size_t maxBytes);
 
     void BeginFrame(bool still = false) { sizer_.BeginFrame(still); }
+    // The frame just drawn is drawn again, each picture from the raster it was drawn from.
+    void RepeatFrame() { sizer_.RepeatFrame(); }
 
     // A texture of `path` to draw at `drawn` pixels with `tint`. nullptr when
     // the sprite is missing or unreadable (logged once per path).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -224,6 +225,7 @@ bool TextPainter::Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& o
                 return font && TTF_GlyphIsProvided32(font, c) != 0;
             };
             for (ScriptRun& piece : SplitByCoverage(stretch, provided)) {
+                if (piece.script != stretch.script) CountMissing(piece, provided, run.text);
                 auto [key, font] = fontFor(piece.script, run.size);
                 if (!font) return false;
                 out.runs.push_back({std::move(piece.text), run.color, run.size});
@@ -240,6 +242,20 @@ bool TextPainter::Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& o
     const TextBlock block{size, text.wrap, text.hAlign, text.vAlign, text.lineSpacing, rightToLeft, text.keepEnd};
     out.layout = LayOutText(out.runs, block, measurer);
     return true;
+}
+
+void TextPainter::CountMissing(const ScriptRun& piece, const std::function<bool(Script, char32_t)>& provided,
+                               const std::string& text) {
+    for (std::size_t at = 0; at < piece.text.size();) {
+        const char32_t c = NextCodepoint(piece.text, at);
+        if (c == U'\n' || provided(piece.script, c)) continue;
+        ++missingGlyphs_;
+        // Texts are laid out again every frame while they move: each character is told once.
+        if (!missingLogged_.insert(c).second) continue;
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        Log::Warning(std::string("no font has ") + code + ", shown as a box in \"" + text + "\"");
+    }
 }
 
 TextLayout TextPainter::Measure(const TextDraw& text) {

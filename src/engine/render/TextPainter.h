@@ -13,7 +13,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +48,8 @@ public:
     std::size_t Count() const { return textures_.Size(); }
     std::size_t Bytes() const { return textures_.Bytes(); }
     std::size_t Fonts() const { return fonts_.Size(); }
+    // The characters laid out so far that no face has: each is drawn as a box.
+    std::size_t MissingGlyphs() const { return missingGlyphs_; }
     // The size of the font files the open fonts read.
     std::size_t FontFileBytes() const;
 
@@ -103,6 +107,9 @@ private:
     // False when a stretch has no font.
     bool Lay(const TextDraw& text, float pixelScale, Vec2 size, Laid& out);
     const std::string& Drawn(const Laid& laid, std::size_t run, const std::string& text);
+    // Counts and logs the characters of `piece`, which went past its stretch's own face, that its face lacks too.
+    void CountMissing(const ScriptRun& piece, const std::function<bool(Script, char32_t)>& provided,
+                      const std::string& text);
     // A piece of drawn text and where it starts, in font pixels from the piece's start.
     struct Stretch {
         float x = 0.0f;
@@ -131,6 +138,8 @@ private:
 
     SDL_Renderer* renderer_;
     SoftwareCanvas* canvas_;
+    std::size_t missingGlyphs_ = 0;
+    std::set<char32_t> missingLogged_;
     bool bakeColours_;
     FontLocator locator_;
     std::vector<Face> faces_;

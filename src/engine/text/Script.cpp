@@ -1,5 +1,6 @@
 #include "engine/text/Script.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace engine {
@@ -130,7 +131,11 @@ std::size_t LeadingClusters(std::string_view text, std::size_t count) {
 
 std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run,
                                        const std::function<bool(Script, char32_t)>& provided) {
-    const Script fallback = run.script == Script::Latin ? Script::Japanese : Script::Latin;
+    // The faces asked in turn after the stretch's own.
+    std::vector<Script> fallbacks;
+    for (Script face : {Script::Latin, Script::Japanese, Script::Emoji}) {
+        if (face != run.script) fallbacks.push_back(face);
+    }
     std::vector<ScriptRun> runs;
     for (std::size_t at = 0; at < run.text.size();) {
         const std::size_t length = ClusterLength(run.text, at);
@@ -139,7 +144,8 @@ std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run,
         // Line breaks are never drawn, so they need no glyph.
         Script script = run.script;
         if (c != U'\n' && !provided(run.script, c)) {
-            script = provided(fallback, c) || !provided(Script::Emoji, c) ? fallback : Script::Emoji;
+            auto face = std::find_if(fallbacks.begin(), fallbacks.end(), [&](Script f) { return provided(f, c); });
+            script = face != fallbacks.end() ? *face : fallbacks.front();
         }
         if (runs.empty() || runs.back().script != script) runs.push_back({script, {}});
         runs.back().text.append(run.text, at, length);

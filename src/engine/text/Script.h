@@ -40,12 +40,13 @@ std::vector<ScriptRun> SplitScripts(std::string_view text, bool rightToLeftParag
 // stop, Noto Sans Arabic no ellipsis): those move to Latin stretches of their
 // own, to be drawn in the Latin face. Letters never lack a glyph, so a split
 // never falls inside a joined Arabic word, and a right-to-left paragraph
-// places the stretches from the right as usual. What the Latin face lacks
-// (symbols such as "≈") goes to the Japanese face of the CJK collection, which
-// has them; what that lacks too, to the emoji face. A character goes whole,
-// with its marks (an emoji with its skin tone or the emoji joined to it), to
-// the first face that has its first code point, else to the second, where it
-// shows as a missing glyph. `provided` says whether a script's face has a code point.
+// places the stretches from the right as usual. What the Latin face lacks too
+// (symbols such as "≈", which a Thai amount "≈ 0.5฿" holds) goes to the
+// Japanese face of the CJK collection, which has them; what that lacks too, to
+// the emoji face. A character goes whole, with its marks (an emoji with its skin
+// tone or the emoji joined to it), to the first face that has its first code
+// point, else to the first face after the stretch's own, where it shows as a
+// missing glyph. `provided` says whether a script's face has a code point.
 std::vector<ScriptRun> SplitByCoverage(const ScriptRun& run,
                                        const std::function<bool(Script, char32_t)>& provided);
 
