@@ -65,9 +65,12 @@ std::string HostAccount::CashText() const {
     return FormatWithPattern(Cash(), numberPattern_);
 }
 
+int HostAccount::CoinsFor(int hundredths) const {
+    return static_cast<int>(std::ceil(hundredths * rate_ / 100.0 - 1e-9));
+}
+
 std::string HostAccount::PayCash(int hundredths) {
-    // Whole coins, rounded up: the account never pays out more than it had.
-    const int needed = static_cast<int>(std::ceil(hundredths * rate_ / 100.0 - 1e-9));
+    const int needed = CoinsFor(hundredths);
     const int coins = Coins();
     if (coins < needed) {
         return "Not enough coins: " + HundredthsText(hundredths) + " needs " +

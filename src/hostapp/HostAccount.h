@@ -44,6 +44,8 @@ public:
     const std::string& UserId() const { return userId_; }
     double Rate() const { return rate_; }
 
+    // The whole coins that make `hundredths` of cash, rounded up: the account never pays out more than it had.
+    int CoinsFor(int hundredths) const;
     // Pays a withdrawal of `hundredths` of cash with the coins that make it:
     // the empty text, or (the coins untouched) what is missing.
     std::string PayCash(int hundredths);

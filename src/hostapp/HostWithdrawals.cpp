@@ -1,5 +1,6 @@
 #include "hostapp/HostWithdrawals.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Log.h"
@@ -62,11 +63,11 @@ std::vector<HostWithdrawals::Paid> HostWithdrawals::PaidEntries() const {
     return entries;
 }
 
-int HostWithdrawals::PaidToday(const std::string& object, int money) const {
+int HostWithdrawals::PaidToday(const std::string& method, int money) const {
     const std::string today = now_().substr(0, 10);
     int paid = 0;
     for (const Paid& entry : PaidEntries()) {
-        if (entry.object == object && entry.money == money && entry.time.substr(0, 10) == today) ++paid;
+        if (entry.method == method && entry.money == money && entry.time.substr(0, 10) == today) ++paid;
     }
     return paid;
 }
@@ -76,9 +77,16 @@ int HostWithdrawals::LeftToday(const std::string& object, int money) const {
     if (payer == payers_.end()) return 0;
     if (payer->second.tiers.empty()) return 1;
     for (const Tier& tier : payer->second.tiers) {
-        if (tier.money == money) return std::max(0, tier.perDay - PaidToday(object, money));
+        // An account's tiers are its own, whichever page asks.
+        if (tier.money == money) return std::max(0, tier.perDay - PaidToday(payer->second.method, money));
     }
     return 0;
+}
+
+bool HostWithdrawals::HasPaid(const std::string& object) const {
+    auto payer = payers_.find(object);
+    if (payer == payers_.end()) return false;
+    return std::ranges::any_of(PaidEntries(), [&](const Paid& entry) { return entry.method == payer->second.method; });
 }
 
 nlohmann::json HostWithdrawals::Refusals() const {
@@ -177,9 +185,12 @@ std::string HostWithdrawals::TaskData(const std::string& object) const {
     return nlohmann::json{{"todayAlready", today}, {"TxTask", tasks}}.dump();
 }
 
-std::string HostWithdrawals::RecordData() const {
+std::string HostWithdrawals::RecordData(const std::string& object) const {
     nlohmann::json records = nlohmann::json::array();
+    auto payer = payers_.find(object);
     for (const Paid& entry : PaidEntries()) {
+        // Another account's withdrawals are not this screen's payouts.
+        if (payer == payers_.end() || entry.method != payer->second.method) continue;
         records.push_back({{"Id", entry.id},
                            {"Method", entry.method},
                            {"Time", entry.time},

@@ -59,10 +59,13 @@ public:
 
     // The task data of an object's tiers: {"todayAlready", "TxTask": [...]}.
     std::string TaskData(const std::string& object) const;
-    // The ledger as record data: {"TxRecord": [...]}, oldest first.
-    std::string RecordData() const;
+    // The withdrawals of the account that pays `object`, as record data:
+    // {"TxRecord": [...]}, oldest first; none for an object without a payer.
+    std::string RecordData(const std::string& object) const;
 
     int LeftToday(const std::string& object, int money) const;
+    // Whether the account that pays `object` has paid any withdrawal.
+    bool HasPaid(const std::string& object) const;
 
 private:
     // The JSON stored under `key`: `empty` when there is none, or (logged) when it is of another type.
@@ -81,7 +84,8 @@ private:
     std::optional<std::string> Recorded(const std::string& object, const std::string& id) const;
     // Pays the request of `parts` or says why not.
     std::string Decide(const std::string& object, const std::vector<std::string>& parts, const std::string& text);
-    int PaidToday(const std::string& object, int money) const;
+    // Withdrawals of `money` the account `method` paid today.
+    int PaidToday(const std::string& method, int money) const;
 
     engine::PrefStore& store_;
     std::function<std::string()> now_;
