@@ -350,8 +350,9 @@ void DesktopHost::Withdraw(const std::string& request) {
 void DesktopHost::Paid(const HostWithdrawals::Answer& answer) {
     if (HostStage* stage = Stage()) {
         // The balance of the account that paid.
-        const std::string left = answer.object == kYuanScreen ? HundredthsText(account_.EnvelopeWallet()) + " yuan"
-                                                              : MoneyUnit() + account_.CashText();
+        const std::string left = answer.object == kYuanScreen
+                                     ? texts_.Get("yuan", {HundredthsText(account_.EnvelopeWallet())})
+                                     : MoneyUnit() + account_.CashText();
         stage->Toast(texts_.Get("toast.withdrawalPaid", {left}));
     }
     SendBalance();

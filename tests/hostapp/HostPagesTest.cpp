@@ -12,6 +12,7 @@
 #include "app/StarfoldGame.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
 #include "host/AdUtility.h"
 #include "hostapp/DesktopHost.h"
