@@ -65,14 +65,15 @@ std::string PriceText(double price) {
 DesktopHost::DesktopHost(Settings settings)
     : settings_(std::move(settings)),
       rng_(settings_.seed),
-      account_(InData(settings_.dataDir, kAccountFile), settings_.rate, settings_.numberOfDigits, rng_),
+      texts_(engine::AssetStore::DefaultRoot()),
+      account_(InData(settings_.dataDir, kAccountFile), settings_.rate, settings_.numberOfDigits, rng_, texts_),
       withdrawals_(account_.Store(), settings_.now ? settings_.now : std::function<std::string()>(LocalTimeNow)),
       reports_(InData(settings_.dataDir, kReportsFile)),
       videos_(settings_.fillRate, rng_),
       interstitials_(settings_.fillRate, rng_),
-      overlay_(kCashTiers.front().money, settings_.numberOfDigits, engine::AssetStore::DefaultRoot()),
-      texts_(engine::AssetStore::DefaultRoot()) {
+      overlay_(kCashTiers.front().money, settings_.numberOfDigits, engine::AssetStore::DefaultRoot()) {
     AddMethods();
+    withdrawals_.UseTexts(texts_);
     // The cash screen and the host's own page withdraw from the one coin account, with its tiers.
     for (const char* object : {kCashScreen, kWithdrawPage}) {
         withdrawals_.AddPayer(object, {"coins", [this](int hundredths) { return account_.PayCash(hundredths); },

@@ -156,13 +156,13 @@ private:
 
     Settings settings_;
     engine::Random rng_;
+    HostTexts texts_;  // before the account and the withdrawals, which give their reasons in them
     HostAccount account_;
     HostWithdrawals withdrawals_;
     HostReports reports_;
     AdInventory videos_;
     AdInventory interstitials_;
     HostOverlayFeed overlay_;
-    HostTexts texts_;
     std::map<std::string_view, Method> methods_;  // by the table's names
     HostCallbacks* callbacks_ = nullptr;
     Sender sender_;

@@ -12,11 +12,13 @@ namespace engine {
 class PrefStore;
 class Random;
 }
+class HostTexts;
 
 class HostAccount {
 public:
-    // `file` null-path: an account that lives in memory only.
-    HostAccount(const std::filesystem::path& file, double rate, const std::string& numberPattern, engine::Random& rng);
+    // `file` null-path: an account that lives in memory only. `texts` say why it cannot pay.
+    HostAccount(const std::filesystem::path& file, double rate, const std::string& numberPattern, engine::Random& rng,
+                const HostTexts& texts);
     ~HostAccount();
     HostAccount(const HostAccount&) = delete;
     HostAccount& operator=(const HostAccount&) = delete;
@@ -57,4 +59,5 @@ private:
     double rate_;
     std::string numberPattern_;
     std::string userId_;
+    const HostTexts& texts_;
 };

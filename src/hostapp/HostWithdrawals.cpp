@@ -9,6 +9,7 @@
 #include "host/CallbackText.h"
 #include "host/HostJson.h"
 #include "host/Money.h"
+#include "hostapp/HostTexts.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ std::optional<int> PositiveInt(const std::string& text) {
 
 HostWithdrawals::HostWithdrawals(engine::PrefStore& store, std::function<std::string()> now)
     : store_(store), now_(std::move(now)) {}
+
+std::string HostWithdrawals::Reason(std::string_view key, std::initializer_list<std::string_view> values) const {
+    return texts_ ? texts_->Get(key, values) : std::string(key);
+}
 
 void HostWithdrawals::AddPayer(const std::string& object, Payer payer) { payers_[object] = std::move(payer); }
 
@@ -134,12 +139,10 @@ std::optional<HostWithdrawals::Answer> HostWithdrawals::Request(const std::strin
 std::string HostWithdrawals::Decide(const std::string& object, const std::vector<std::string>& parts,
                                     const std::string& text) {
     std::optional<int> money = parts.size() == 3 || parts.size() == 4 ? PositiveInt(parts[1]) : std::nullopt;
-    if (!money) return "The withdrawal request '" + ShortenedForLog(text) + "' has no amount";
+    if (!money) return Reason("reason.noAmount", {ShortenedForLog(text)});
     auto payer = payers_.find(object);
-    if (payer == payers_.end()) return "No account of the host app pays withdrawals for " + object;
-    if (LeftToday(object, *money) <= 0) {
-        return "No withdrawal of " + HundredthsText(*money) + " is left today";
-    }
+    if (payer == payers_.end()) return Reason("reason.noPayer", {object});
+    if (LeftToday(object, *money) <= 0) return Reason("reason.noneLeft", {HundredthsText(*money)});
     if (std::string reason = payer->second.pay(*money); !reason.empty()) return reason;
     nlohmann::json ledger = Ledger();
     nlohmann::json entry = {{"Id", ledger.size() + 1},
@@ -162,8 +165,7 @@ std::optional<HostWithdrawals::Answer> HostWithdrawals::Query(const std::string&
         return std::nullopt;
     }
     if (std::optional<std::string> recorded = Recorded(parts[0], parts[1])) return Answer{parts[0], *recorded, parts[1]};
-    return Answer{parts[0], "The host app never received the withdrawal request " + ShortenedForLog(parts[1]),
-                  parts[1]};
+    return Answer{parts[0], Reason("reason.neverReceived", {ShortenedForLog(parts[1])}), parts[1]};
 }
 
 std::string HostWithdrawals::TaskData(const std::string& object) const {

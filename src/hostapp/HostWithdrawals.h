@@ -9,9 +9,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,7 @@
 namespace engine {
 class PrefStore;
 }
+class HostTexts;
 
 class HostWithdrawals {
 public:
@@ -48,6 +51,8 @@ public:
     // `now` gives the local time as "yyyy-MM-dd HH:mm:ss"; its first ten
     // characters are the day that daily counts belong to.
     HostWithdrawals(engine::PrefStore& store, std::function<std::string()> now);
+    // The texts that say why a request is refused; until set, a refusal says only its key.
+    void UseTexts(const HostTexts& texts) { texts_ = &texts; }
 
     void AddPayer(const std::string& object, Payer payer);
 
@@ -86,8 +91,10 @@ private:
     std::string Decide(const std::string& object, const std::vector<std::string>& parts, const std::string& text);
     // Withdrawals of `money` the account `method` paid today.
     int PaidToday(const std::string& method, int money) const;
+    std::string Reason(std::string_view key, std::initializer_list<std::string_view> values) const;
 
     engine::PrefStore& store_;
     std::function<std::string()> now_;
+    const HostTexts* texts_ = nullptr;
     std::map<std::string, Payer> payers_;
 };

@@ -252,6 +252,12 @@ TEST(HostPages, TheHostsToastsPagesAndAnnouncementsFollowTheGamesLanguage) {
         const std::string balance =
             ResultAsString(Desktop(run).Call(HostMethodNamed("getMoneyUnit"), {})) + Desktop(run).Account().CashText();
         EXPECT_EQ(Held(run, "HostApp/Toast/Text"), engine::WithValues(c.toast, {coins, balance}));
+        // A refusal says why in the same language.
+        AdUtility::SendMesToAndriod("wxtx", "TiXianPanel,5000,6");
+        run.Run("frames 1\n");
+        EXPECT_EQ(Held(run, "HostApp/Toast/Text"),
+                  texts.Get("reason.coins", {"50.00", "50000", coins, Desktop(run).Account().CashText()}));
+        EXPECT_EQ(texts.Get("reason.coins").find("Not enough") == std::string::npos, c.locale != std::string("en_US"));
         run.Run("wait 30\n");
         const std::string line = Held(run, std::string("GameRoot/Canvas/") + c.board + "/Coin/PMD/Mask/Txt");
         EXPECT_EQ(line.rfind(c.announcementStart, 0), 0u) << line;

@@ -9,6 +9,7 @@
 #include "host/AndroidCallBack.h"
 #include "host/HostCallbacks.h"
 #include "hostapp/DesktopHost.h"
+#include "hostapp/HostTexts.h"
 
 namespace {
 
@@ -117,7 +118,9 @@ TEST(HostWithdrawals, ARequestTheAccountCannotCoverIsRefusedWithWhatIsMissing) {
 TEST(HostWithdrawals, EachTierIsPaidAsOftenADayAsItAllowsAndAgainTheNextDay) {
     auto store = engine::PrefStore::OpenInMemory();
     std::string now = "2026-12-25 23:59:00";
+    const HostTexts texts(STARFOLD_ASSET_DIR);
     HostWithdrawals withdrawals(*store, [&] { return now; });
+    withdrawals.UseTexts(texts);
     int balance = 10000;
     std::vector<int> paid;
     withdrawals.AddPayer("Cash", {"test account",
