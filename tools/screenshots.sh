@@ -128,7 +128,9 @@ SCRIPT
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" --locale "$locale" \
     --script - >/dev/null <<SCRIPT
 wait 2.5
-click GameRoot/Canvas/${boards[$locale]}/Offer/ShowTi
+host AndroidCallBack HaveCompletedTX
+wait 0.1
+click GameRoot/Canvas/${boards[$locale]}/Offer/DaiLiang
 wait 0.5
 click HostApp/Page/Close
 wait 0.5

@@ -146,6 +146,8 @@ void AdUtility::OpenTXPanel(int index) {
     Report("cashpage_click", "type", index != 0 ? "reward" : "game");
 }
 
+void AdUtility::ClaimFootballTarget() { SendMesToAndriod("claimFootballTarget"); }
+
 void AdUtility::ShowDialog(int index) {
     if (!switchedCallsOn) return;
     AndriodMessage("showDialog", HostArgs{index});

@@ -48,6 +48,8 @@ public:
                             const std::string& stackTrace);
     static void SetAudioSwitch(bool open);
     static void OpenTXPanel(int index);
+    // Tells the host the football target is reached, so that it pays the target's amount.
+    static void ClaimFootballTarget();
     static void ShowDialog(int index);
     // PNG or JPEG bytes as the newest picture `name` of the run, at the
     // picture's own size, decoded off the main thread: `shown` gets it at a

@@ -232,6 +232,8 @@ void AndroidCallBack::OnApplyCoinPoolCallback() {
 }
 
 void AndroidCallBack::ChangeIbu(const std::string& /*symbol*/) {
+    // The banner belongs to plain mode: it goes when cash mode comes.
+    if (!isIbu) AdUtility::DestroyBanner();
     isIbu = true;
     showUserId = true;
     AdUtility::SendMesToAndriod("callUpdateBalance");

@@ -72,6 +72,8 @@ inline constexpr auto kHostMethods = [] {
         HostMethod{"getFakeMoney", {}, R::String},
         HostMethod{"callUpdateBalance", {}},
         HostMethod{"launchCash", {}},
+        // The football target reached, right before "launchCash": the host pays the target's amount (once).
+        HostMethod{"claimFootballTarget", {}},
         HostMethod{"showDialog", {A::Int}},  // the dialog's index
         // Withdrawal: each takes the asking screen's object name; "wxtx" "<object>,<money in hundredths>,6,<id>",
         // answered by the object's onTXCallBack [answer, id] (a host without ids: one text).

@@ -12,6 +12,7 @@
 #include "engine/layout/SceneLoader.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/StringTable.h"
 #include "host/AdUtility.h"
 #include "host/CallbackText.h"
 #include "host/HostCallbacks.h"
@@ -64,15 +65,20 @@ std::string PriceText(double price) {
 DesktopHost::DesktopHost(Settings settings)
     : settings_(std::move(settings)),
       rng_(settings_.seed),
-      account_(InData(settings_.dataDir, kAccountFile), settings_.rate, settings_.numberOfDigits, rng_),
+      texts_(engine::AssetStore::DefaultRoot()),
+      account_(InData(settings_.dataDir, kAccountFile), settings_.rate, settings_.numberOfDigits, rng_, texts_),
       withdrawals_(account_.Store(), settings_.now ? settings_.now : std::function<std::string()>(LocalTimeNow)),
       reports_(InData(settings_.dataDir, kReportsFile)),
       videos_(settings_.fillRate, rng_),
       interstitials_(settings_.fillRate, rng_),
       overlay_(kCashTiers.front().money, settings_.numberOfDigits, engine::AssetStore::DefaultRoot()) {
     AddMethods();
-    withdrawals_.AddPayer(kCashScreen, {"coins", [this](int hundredths) { return account_.PayCash(hundredths); },
-                                        {kCashTiers.begin(), kCashTiers.end()}});
+    withdrawals_.UseTexts(texts_);
+    // The cash screen and the host's own page withdraw from the one coin account, with its tiers.
+    for (const char* object : {kCashScreen, kWithdrawPage}) {
+        withdrawals_.AddPayer(object, {"coins", [this](int hundredths) { return account_.PayCash(hundredths); },
+                                       {kCashTiers.begin(), kCashTiers.end()}});
+    }
     withdrawals_.AddPayer(kYuanScreen,
                           {"envelopes", [this](int hundredths) { return account_.PayFromEnvelope(hundredths); }, {}});
 }
@@ -96,7 +102,11 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
         return;
     }
     stage->SetName(kStageNode);
+    // The host speaks the game's language, whichever it speaks at the time.
+    const engine::StringTable* strings = &scene.GetServices().Strings();
+    texts_.FollowLanguage([strings] { return strings->Language(); });
     auto& hostStage = stage->AddComponent<HostStage>();
+    hostStage.UseTexts(texts_);
     stage_ = stage->Ref();
     // The host's layer outlives the game's scenes, as the host app outlives them.
     if (engine::SceneLoader* scenes = scene.GetServices().Scenes()) scenes->KeepAcrossLoads(*stage);
@@ -113,7 +123,7 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
 }
 
 void DesktopHost::Announce() {
-    Answer(ReceiverState::kObjectName, "GetAnnouncements", {overlay_.NextAnnouncement()});
+    Answer(ReceiverState::kObjectName, "GetAnnouncements", {texts_.Get(overlay_.NextAnnouncement())});
     if (HostStage* stage = Stage()) stage->After(HostOverlayFeed::kAnnouncementGap, [this] { Announce(); });
 }
 
@@ -203,14 +213,8 @@ void DesktopHost::AddMethods() {
     }));
     On("setRewardAmount", none([this](const HostArgs& args) { doubleNext_ = ArgText(args, 0) == "1"; }));
     On("showRewardDialog", [this](const HostArgs& args) { return ShowRewardDialog(args); });
-    On("launchCash", none([this](const HostArgs&) {
-        if (HostStage* stage = Stage()) {
-            stage->ShowPage("Withdraw", "Balance: " + MoneyUnit() + account_.CashText() + " (" +
-                                            std::to_string(account_.Coins()) +
-                                            " coins)\nThe game's cash withdrawal screen withdraws from this "
-                                            "balance.");
-        }
-    }));
+    On("launchCash", none([this](const HostArgs&) { ShowWithdrawPage(std::exchange(nextPageNote_, {})); }));
+    On("claimFootballTarget", none([this](const HostArgs&) { ClaimFootballTarget(); }));
     On("envelopeCredit", none([this](const HostArgs& args) {
         const std::string text = ArgText(args, 0);
         std::optional<double> hundredths = ParseCallbackNumber(text);
@@ -232,15 +236,17 @@ void DesktopHost::AddMethods() {
         Answer(ReceiverState::kObjectName, "onTaskCallBack", {withdrawals_.TaskData(ArgText(args, 0))});
     }));
     On("getTxRecord", none([this](const HostArgs& args) {
-        Answer(ArgText(args, 0), "onRecordCallBack", {withdrawals_.RecordData()});
+        const std::string object = ArgText(args, 0);
+        Answer(object, "onRecordCallBack", {withdrawals_.RecordData(object)});
     }));
     On("showDialog", none([this](const HostArgs& args) {
-        const bool appBox = ArgInt(args, 0) != 0;
-        if (HostStage* stage = Stage()) {
-            stage->ShowPage(appBox ? "App box" : "First withdrawal",
-                            appBox ? "An app to try: its task waits in the game." : "The host app's own dialog would show here.");
+        if (ArgInt(args, 0) == kFirstWithdrawalDialog) {
+            ShowFirstWithdrawalPage();
+            return;
         }
-        if (appBox) SendInstallIcon();
+        // Any other: the app box, an app to try with its install task (the board's traffic button).
+        if (HostStage* stage = Stage()) stage->ShowPage(texts_.Get("appBox.title"), texts_.Get("appBox.body"));
+        SendInstallIcon();
     }));
 
     // Ads.
@@ -321,7 +327,7 @@ HostResult DesktopHost::ShowRewardDialog(const HostArgs& args) {
         if (newLevelReward) account_.CountLevelReward();
     }
     if (HostStage* stage = Stage()) {
-        stage->Toast("+" + std::to_string(coins) + " coins   balance " + MoneyUnit() + account_.CashText());
+        stage->Toast(texts_.Get("toast.reward", {std::to_string(coins), MoneyUnit() + account_.CashText()}));
     }
     Answer(ReceiverState::kObjectName, "onCoinCallBack", {result});
     return {};
@@ -330,12 +336,8 @@ HostResult DesktopHost::ShowRewardDialog(const HostArgs& args) {
 void DesktopHost::Withdraw(const std::string& request) {
     std::optional<HostWithdrawals::Answer> answer = withdrawals_.Request(request);
     if (!answer) return;
-    if (HostStage* stage = Stage()) {
-        // The balance of the account that paid.
-        const std::string left = answer->object == kYuanScreen
-                                     ? HundredthsText(account_.EnvelopeWallet()) + " yuan"
-                                     : MoneyUnit() + account_.CashText();
-        stage->Toast(answer->text == "suss" ? "Withdrawal paid   balance " + left : answer->text);
+    if (answer->text != "suss") {
+        if (HostStage* stage = Stage()) stage->Toast(answer->text);
     }
     // The id echoed as a second text; a request without one gets the one text it always got.
     if (answer->id.empty()) {
@@ -343,7 +345,19 @@ void DesktopHost::Withdraw(const std::string& request) {
     } else {
         Answer(answer->object, "onTXCallBack", {answer->text, answer->id});
     }
-    if (answer->text == "suss") SendBalance();
+    if (answer->text == "suss") Paid(*answer);
+}
+
+void DesktopHost::Paid(const HostWithdrawals::Answer& answer) {
+    if (HostStage* stage = Stage()) {
+        // The balance of the account that paid.
+        const std::string left = answer.object == kYuanScreen
+                                     ? texts_.Get("yuan", {HundredthsText(account_.EnvelopeWallet())})
+                                     : MoneyUnit() + account_.CashText();
+        stage->Toast(texts_.Get("toast.withdrawalPaid", {left}));
+    }
+    SendBalance();
+    if (answer.object != kYuanScreen) TellFirstWithdrawalDone();
 }
 
 const std::string& DesktopHost::ServerTimeUrl() {

@@ -5,7 +5,13 @@
 // interstitials, banners and native cards drawn over the game (once attached
 // to the scene), the host's reward dialog and withdrawal pages; it appends
 // every report to a JSON-lines file and answers through host callbacks as a
-// real host does.
+// real host does. Its texts follow the game's language (`HostTexts`).
+//
+// Its "Withdraw" page shows the coin account and pays a withdrawal from it
+// (the same tiers and ledger as the game's cash screen); its first-withdrawal
+// dialog leads there, and the first paid withdrawal from the coins is told to
+// the game ("HaveCompletedTX"). A reached football target is paid into the
+// coin account once, and the withdrawal page opened right after says so.
 //
 // Rewarded videos: with a video ready (the fill rate decides), the stand-in
 // plays for a few seconds and then offers its close button; closing before
@@ -32,6 +38,7 @@
 #include "hostapp/HostAccount.h"
 #include "hostapp/HostOverlayFeed.h"
 #include "hostapp/HostReports.h"
+#include "hostapp/HostTexts.h"
 #include "hostapp/HostWithdrawals.h"
 #include "hostapp/LoopbackServer.h"
 
@@ -71,6 +78,12 @@ public:
         {{30, 1}, {100, 1}, {500, 1}, {1000, 1}, {5000, 1}}};
     // The game's yuan withdrawal screen, paid from the envelope wallet, any amount it covers.
     static constexpr const char* kYuanScreen = "WithdrawalPanel";
+    // The host dialog the board's first-withdrawal button asks for; its traffic button asks for 0, the app box.
+    static constexpr int kFirstWithdrawalDialog = 1;
+    // The host's own withdrawal page, paid from the coin account with the cash screen's tiers.
+    static constexpr const char* kWithdrawPage = "HostApp";
+    // 1 once the football target was paid; it pays once.
+    static constexpr const char* kFootballTargetPaidKey = "footballTargetPaid";
 
     explicit DesktopHost(Settings settings);
     ~DesktopHost() override;
@@ -88,6 +101,7 @@ public:
     void SendCallbacksThrough(Sender sender) { sender_ = std::move(sender); }
 
     HostAccount& Account() { return account_; }
+    const HostTexts& Texts() const { return texts_; }
     // Other screens' payers are added here.
     HostWithdrawals& Withdrawals() { return withdrawals_; }
     const Settings& GetSettings() const { return settings_; }
@@ -111,6 +125,18 @@ private:
     HostResult ShowRewardDialog(const HostArgs& args);
     // Answers a "wxtx" request to the object it names.
     void Withdraw(const std::string& request);
+    // After a paid withdrawal: the toast, the overlay's balance and, from the coins, the first withdrawal done.
+    void Paid(const HostWithdrawals::Answer& answer);
+    // The host's pages (DesktopHostPages.cpp): the withdrawal page with a
+    // note above the account (what was just paid, or why not), the
+    // first-withdrawal dialog, and the football target's payment.
+    void ShowWithdrawPage(const std::string& note);
+    void WithdrawOnPage(int money);
+    void ShowFirstWithdrawalPage();
+    void ClaimFootballTarget();
+    void TellFirstWithdrawalDone();
+    // An amount of hundredths with the money unit, as the overlay shows it ("$0.3").
+    std::string MoneyText(int hundredths) const;
     // Coins for a reward; after "setRewardAmount" the last reward's coins once more (the claim doubled).
     int RewardCoins(int low, int high);
     // Credits a reward's coins (half as much again saved for tomorrow) and gives its coin result.
@@ -130,6 +156,7 @@ private:
 
     Settings settings_;
     engine::Random rng_;
+    HostTexts texts_;  // before the account and the withdrawals, which give their reasons in them
     HostAccount account_;
     HostWithdrawals withdrawals_;
     HostReports reports_;
@@ -146,4 +173,5 @@ private:
     std::string serverTimeUrl_;
     std::string avatarUrl_;
     bool installTaskOpen_ = false;  // an icon was sent and its reward not yet claimed
+    std::string nextPageNote_;      // what the next withdrawal page says first (the football target's payment)
 };

@@ -55,6 +55,8 @@ void DesktopHost::SendAccountLogin() {
         return;
     }
     Answer("WeChatCallBack", "wxCallBack", {AccountLoginText()});
+    // A first withdrawal paid before (a kill may have kept the game from hearing it) is told again.
+    if (withdrawals_.HasPaid(kCashScreen)) TellFirstWithdrawalDone();
 }
 
 void DesktopHost::SendInstallIcon() {
@@ -67,27 +69,27 @@ void DesktopHost::SendInstallIcon() {
 void DesktopHost::AddAccountAndInstallMethods() {
     auto page = [this](const char* title, const char* text) {
         return [this, title, text](const HostArgs&) -> HostResult {
-            if (HostStage* stage = Stage()) stage->ShowPage(title, text);
+            if (HostStage* stage = Stage()) stage->ShowPage(texts_.Get(title), texts_.Get(text));
             return {};
         };
     };
-    On("onIconClicked", page("App store", "The advertised app would be installed from here."));
-    On("startTargetApk", page("App", "The advertised app would open here."));
+    On("onIconClicked", page("appStore.title", "appStore.body"));
+    On("startTargetApk", page("app.title", "app.body"));
     On("getHB", [this](const HostArgs&) -> HostResult {
         HostStage* stage = Stage();
         if (!std::exchange(installTaskOpen_, false)) {
             // Said, not paid: the task's reward was claimed already.
-            if (stage) stage->Toast("No app task to claim");
+            if (stage) stage->Toast(texts_.Get("toast.noAppTask"));
             return {};
         }
         const int coins = RewardCoins(100, 300);
         const std::string result = CreditReward(coins, 0.0);
-        if (stage) stage->Toast("App task: +" + std::to_string(coins) + " coins");
+        if (stage) stage->Toast(texts_.Get("toast.appTask", {std::to_string(coins)}));
         Answer(ReceiverState::kObjectName, "onCoinCallBack", {result});
         return {};
     });
     On("logoutWX", [this](const HostArgs&) -> HostResult {
-        if (HostStage* stage = Stage()) stage->Toast("Signed out");
+        if (HostStage* stage = Stage()) stage->Toast(texts_.Get("toast.signedOut"));
         return {};
     });
     On("openGame", [](const HostArgs&) -> HostResult {

@@ -7,12 +7,14 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
 #include "host/AdUtility.h"
+#include "hostapp/HostTexts.h"
 
 HostAccount::HostAccount(const std::filesystem::path& file, double rate, const std::string& numberPattern,
-                         engine::Random& rng)
+                         engine::Random& rng, const HostTexts& texts)
     : store_(file.empty() ? engine::PrefStore::OpenInMemory() : engine::PrefStore::Open(file)),
       rate_(rate),
-      numberPattern_(numberPattern) {
+      numberPattern_(numberPattern),
+      texts_(texts) {
     if (rate_ <= 0.0) {
         engine::Log::Warning("the desktop host's coin rate must be positive; using 1000 coins per unit");
         rate_ = 1000.0;
@@ -49,10 +51,9 @@ void HostAccount::CreditEnvelope(int hundredths) {
 
 std::string HostAccount::PayFromEnvelope(int hundredths) {
     const int wallet = EnvelopeWallet();
-    if (hundredths <= 0) return "Not an amount: " + std::to_string(hundredths);
+    if (hundredths <= 0) return texts_.Get("reason.notAmount", {std::to_string(hundredths)});
     if (wallet < hundredths) {
-        return "Not enough in the envelope wallet: " + HundredthsText(hundredths) + " needs more than " +
-               HundredthsText(wallet);
+        return texts_.Get("reason.envelopes", {HundredthsText(hundredths), HundredthsText(wallet)});
     }
     store_->SetInt("envelopeWallet", wallet - hundredths);
     return {};
@@ -65,13 +66,16 @@ std::string HostAccount::CashText() const {
     return FormatWithPattern(Cash(), numberPattern_);
 }
 
+int HostAccount::CoinsFor(int hundredths) const {
+    return static_cast<int>(std::ceil(hundredths * rate_ / 100.0 - 1e-9));
+}
+
 std::string HostAccount::PayCash(int hundredths) {
-    // Whole coins, rounded up: the account never pays out more than it had.
-    const int needed = static_cast<int>(std::ceil(hundredths * rate_ / 100.0 - 1e-9));
+    const int needed = CoinsFor(hundredths);
     const int coins = Coins();
     if (coins < needed) {
-        return "Not enough coins: " + HundredthsText(hundredths) + " needs " +
-               std::to_string(needed) + " coins, the account has " + std::to_string(coins) + " (" + CashText() + ")";
+        return texts_.Get("reason.coins",
+                          {HundredthsText(hundredths), std::to_string(needed), std::to_string(coins), CashText()});
     }
     Credit(-needed);
     return {};

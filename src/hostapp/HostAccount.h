@@ -12,11 +12,13 @@ namespace engine {
 class PrefStore;
 class Random;
 }
+class HostTexts;
 
 class HostAccount {
 public:
-    // `file` null-path: an account that lives in memory only.
-    HostAccount(const std::filesystem::path& file, double rate, const std::string& numberPattern, engine::Random& rng);
+    // `file` null-path: an account that lives in memory only. `texts` say why it cannot pay.
+    HostAccount(const std::filesystem::path& file, double rate, const std::string& numberPattern, engine::Random& rng,
+                const HostTexts& texts);
     ~HostAccount();
     HostAccount(const HostAccount&) = delete;
     HostAccount& operator=(const HostAccount&) = delete;
@@ -44,6 +46,8 @@ public:
     const std::string& UserId() const { return userId_; }
     double Rate() const { return rate_; }
 
+    // The whole coins that make `hundredths` of cash, rounded up: the account never pays out more than it had.
+    int CoinsFor(int hundredths) const;
     // Pays a withdrawal of `hundredths` of cash with the coins that make it:
     // the empty text, or (the coins untouched) what is missing.
     std::string PayCash(int hundredths);
@@ -55,4 +59,5 @@ private:
     double rate_;
     std::string numberPattern_;
     std::string userId_;
+    const HostTexts& texts_;
 };

@@ -7,12 +7,9 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> kAnnouncements = {
-    "Clear a group of two or more pieces of one colour: the bigger the group, the more it scores.",
-    "Every piece you pop in cash mode kicks a football toward the football target.",
-    "Cups are won by passing cup levels; footballs and cups together count toward the football target.",
-    "This is the desktop host app: its withdrawals are paid from its own coin account, in no real money.",
-};
+// Keys of the host's texts.
+constexpr std::array<const char*, 4> kAnnouncements = {"announcement1", "announcement2", "announcement3",
+                                                       "announcement4"};
 constexpr const char* kLogoColour = "#ffc83c";
 
 }  // namespace

@@ -22,12 +22,12 @@ public:
     std::string TargetText(const std::string& unit) const;
     // "small logo path,big logo path,#colour".
     std::string LogoText() const;
-    // The announcements in turn.
+    // The announcements in turn, as keys of the host's texts.
     std::string NextAnnouncement();
-
-private:
+    // An amount with the unit, in the number pattern, trimmed ("$0.3").
     std::string Money(double amount, const std::string& unit) const;
 
+private:
     double firstTier_;
     std::string pattern_;
     std::filesystem::path assets_;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "hostapp/HostTexts.h"
 
 namespace {
 constexpr double kToastSeconds = 2.5;
@@ -24,6 +25,10 @@ void HostStage::SetText(const char* path, const std::string& text) const {
     }
 }
 
+void HostStage::SetLabel(const char* path, const char* key) const {
+    if (texts_) SetText(path, texts_->Get(key));
+}
+
 void HostStage::OnClick(const char* path, std::function<void()> click) const {
     engine::Node* node = StageNode(path);
     if (auto* button = node ? node->GetComponent<engine::Button>() : nullptr) button->onClick = std::move(click);
@@ -36,7 +41,12 @@ void HostStage::Awake() {
         if (engine::Node* ad = StageNode("Interstitial")) ad->SetActive(false);
     });
     OnClick("Page/Close", [this] {
+        pageAction_ = nullptr;
         if (engine::Node* page = StageNode("Page")) page->SetActive(false);
+    });
+    OnClick("Page/Panel/Action", [this] {
+        // The action may show another page, which replaces it.
+        if (auto action = pageAction_) action();
     });
 }
 
@@ -50,8 +60,9 @@ void HostStage::PlayVideo(int seconds, std::function<void(bool watched)> closed)
     }
     videoClosed_ = std::move(closed);
     videoWatched_ = false;
-    SetText("VideoAd/Close/Label", "Skip");
-    SetText("VideoAd/Hint", "Watch to the end to earn the reward");
+    SetLabel("VideoAd/Title", "video.title");
+    SetLabel("VideoAd/Close/Label", "video.skip");
+    SetLabel("VideoAd/Hint", "video.hint");
     video->SetActive(true);
     if (videoTimer_ != 0) StopCoroutine(videoTimer_);
     videoTimer_ = StartCoroutine(VideoCountdown(seconds));
@@ -62,8 +73,8 @@ engine::Task HostStage::VideoCountdown(int seconds) {
     videoTimer_ = 0;
     videoWatched_ = true;
     SetText("VideoAd/Countdown", "");
-    SetText("VideoAd/Hint", "Reward earned");
-    SetText("VideoAd/Close/Label", "Close");
+    SetLabel("VideoAd/Hint", "video.earned");
+    SetLabel("VideoAd/Close/Label", "close");
 }
 
 void HostStage::CloseVideo() {
@@ -89,6 +100,9 @@ bool HostStage::VideoShowing() const {
 void HostStage::ShowInterstitial(int seconds) {
     engine::Node* ad = StageNode("Interstitial");
     if (!ad || ad->ActiveSelf()) return;
+    SetLabel("Interstitial/Title", "interstitial.title");
+    SetLabel("Interstitial/Body", "interstitial.body");
+    SetLabel("Interstitial/Close/Label", "close");
     ad->SetActive(true);
     if (engine::Node* close = StageNode("Interstitial/Close")) close->SetActive(false);
     interstitialTimer_ = StartCoroutine(InterstitialCountdown(seconds));
@@ -108,6 +122,10 @@ bool HostStage::InterstitialShowing() const {
 }
 
 void HostStage::SetBanner(bool shown) {
+    if (shown) {
+        SetLabel("Banner/Tag/Text", "ad.tag");
+        SetLabel("Banner/Text", "banner.text");
+    }
     if (engine::Node* banner = StageNode("Banner")) banner->SetActive(shown);
 }
 
@@ -117,6 +135,8 @@ void HostStage::ShowNative(int size) {
     bool known = size >= 0 && size < static_cast<int>(std::size(kNativeHeights));
     std::size_t index = known ? static_cast<std::size_t>(size) : 0;
     card->SetSize({card->Size().x, kNativeHeights[index]});
+    SetLabel("NativeAd/Tag/Text", "ad.tag");
+    SetLabel("NativeAd/Title", "native.title");
     card->SetActive(true);
 }
 
@@ -150,10 +170,19 @@ engine::Task HostStage::RunAfter(double seconds, std::function<void()> action) {
     action();
 }
 
-void HostStage::ShowPage(const std::string& title, const std::string& body) {
+void HostStage::ShowPage(const std::string& title, const std::string& body, std::optional<PageAction> action) {
     engine::Node* page = StageNode("Page");
     if (!page) return;
     SetText("Page/Panel/Title", title);
     SetText("Page/Panel/Body", body);
+    SetLabel("Page/Close/Label", "close");
+    if (engine::Node* button = StageNode("Page/Panel/Action")) button->SetActive(action.has_value());
+    if (action) SetText("Page/Panel/Action/Label", action->label);
+    pageAction_ = action ? std::move(action->press) : nullptr;
     page->SetActive(true);
+}
+
+bool HostStage::PageShowing() const {
+    engine::Node* page = GetNode().Find("Page");
+    return page && page->ActiveSelf();
 }

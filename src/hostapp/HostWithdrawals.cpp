@@ -1,5 +1,6 @@
 #include "hostapp/HostWithdrawals.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 #include "host/CallbackText.h"
 #include "host/HostJson.h"
 #include "host/Money.h"
+#include "hostapp/HostTexts.h"
 
 namespace {
 
@@ -32,6 +34,10 @@ std::optional<int> PositiveInt(const std::string& text) {
 
 HostWithdrawals::HostWithdrawals(engine::PrefStore& store, std::function<std::string()> now)
     : store_(store), now_(std::move(now)) {}
+
+std::string HostWithdrawals::Reason(std::string_view key, std::initializer_list<std::string_view> values) const {
+    return texts_ ? texts_->Get(key, values) : std::string(key);
+}
 
 void HostWithdrawals::AddPayer(const std::string& object, Payer payer) { payers_[object] = std::move(payer); }
 
@@ -62,11 +68,11 @@ std::vector<HostWithdrawals::Paid> HostWithdrawals::PaidEntries() const {
     return entries;
 }
 
-int HostWithdrawals::PaidToday(const std::string& object, int money) const {
+int HostWithdrawals::PaidToday(const std::string& method, int money) const {
     const std::string today = now_().substr(0, 10);
     int paid = 0;
     for (const Paid& entry : PaidEntries()) {
-        if (entry.object == object && entry.money == money && entry.time.substr(0, 10) == today) ++paid;
+        if (entry.method == method && entry.money == money && entry.time.substr(0, 10) == today) ++paid;
     }
     return paid;
 }
@@ -76,9 +82,16 @@ int HostWithdrawals::LeftToday(const std::string& object, int money) const {
     if (payer == payers_.end()) return 0;
     if (payer->second.tiers.empty()) return 1;
     for (const Tier& tier : payer->second.tiers) {
-        if (tier.money == money) return std::max(0, tier.perDay - PaidToday(object, money));
+        // An account's tiers are its own, whichever page asks.
+        if (tier.money == money) return std::max(0, tier.perDay - PaidToday(payer->second.method, money));
     }
     return 0;
+}
+
+bool HostWithdrawals::HasPaid(const std::string& object) const {
+    auto payer = payers_.find(object);
+    if (payer == payers_.end()) return false;
+    return std::ranges::any_of(PaidEntries(), [&](const Paid& entry) { return entry.method == payer->second.method; });
 }
 
 nlohmann::json HostWithdrawals::Refusals() const {
@@ -126,12 +139,10 @@ std::optional<HostWithdrawals::Answer> HostWithdrawals::Request(const std::strin
 std::string HostWithdrawals::Decide(const std::string& object, const std::vector<std::string>& parts,
                                     const std::string& text) {
     std::optional<int> money = parts.size() == 3 || parts.size() == 4 ? PositiveInt(parts[1]) : std::nullopt;
-    if (!money) return "The withdrawal request '" + ShortenedForLog(text) + "' has no amount";
+    if (!money) return Reason("reason.noAmount", {ShortenedForLog(text)});
     auto payer = payers_.find(object);
-    if (payer == payers_.end()) return "No account of the host app pays withdrawals for " + object;
-    if (LeftToday(object, *money) <= 0) {
-        return "No withdrawal of " + HundredthsText(*money) + " is left today";
-    }
+    if (payer == payers_.end()) return Reason("reason.noPayer", {object});
+    if (LeftToday(object, *money) <= 0) return Reason("reason.noneLeft", {HundredthsText(*money)});
     if (std::string reason = payer->second.pay(*money); !reason.empty()) return reason;
     nlohmann::json ledger = Ledger();
     nlohmann::json entry = {{"Id", ledger.size() + 1},
@@ -154,8 +165,7 @@ std::optional<HostWithdrawals::Answer> HostWithdrawals::Query(const std::string&
         return std::nullopt;
     }
     if (std::optional<std::string> recorded = Recorded(parts[0], parts[1])) return Answer{parts[0], *recorded, parts[1]};
-    return Answer{parts[0], "The host app never received the withdrawal request " + ShortenedForLog(parts[1]),
-                  parts[1]};
+    return Answer{parts[0], Reason("reason.neverReceived", {ShortenedForLog(parts[1])}), parts[1]};
 }
 
 std::string HostWithdrawals::TaskData(const std::string& object) const {
@@ -177,9 +187,12 @@ std::string HostWithdrawals::TaskData(const std::string& object) const {
     return nlohmann::json{{"todayAlready", today}, {"TxTask", tasks}}.dump();
 }
 
-std::string HostWithdrawals::RecordData() const {
+std::string HostWithdrawals::RecordData(const std::string& object) const {
     nlohmann::json records = nlohmann::json::array();
+    auto payer = payers_.find(object);
     for (const Paid& entry : PaidEntries()) {
+        // Another account's withdrawals are not this screen's payouts.
+        if (payer == payers_.end() || entry.method != payer->second.method) continue;
         records.push_back({{"Id", entry.id},
                            {"Method", entry.method},
                            {"Time", entry.time},

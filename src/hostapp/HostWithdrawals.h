@@ -9,9 +9,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,7 @@
 namespace engine {
 class PrefStore;
 }
+class HostTexts;
 
 class HostWithdrawals {
 public:
@@ -48,6 +51,8 @@ public:
     // `now` gives the local time as "yyyy-MM-dd HH:mm:ss"; its first ten
     // characters are the day that daily counts belong to.
     HostWithdrawals(engine::PrefStore& store, std::function<std::string()> now);
+    // The texts that say why a request is refused; until set, a refusal says only its key.
+    void UseTexts(const HostTexts& texts) { texts_ = &texts; }
 
     void AddPayer(const std::string& object, Payer payer);
 
@@ -59,10 +64,13 @@ public:
 
     // The task data of an object's tiers: {"todayAlready", "TxTask": [...]}.
     std::string TaskData(const std::string& object) const;
-    // The ledger as record data: {"TxRecord": [...]}, oldest first.
-    std::string RecordData() const;
+    // The withdrawals of the account that pays `object`, as record data:
+    // {"TxRecord": [...]}, oldest first; none for an object without a payer.
+    std::string RecordData(const std::string& object) const;
 
     int LeftToday(const std::string& object, int money) const;
+    // Whether the account that pays `object` has paid any withdrawal.
+    bool HasPaid(const std::string& object) const;
 
 private:
     // The JSON stored under `key`: `empty` when there is none, or (logged) when it is of another type.
@@ -81,9 +89,12 @@ private:
     std::optional<std::string> Recorded(const std::string& object, const std::string& id) const;
     // Pays the request of `parts` or says why not.
     std::string Decide(const std::string& object, const std::vector<std::string>& parts, const std::string& text);
-    int PaidToday(const std::string& object, int money) const;
+    // Withdrawals of `money` the account `method` paid today.
+    int PaidToday(const std::string& method, int money) const;
+    std::string Reason(std::string_view key, std::initializer_list<std::string_view> values) const;
 
     engine::PrefStore& store_;
     std::function<std::string()> now_;
+    const HostTexts* texts_ = nullptr;
     std::map<std::string, Payer> payers_;
 };

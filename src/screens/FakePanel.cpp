@@ -44,6 +44,8 @@ void FakePanel::CashOut() {
     AdUtility::Report("FakeWithdrawClick");
     GameRoot* root = GameRoot::Instance;
     if (root && root->FakeTargetsReached()) {
+        // The target's amount is the host's to pay; its page then says what it paid.
+        AdUtility::ClaimFootballTarget();
         AdUtility::OpenTXPanel(kRewardWithdrawal);
         return;
     }

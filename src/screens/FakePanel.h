@@ -1,7 +1,8 @@
 // The football target's panel: the target amount, a bar each for the
 // footballs and the cups with their counts, and the cash-out. Until both
 // targets are reached the cash-out tells how many are still missing (a tip
-// for 1.5 s, once per 1.5 s); once they are, it opens the host's withdrawal page.
+// for 1.5 s, once per 1.5 s); once they are, it asks the host to pay the
+// target's amount and opens the host's withdrawal page.
 #pragma once
 
 #include "engine/scene/Task.h"

@@ -127,7 +127,7 @@ TEST(Overlay, ThePanelShowsTheCountsOverTheirTargetsAndTipsWhatIsMissing) {
     }
 }
 
-TEST(Overlay, WithBothTargetsReachedTheCashOutOpensTheHostsWithdrawalPageAndTipsNothing) {
+TEST(Overlay, WithBothTargetsReachedTheCashOutAsksTheHostToPayAndOpensItsWithdrawalPageAndTipsNothing) {
     OverlayRun run("setpref UserFootBallCount int 12\nsetpref Cup int 4\n");
     Root().footBallTarget = 10;
     Root().cupTarget = 4;
@@ -140,7 +140,8 @@ TEST(Overlay, WithBothTargetsReachedTheCashOutOpensTheHostsWithdrawalPageAndTips
     EXPECT_EQ(run.Calls(true), (std::vector<std::string>{R"(report["FakeWithdrawClick"])",
                                                          R"(reportData["cashpage_click","type","reward"])"}));
     run.Click("FakePart/FakePanel/Bg/CashOutBtn");
-    EXPECT_EQ(run.Calls(), std::vector<std::string>{"launchCash[]"}) << "the second press asks again";
+    EXPECT_EQ(run.Calls(), (std::vector<std::string>{"claimFootballTarget[]", "launchCash[]"}))
+        << "the second press asks again: the host decides whether it pays again";
 }
 
 TEST(Overlay, ACashOutPressedTwiceWithinItsTipShowsTheTipOnce) {

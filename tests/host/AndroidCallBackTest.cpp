@@ -167,8 +167,11 @@ TEST(AndroidCallBack, CashModeSwitchAndFirstWithdrawal) {
     rig.Send("ChangeIbu", {"$"});
     EXPECT_TRUE(AndroidCallBack::isIbu);
     EXPECT_TRUE(AndroidCallBack::showUserId);
-    EXPECT_EQ(rig.Methods(), (std::vector<std::string>{"callUpdateBalance"}));
+    EXPECT_EQ(rig.Methods(), (std::vector<std::string>{"destroyBanner", "callUpdateBalance"}))
+        << "the plain mode's banner goes";
     EXPECT_EQ(rebuilt, 1);
+    rig.Send("ChangeIbu", {"$"});
+    EXPECT_EQ(rig.Methods(), (std::vector<std::string>{"callUpdateBalance"})) << "no banner in cash mode to take away";
 
     int done = 0;
     AndroidCallBack::routes.firstWithdrawalDone = [&] { ++done; };

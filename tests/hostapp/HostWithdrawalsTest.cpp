@@ -9,6 +9,7 @@
 #include "host/AndroidCallBack.h"
 #include "host/HostCallbacks.h"
 #include "hostapp/DesktopHost.h"
+#include "hostapp/HostTexts.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST(HostWithdrawals, TheLedgerAndTheDeductionOutliveTheHostApp) {
     DesktopHost again(settings);
     EXPECT_EQ(again.Account().Coins(), 100);
     EXPECT_EQ(again.Withdrawals().LeftToday("TiXianPanel", 30), 0);
-    EXPECT_EQ(nlohmann::json::parse(again.Withdrawals().RecordData())["TxRecord"].size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(again.Withdrawals().RecordData("TiXianPanel"))["TxRecord"].size(), 1u);
 }
 
 TEST(HostWithdrawals, ARequestTheAccountCannotCoverIsRefusedWithWhatIsMissing) {
@@ -117,7 +118,9 @@ TEST(HostWithdrawals, ARequestTheAccountCannotCoverIsRefusedWithWhatIsMissing) {
 TEST(HostWithdrawals, EachTierIsPaidAsOftenADayAsItAllowsAndAgainTheNextDay) {
     auto store = engine::PrefStore::OpenInMemory();
     std::string now = "2026-12-25 23:59:00";
+    const HostTexts texts(STARFOLD_ASSET_DIR);
     HostWithdrawals withdrawals(*store, [&] { return now; });
+    withdrawals.UseTexts(texts);
     int balance = 10000;
     std::vector<int> paid;
     withdrawals.AddPayer("Cash", {"test account",
@@ -138,7 +141,7 @@ TEST(HostWithdrawals, EachTierIsPaidAsOftenADayAsItAllowsAndAgainTheNextDay) {
     EXPECT_EQ(answer("Cash,30,6"), "suss");
     EXPECT_EQ(paid, (std::vector<int>{30, 30, 100, 30}));
     EXPECT_EQ(balance, 10000 - 190);
-    EXPECT_EQ(nlohmann::json::parse(withdrawals.RecordData())["TxRecord"].size(), 4u);
+    EXPECT_EQ(nlohmann::json::parse(withdrawals.RecordData("Cash"))["TxRecord"].size(), 4u);
     EXPECT_FALSE(withdrawals.Request(",30,6")) << "nobody to answer";
 }
 
@@ -171,7 +174,7 @@ TEST(HostWithdrawals, ARequestsIdGetsItsRecordedAnswerAgainAndIsNeverPaidTwice) 
         EXPECT_NE(answer->text.find(c.answerHas), std::string::npos) << answer->text;
         EXPECT_EQ(answer->id, c.question.substr(c.question.rfind(',') + 1)) << "the id is echoed";
         EXPECT_EQ(host.Account().Coins(), 5100) << "nothing paid again";
-        EXPECT_EQ(nlohmann::json::parse(host.Withdrawals().RecordData())["TxRecord"].size(), 1u);
+        EXPECT_EQ(nlohmann::json::parse(host.Withdrawals().RecordData("TiXianPanel"))["TxRecord"].size(), 1u);
     }
     EXPECT_FALSE(host.Withdrawals().Query("TiXianPanel")) << "no id: nothing to answer";
 }
@@ -218,4 +221,29 @@ TEST(HostWithdrawals, LedgerEntriesOfAnotherShapeArePassedOverNotThrown) {
     EXPECT_EQ(records[0]["Id"], 4);
     EXPECT_EQ(records[0]["Money"], 100);
     EXPECT_EQ(screen.by["onTXCallBack"], std::vector<std::string>{"suss"}) << "the host goes on paying";
+}
+
+TEST(HostWithdrawals, EachScreensRecordsListOnlyTheWithdrawalsOfTheAccountThatPaysIt) {
+    DriverRun run;
+    run.Run("wait 0.1\n");
+    DesktopHost& host = *run.driver.Game().Desktop();
+    host.Account().Credit(400);
+    host.Account().CreditEnvelope(15000);
+    ASSERT_EQ(host.Withdrawals().Request("WithdrawalPanel,10000,6,aaaa").value().text, "suss");
+    ASSERT_EQ(host.Withdrawals().Request("TiXianPanel,30,6,bbbb").value().text, "suss");
+    struct Case {
+        const char* object;
+        std::vector<int> money;
+    };
+    for (const Case& c : {Case{"TiXianPanel", {30}}, Case{"WithdrawalPanel", {10000}}, Case{"SomePanel", {}}}) {
+        SCOPED_TRACE(c.object);
+        ScreenAnswers screen(run, c.object);
+        AdUtility::SendMesToAndriod("getTxRecord", c.object);
+        run.Run("wait 0.1\n");
+        ASSERT_EQ(screen.by["onRecordCallBack"].size(), 1u);
+        const auto records = nlohmann::json::parse(screen.by["onRecordCallBack"][0]);
+        std::vector<int> listed;
+        for (const auto& record : records["TxRecord"]) listed.push_back(record["Money"].get<int>());
+        EXPECT_EQ(listed, c.money) << "an envelope withdrawal is no cash payout";
+    }
 }

@@ -276,8 +276,9 @@ TEST(InstallPanel, TheHostsIconOpensThePanelABrokenOneIsLoggedAndTheIconStays) {
 
 TEST(InstallPanel, TheDesktopHostsTaskPaysOnceAndItsCoinResultClosesThePanel) {
     DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
-    run.Run("wait 1\nclick GameRoot/Canvas/StarGameMainView_English/Offer/ShowTi\nwait 0.5\nclick HostApp/Page/Close\n"
-            "wait 0.5\n");
+    // The traffic button, offered after the first withdrawal, opens the host's app box.
+    run.Run("wait 1\nhost AndroidCallBack HaveCompletedTX\nwait 0.1\nclick "
+            "GameRoot/Canvas/StarGameMainView_English/Offer/DaiLiang\nwait 0.5\nclick HostApp/Page/Close\nwait 0.5\n");
     ASSERT_TRUE(FramesUntilAnswered(run));
     ASSERT_TRUE(InstallPanel::instance->isOpen) << "the app box sends the task's icon";
     DesktopHost& desktop = *run.driver.Game().Desktop();

@@ -41,6 +41,7 @@ public class VantaRequest {
     public static String getFakeMoney() { return (String) host.call("getFakeMoney"); }
     public static void callUpdateBalance() { host.call("callUpdateBalance"); }
     public static void launchCash() { host.call("launchCash"); }
+    public static void claimFootballTarget() { host.call("claimFootballTarget"); }
     public static void showDialog(int a0) { host.call("showDialog", a0); }
     public static void wxtx(String a0) { host.call("wxtx", a0); }
     public static boolean wxtxQuery(String a0) { return asBoolean(host.call("wxtxQuery", a0)); }
