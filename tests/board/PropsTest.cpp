@@ -505,16 +505,15 @@ TEST(Props, AShuffleStoppedByItsLockOrShutPropButtonsStillSettlesTheBoardTwoSeco
 TEST(Props, ALevelEndedDuringTheShufflesWaitEndsOnce) {
     // The shuffle's settle step wakes 2 s after the press, when the level that
     // its last pair ended is already being decided.
-    for (const bool shuffled : {false, true}) {
-        SCOPED_TRACE(shuffled ? "shuffled first" : "no shuffle");
+    for (const char* before : {"", "prop shuffle\nwait 0.2\n", "prop shuffle\nwait 1\n", "prop shuffle\nwait 1.9\n"}) {
+        SCOPED_TRACE(before);
         DriverRun run(1, "script");
-        run.Run(kExplained + "setpref HaveReceiveIbu int 1\nwait 1\n" + BoardLine({"00........"}) +
-                (shuffled ? "prop shuffle\nwait 0.2\n" : ""));
+        run.Run(kExplained + "setpref HaveReceiveIbu int 1\nwait 1\n" + BoardLine({"00........"}) + before);
         StarGameMainView::Instance->m_context->score = 980;
         T::score = 980;
         run.Run("calls\ntap 0 9\nwait 8\n");
         auto state = run.One("state\n");
-        EXPECT_EQ(state["level"], 2);
+        EXPECT_EQ(state["level"], 2) << "never a level skipped";
         EXPECT_EQ(state["score"], 3000) << "the pair and the bonus once";
         EXPECT_EQ(run.One("pref Level\n")["value"], 2);
     }
