@@ -33,6 +33,13 @@ engine::Node* AcceptDaoJuReward::Target(PropType type) const {
 
 void AcceptDaoJuReward::MoveDaoJu(PropType type) {
     Land();
+    StarGameMainView* board = StarGameMainView::Instance;
+    if (!board) {
+        engine::Log::Error("a prop was granted without a board to add it to");
+        return;
+    }
+    // Stored as the grant comes, so a kill mid-flight keeps it; the flight only shows it.
+    board->StorePropGrant(type);
     flying_ = type;
     if (!daoju_Img || !GetNode().ActiveInHierarchy()) {
         Land();
@@ -71,9 +78,5 @@ void AcceptDaoJuReward::Land() {
     if (!flying_) return;
     const PropType type = *flying_;
     flying_.reset();
-    if (StarGameMainView::Instance) {
-        StarGameMainView::Instance->AddPropNum(type);
-    } else {
-        engine::Log::Error("a prop was granted without a board to add it to");
-    }
+    if (StarGameMainView::Instance) StarGameMainView::Instance->ShowPropGrant(type);
 }

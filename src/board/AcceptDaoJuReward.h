@@ -1,6 +1,7 @@
-// The grant flight of a prop: its icon shows where the offer showed it, waits,
-// then shrinks while it flies to the prop's button, which bumps as the prop is
-// added. One in the board screen, reached through Instance.
+// The grant flight of a prop: the prop is stored at once, and its icon shows
+// where the offer showed it, waits, then shrinks while it flies to the prop's
+// button, which bumps and shows the new count as it arrives. One in the board
+// screen, reached through Instance.
 #pragma once
 
 #include <array>
@@ -33,8 +34,8 @@ public:
     const std::array<std::string, 4> allDaoJu;
     engine::Vec2 Origin;  // the icon's start, as the layout places it
 
-    // Flies one prop of `type` to its button and adds it on arrival. A flight
-    // still under way is granted at once first, so every call adds exactly one.
+    // Stores one prop of `type` and flies it to its button, which shows it on
+    // arrival. A flight still under way lands at once first, so every call adds exactly one.
     void MoveDaoJu(PropType type);
 
 protected:
@@ -44,7 +45,7 @@ protected:
 
 private:
     engine::Task Fly(PropType type);
-    // Adds the prop of the flight under way, if any, and puts the icon away.
+    // Shows the prop of the flight under way, if any, on its button and puts the icon away.
     void Land();
     engine::Node* Target(PropType type) const;
 

@@ -257,6 +257,10 @@ public:
 
     // Prop stock: every grant adds one through these, each shows and saves the new count.
     void AddPropNum(PropType type) override;
+    // A grant in two steps, for a flight that shows it after it is stored: the
+    // stock and its key, then the button as the stock now is.
+    void StorePropGrant(PropType type);
+    void ShowPropGrant(PropType type);
     void AddChangeColorNum() { AddPropNum(PropType::Colour); }
     void AddExchangeStarNum() { AddPropNum(PropType::Shuffle); }
     void AddDeleteStarNum() { AddPropNum(PropType::Hammer); }
@@ -310,6 +314,8 @@ private:
     bool PropInStock(PropType type);
     void OpenPropExplanation(PropType type);
     void AimHammer(Star& piece);
+    // The shuffle past its locks: the swaps from the stock, or its offer.
+    void Shuffle();
     // The board's colours for its rules, and the pieces in the cells they name.
     ColourGrid Colours() const;
     Star* PieceAt(Cell cell) const;
@@ -426,7 +432,7 @@ private:
     struct PropButton {
         engine::Node* button = nullptr;
         engine::Node* video = nullptr;  // the watch-a-video marker of an empty stock
-        engine::Node* badge = nullptr;  // the count's background
+        engine::Node* badge = nullptr;  // the count's background, with the count as its child
         engine::Text* count = nullptr;
     };
     std::array<PropButton, 4> propButtons{};  // by prop type

@@ -249,6 +249,8 @@ void StarGameMainView::ShowStar(float value) {
 
 engine::Task StarGameMainView::Check(double waitetime) {
     co_await engine::WaitSeconds(waitetime);
+    // A level that ended while this step waited (a shuffle's 2 s) is being decided: it ends once.
+    if (isGameOver) co_return;
     const std::size_t footballs = allFootBallEff.size();
     if (AndroidCallBack::isIbu) FlyFootballEffect();
     UpAndDownCheck();

@@ -8,7 +8,22 @@
 #include "engine/scene/Node.h"
 #include "engine/Services.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+namespace {
+// The board's dark outline, which a bare count needs over the white of the video marker.
+constexpr engine::Color kBareCountOutline{0x1c, 0x15, 0x40, 0xff};
+constexpr float kBareCountOutlineWidth = 3.0f;
+
+// The count's background alone: the count, its child, stays on the button.
+void ShowCountBackground(engine::Node* badge, engine::Text* count, bool shown) {
+    if (auto* background = badge ? badge->GetComponent<engine::Image>() : nullptr) background->SetEnabled(shown);
+    if (!count) return;
+    count->outlineColor = shown ? engine::Color::Clear() : kBareCountOutline;
+    count->outlineWidth = shown ? 0.0f : kBareCountOutlineWidth;
+}
+}  // namespace
 
 void StarGameMainView::FindPropButtons() {
     for (PropType type : kAllProps) {
@@ -52,26 +67,36 @@ void StarGameMainView::CheckDaoJuCount() {
 }
 
 void StarGameMainView::AddPropNum(PropType type) {
+    StorePropGrant(type);
+    ShowPropGrant(type);
+}
+
+void StarGameMainView::StorePropGrant(PropType type) {
     // Refilled: its countdown has no more to do.
     if (PropCooldown* cooldown = PropCooldown::Of(type); cooldown && cooldown->isStartTime) cooldown->CloseDJS();
     int& stock = PropStock(type);
     if (stock < T::maxProps) ++stock;
-    const PropButton& parts = propButtons[static_cast<std::size_t>(type)];
-    if (stock > 0) {
+    Svc().Prefs().SetInt(InfoOf(type).stockKey, stock);
+}
+
+void StarGameMainView::ShowPropGrant(PropType type) {
+    if (PropStock(type) > 0) {
+        const PropButton& parts = propButtons[static_cast<std::size_t>(type)];
         SetShown(parts.video, false);
         SetShown(parts.badge, true);
+        ShowCountBackground(parts.badge, parts.count, true);
     }
     ShowPropCount(type);
-    Svc().Prefs().SetInt(InfoOf(type).stockKey, stock);
 }
 
 void StarGameMainView::SpendProp(PropType type) {
     int& stock = PropStock(type);
     --stock;
     if (stock <= 0) {
+        // The 0 stays over the video marker until the next board entry's refresh.
         const PropButton& parts = propButtons[static_cast<std::size_t>(type)];
         SetShown(parts.video, true);
-        SetShown(parts.badge, false);
+        ShowCountBackground(parts.badge, parts.count, false);
     }
     ShowPropCount(type);
     Svc().Prefs().SetInt(InfoOf(type).stockKey, stock);

@@ -188,7 +188,12 @@ void StarGameMainView::ExchangeStar() {
     if (!PropPressed(PropType::Shuffle)) return;
     // While a level finishes its own settle sequence runs; a second one would end it twice.
     if (T::isnowGuoGuan) return;
-    if (!iscanOnclickDJ || isNowExchangeStar.Held()) return;
+    // Stopped by its own lock or a removal under way, it still settles the board 2 s on.
+    if (iscanOnclickDJ && !isNowExchangeStar.Held()) Shuffle();
+    StartCoroutine(Check(2.0));
+}
+
+void StarGameMainView::Shuffle() {
     if (PropInStock(PropType::Shuffle)) {
         AdUtility::Report("props_click", "type", InfoOf(PropType::Shuffle).reportName);
         for (Star* piece : AllPieces()) piece->ShowStarTip(false);
@@ -209,7 +214,6 @@ void StarGameMainView::ExchangeStar() {
         SpendPropUse(PropType::Shuffle, nullptr);
     }
     StartCoroutine(isNowExchangeStar.HoldFor(2.0));
-    StartCoroutine(Check(2.0));
 }
 
 // --- colour change ---

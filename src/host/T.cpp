@@ -1,6 +1,9 @@
 #include "host/T.h"
 
+#include <string>
+
 #include "engine/audio/SoundPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/RangeRead.h"
 #include "host/AdUtility.h"
@@ -16,12 +19,22 @@ void T::LoadYuE(engine::PrefStore& prefs) {
     playerYuE = engine::ReadFloatInRange(prefs, PrefKey::playerYuE, playerYuE, 0.0f, 1.0e6f);
 }
 
+int T::ReadStock(engine::PrefStore& prefs, const char* key, int count) {
+    // Below zero is an empty stock, never the count it had: a damaged key gives no free props.
+    if (const int stored = prefs.GetInt(key, count); stored < 0) {
+        engine::Log::Warning("stored '" + std::string(key) + "' " + std::to_string(stored) + " is below 0; read as 0");
+        prefs.SetInt(key, 0);
+        return 0;
+    }
+    return engine::ReadIntInRange(prefs, key, count, 0, maxProps);
+}
+
 void T::Load(engine::PrefStore& prefs) {
     using engine::ReadIntInRange;
-    changeColor = ReadIntInRange(prefs, PrefKey::ChangeColor, changeColor, 0, maxProps);
-    exchangeStar = ReadIntInRange(prefs, PrefKey::ExchangeStar, exchangeStar, 0, maxProps);
-    deleteStar = ReadIntInRange(prefs, PrefKey::DeleteStar, deleteStar, 0, maxProps);
-    zdstar = ReadIntInRange(prefs, PrefKey::ZdStar, zdstar, 0, maxProps);
+    changeColor = ReadStock(prefs, PrefKey::ChangeColor, changeColor);
+    exchangeStar = ReadStock(prefs, PrefKey::ExchangeStar, exchangeStar);
+    deleteStar = ReadStock(prefs, PrefKey::DeleteStar, deleteStar);
+    zdstar = ReadStock(prefs, PrefKey::ZdStar, zdstar);
     LoadYuE(prefs);
     giveHB = ReadIntInRange(prefs, PrefKey::GiveHB, 0, 0, 1);
     startGuild = ReadIntInRange(prefs, PrefKey::StartGuild, 0, 0, 1);

@@ -109,13 +109,15 @@ public:
 
     // Reads every persistent field from the store (keys and defaults as stored
     // by the screens; a value out of its range is logged and replaced by its
-    // default), then tells the host whether sounds are on.
+    // default; a prop stock below 0 reads as 0), then tells the host whether sounds are on.
     static void Load(engine::PrefStore& prefs);
     // The envelope balance alone, for what settles it before the board loads the rest.
     static void LoadYuE(engine::PrefStore& prefs);
     // First launch: in plain mode the player starts without props. Runs once
     // per install, when the callback receiver first runs.
     static void FreshProUI(engine::PrefStore& prefs);
+    // A prop's stock under `key`, `count` when missing or past maxProps, 0 below 0 (both logged and stored).
+    static int ReadStock(engine::PrefStore& prefs, const char* key, int count);
     // Whether a rewarded video can be played for the screen `name`: "true"
     // when the host has one ready, and the video is then requested at once;
     // its result reaches `name`'s VideoCallback as "suss", "no ad" or "false".

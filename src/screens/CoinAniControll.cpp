@@ -27,6 +27,7 @@ constexpr double kSendGap = 0.03;     // before each piece leaves
 constexpr double kFlightSeconds = 0.5;
 constexpr double kCountSeconds = 1.0;
 constexpr double kEndAfterLastSent = 0.7;
+constexpr double kEndShown = 0.5;     // the whole amount stays this long once counted
 constexpr float kSpreadX = 310.0f;    // the pieces start in x [-310, 310], y [-500, 0]
 constexpr float kSpreadY = -500.0f;
 constexpr const char* kCoinSound = "Resources://Music/coin";
@@ -135,6 +136,12 @@ engine::Task CoinAniControll::Flight(const std::vector<engine::NodeRef>& pieces,
     if (!main) co_return;
     co_await engine::WaitSeconds(kEndAfterLastSent);
     Finish();
+    // The count outlasts the coins: its label stays until it shows the whole amount, and a moment after.
+    if (count_.IsActive()) {
+        co_await count_;
+        co_await engine::WaitSeconds(kEndShown);
+    }
+    GetScene().Destroy(GetNode());
 }
 
 void CoinAniControll::StartCount() {
@@ -150,8 +157,6 @@ void CoinAniControll::StartCount() {
 }
 
 void CoinAniControll::Finish() {
-    // The flight ends before its count would: the count shows its end, never a balance short of it.
-    count_.Kill(true);
     doing = false;
     if (action) std::exchange(action, nullptr)();
     if (GameService* game = GameService::Current()) {
@@ -159,5 +164,4 @@ void CoinAniControll::Finish() {
         if (AndroidCallBack::routes.cashScreenMoney) AndroidCallBack::routes.cashScreenMoney();
         game->ShowSecondMoney(true);
     }
-    GetScene().Destroy(GetNode());
 }

@@ -2,8 +2,9 @@
 // after another to the balance icon while the balance counts up beside it, and
 // when the reward also filled the savings bag (AndroidCallBack::isBack) the
 // other 11 fly to the savings icon. 0.7 s after the last coin leaves, the
-// board's balance texts take the host's new balance, the creator's `action`
-// runs and the flight destroys itself. Made from a template per reward.
+// board's balance texts take the host's new balance and the creator's `action`
+// runs; the count's label stays until it has shown the whole amount, then the
+// flight destroys itself. Made from a template per reward.
 #pragma once
 
 #include <functional>

@@ -12,6 +12,10 @@
 #include "board/StarGameMainView.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "host/T.h"
 
 namespace {
 
@@ -387,4 +391,130 @@ TEST(Props, ADialogCoversTheAimedPieceAndItsPresses) {
     EXPECT_EQ(state["score"], 0);
     EXPECT_EQ(state["props"]["deleteStar"], 2);
     EXPECT_EQ(run.One("visible\n")["visible"], json::array({"DaoJuTipView"}));
+}
+
+TEST(Props, TheLastUseLeavesTheZeroOverTheVideoMarkerUntilTheNextBoardEntry) {
+    struct Case {
+        PropType type;
+        const char* button;
+        const char* stockKey;
+        std::string use;
+    };
+    const Case cases[] = {
+        // The hammer aims at the top left piece, then smashes it (an aim that was there smashes at once).
+        {PropType::Hammer, "Hammer", "DeleteStar", "prop hammer\nframes 1\ntap 0 7\nframes 1\ntap 0 7\nwait 1.5\n"},
+        {PropType::Bomb, "Bomb", "ZdStar", "prop bomb\nwait 1.5\n"},
+        {PropType::Shuffle, "Shuffle", "ExchangeStar", "prop shuffle\nwait 2.5\n"},
+        {PropType::Colour, "Color", "ChangeColor", "prop colour\nframes 1\ntap 0 9\nframes 1\nchoose 1\nwait 0.5\n"},
+    };
+    const std::string board = "GameRoot/Canvas/StarGameMainView_English/Props/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        TempDir data;
+        auto options = [&](Options& o) { o.dataDir = data.Path().string(); };
+        const std::string setup =
+            kExplained + "setpref HaveReceiveIbu int 1\nsetpref " + c.stockKey + " int 1\nwait 1\n";
+        {
+            DriverRun run(1, options);
+            run.Run(setup + BoardLine({"0123401234", "1234012340", "0011223344"}) + c.use);
+            ASSERT_EQ(run.One(std::string("pref ") + c.stockKey + "\n")["value"], 0);
+            engine::Node& root = run.driver.Game().GetScene().Root();
+            engine::Node* video = root.Find(board + c.button + "/Video");
+            engine::Node* badge = root.Find(board + c.button + "/Badge");
+            engine::Node* count = root.Find(board + c.button + "/Badge/Count");
+            ASSERT_TRUE(video && badge && count);
+            EXPECT_TRUE(video->ActiveInHierarchy()) << "the empty stock's marker";
+            EXPECT_FALSE(badge->GetComponent<engine::Image>()->Enabled()) << "the count's background goes";
+            EXPECT_TRUE(count->ActiveInHierarchy()) << "the count stays";
+            EXPECT_EQ(count->GetComponent<engine::Text>()->text, "0");
+            EXPECT_GT(badge->SiblingIndex(), video->SiblingIndex()) << "drawn over the marker";
+            EXPECT_GT(count->GetComponent<engine::Text>()->outlineWidth, 0.0f) << "outlined to read over its white";
+            // A grant brings the background back with the new count.
+            StarGameMainView::Instance->AddPropNum(c.type);
+            EXPECT_FALSE(video->ActiveInHierarchy());
+            EXPECT_TRUE(badge->GetComponent<engine::Image>()->Enabled());
+            EXPECT_EQ(count->GetComponent<engine::Text>()->text, "1");
+            EXPECT_EQ(count->GetComponent<engine::Text>()->outlineWidth, 0.0f) << "drawn as before on its background";
+            run.Run(std::string("setpref ") + c.stockKey + " int 0\n");
+        }
+        // The next board entry's refresh takes the 0 away.
+        DriverRun run(1, options);
+        run.Run("wait 1\n");
+        engine::Node& root = run.driver.Game().GetScene().Root();
+        EXPECT_TRUE(root.Find(board + c.button + "/Video")->ActiveInHierarchy());
+        EXPECT_FALSE(root.Find(board + c.button + "/Badge/Count")->ActiveInHierarchy());
+    }
+}
+
+TEST(Props, AStoredStockBelowZeroReadsAsNoneAndOnePastTheCapAsTheStart) {
+    struct Case {
+        const char* stored;
+        int read;
+        const char* badge;  // what the bomb's button shows
+    };
+    for (const Case& c : {Case{"-3", 0, "Video"}, Case{"-2147483648", 0, "Video"}, Case{"0", 0, "Video"},
+                          Case{"5", 5, "Badge"}, Case{"1000001", 2, "Badge"}}) {
+        SCOPED_TRACE(c.stored);
+        DriverRun run;
+        auto state = run.One(std::string("setpref HaveReceiveIbu int 1\nsetpref ZdStar int ") + c.stored +
+                             "\nwait 1\nstate\n");
+        EXPECT_EQ(state["props"]["zdstar"], c.read);
+        EXPECT_EQ(run.One("pref ZdStar\n")["value"], c.read) << "stored as read";
+        engine::Node* shown =
+            run.driver.Game().GetScene().Root().Find(std::string("GameRoot/Canvas/StarGameMainView_English/Props/Bomb/") + c.badge);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->ActiveInHierarchy());
+        // With none, the bomb opens its offer and changes nothing.
+        if (c.read == 0) {
+            run.Run(kExplained + "prop bomb\nwait 0.5\n");
+            EXPECT_EQ(run.One("state\n")["props"]["zdstar"], 0);
+            EXPECT_EQ(run.One("visible\n")["visible"], json::array({"ZhaDanStarView"}));
+        }
+    }
+}
+
+TEST(Props, AShuffleStoppedByItsLockOrShutPropButtonsStillSettlesTheBoardTwoSecondsOn) {
+    struct Case {
+        const char* name;
+        std::string before;  // up to the press that is stopped
+        bool propsShut;      // the prop buttons shut, as while a removal's pieces pop
+    };
+    const Case cases[] = {
+        {"its 2 s lock", "prop shuffle\nwait 1.8\n", false},
+        {"the prop buttons shut", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriverRun run;
+        run.Run(kExplained + "wait 1\n" + BoardLine({"0123401234", "1234012340", "0011223344"}) + c.before);
+        if (c.propsShut) StarGameMainView::Instance->iscanOnclickDJ = false;
+        auto before = run.One("state\n");
+        ASSERT_EQ(before["taps"], true);
+        auto state = run.One("prop shuffle\nstate\n");
+        ASSERT_EQ(state["grid"], before["grid"]) << "stopped: nothing shuffles";
+        ASSERT_EQ(state["props"], before["props"]);
+        // Whatever settled the board before has saved it by now; the stopped press's own settle step saves it again.
+        run.Run("wait 0.5\nsetpref StarColorDate string none\nwait 1.5\n");
+        EXPECT_EQ(run.One("pref StarColorDate\n")["value"], "none") << "not before its 2 s";
+        run.Run("wait 0.3\n");
+        EXPECT_NE(run.One("pref StarColorDate\n")["value"], "none") << "saved by the settle step";
+        EXPECT_EQ(run.One("state\n")["taps"], true);
+    }
+}
+
+TEST(Props, ALevelEndedDuringTheShufflesWaitEndsOnce) {
+    // The shuffle's settle step wakes 2 s after the press, when the level that
+    // its last pair ended is already being decided.
+    for (const char* before : {"", "prop shuffle\nwait 0.2\n", "prop shuffle\nwait 1\n", "prop shuffle\nwait 1.9\n"}) {
+        SCOPED_TRACE(before);
+        DriverRun run(1, "script");
+        run.Run(kExplained + "setpref HaveReceiveIbu int 1\nwait 1\n" + BoardLine({"00........"}) + before);
+        StarGameMainView::Instance->m_context->score = 980;
+        T::score = 980;
+        run.Run("calls\ntap 0 9\nwait 8\n");
+        auto state = run.One("state\n");
+        EXPECT_EQ(state["level"], 2) << "never a level skipped";
+        EXPECT_EQ(state["score"], 3000) << "the pair and the bonus once";
+        EXPECT_EQ(run.One("pref Level\n")["value"], 2);
+    }
 }

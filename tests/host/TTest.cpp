@@ -68,14 +68,14 @@ TEST_F(TLoad, ValuesOutOfTheirRangeAreLoggedAndReplacedByTheirDefaults) {
     T::Load(*prefs);
     engine::Log::RemoveListener(id);
     EXPECT_EQ(warnings.size(), 6u);
-    EXPECT_EQ(T::changeColor, 2) << "its current value";
+    EXPECT_EQ(T::changeColor, 0) << "a stock below 0 is none, never its current value";
     EXPECT_EQ(T::zdstar, 9) << "the rest of the store is kept";
     EXPECT_EQ(T::playerYuE, 0.0f);
     EXPECT_EQ(T::giveHB, 0);
     EXPECT_EQ(T::maxlevel, 1);
     EXPECT_EQ(T::leijiQDHB, 0);
     EXPECT_EQ(T::reportlevel, 1);
-    EXPECT_EQ(prefs->GetInt("ChangeColor"), 2) << "replaced in the store too";
+    EXPECT_EQ(prefs->GetInt("ChangeColor"), 0) << "replaced in the store too";
     EXPECT_EQ(prefs->GetInt("MaxLevel"), 1);
     EXPECT_EQ(prefs->GetFloat("playerYuE", -1.0f), 0.0f);
 }

@@ -62,7 +62,8 @@ TEST(RewardDialog, APassedLevelInCashModeShowsWhatTheHostCreditedAndOkStartsTheN
     state = run.One("wait 1\nstate\n");
     EXPECT_EQ(state["taps"], true) << "the next level is up";
     EXPECT_EQ(state["grid"][0].get<std::string>().find('.'), std::string::npos) << "a full new board";
-    EXPECT_EQ(run.One("visible\n")["visible"], json::array());
+    // The flight's count stays until it has shown the whole amount.
+    EXPECT_EQ(run.One("wait 0.5\nvisible\n")["visible"], json::array());
 }
 
 TEST(RewardDialog, AWatchedVideoWithCoinsShowsTheCreditAndTheDoubleAddsOnlyWhatWasPaidAgain) {

@@ -39,6 +39,28 @@ std::pair<int, int> ShownAndHiddenCoins(const engine::Node& flight) {
     return {shown, hidden};
 }
 
+// Runs frame by frame until the flight is gone: the count's last text and for how many frames it showed.
+struct LastCount {
+    std::string text;
+    int frames = 0;
+};
+LastCount RunToTheEnd(DriverRun& run, CoinAniControll& flight) {
+    engine::NodeRef node = flight.GetNode().Ref();
+    const engine::Text* label = flight.MoneyLabel();
+    LastCount last;
+    for (int frame = 0; frame < 600; ++frame) {
+        run.Run("frames 1\n");
+        if (!node.Get()) break;
+        if (label->text == last.text) {
+            ++last.frames;
+        } else {
+            last = {label->text, 1};
+        }
+    }
+    EXPECT_FALSE(node.Get()) << "the flight goes by itself";
+    return last;
+}
+
 }  // namespace
 
 TEST(CoinFlight, NineCoinsFlyAndTheSavingsElevenOnlyWhenTheDialogShowedSavings) {
@@ -72,12 +94,9 @@ TEST(CoinFlight, TheCountEndsOnTheHostsEndTextInTheLanguagesFormat) {
         GetLanguage::nfi = engine::NumberFormat::ForCulture(c.culture);
         CoinAniControll* flight = Fly(run, 90, 100, c.endText);
         ASSERT_TRUE(flight);
-        std::string last;
-        flight->action = [&] { last = flight->MoneyLabel()->text; };
         run.Run("frames 1\n");
         EXPECT_EQ(flight->MoneyLabel()->text, "90") << "whole coins, no currency symbol: coins are not cash";
-        run.Run("wait 2\n");
-        EXPECT_EQ(last, c.shown) << "an empty end text keeps the last counted value";
+        EXPECT_EQ(RunToTheEnd(run, *flight).text, c.shown) << "an empty end text keeps the last counted value";
     }
 }
 
@@ -122,12 +141,41 @@ TEST(CoinFlight, ItEndsAndGoes0_7SecondsAfterTheLastCoinLeft) {
     EXPECT_TRUE(flight->doing) << "counting since the first coin landed";
     EXPECT_FALSE(cashObject.ActiveSelf());
     run.Run("wait 0.06\n");
-    EXPECT_FALSE(node.Get()) << "gone 0.7 s after it";
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(ended, 1) << "done 0.7 s after it";
     EXPECT_EQ(parts.goldTxt->text, "1100");
     EXPECT_EQ(parts.goldTxt2->text, "$ 1.1");
     EXPECT_TRUE(cashObject.ActiveSelf());
+    ASSERT_TRUE(node.Get()) << "its count, begun when the first coin landed at 0.71 s, runs on for 1 s";
+    EXPECT_EQ(ShownAndHiddenCoins(*node.Get()), (std::pair{0, 11})) << "no coin is left flying";
+    run.Run("wait 0.55\n");
+    ASSERT_TRUE(node.Get());
+    EXPECT_EQ(flight->MoneyLabel()->text, "1100") << "the whole amount, shown half a second";
+    run.Run("wait 0.5\n");
+    EXPECT_FALSE(node.Get()) << "then the flight goes";
+    EXPECT_EQ(ended, 1);
     board.UseHudParts(found);
+}
+
+// The count the player watches reaches the credited amount and stays on it,
+// whatever the host's end text; no frame shows a balance short of it at the end.
+TEST(CoinFlight, TheCountShowsTheWholeAmountBeforeTheFlightGoes) {
+    struct Case {
+        const char* endText;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"", "27"}, Case{"27", "27"}}) {
+        SCOPED_TRACE(std::string("end text '") + c.endText + "'");
+        DriverRun run(1, "script");
+        run.Run("wait 1\n");
+        CoinAniControll* flight = Fly(run, 0, 27, c.endText);
+        ASSERT_TRUE(flight);
+        int ended = 0;
+        flight->action = [&] { ++ended; };
+        const LastCount last = RunToTheEnd(run, *flight);
+        EXPECT_EQ(last.text, c.shown);
+        EXPECT_GE(last.frames, 30) << "on the screen for half a second";
+        EXPECT_EQ(ended, 1);
+    }
 }
 
 TEST(CoinFlight, TheHostsLevelRewardFliesFromTheOldTotalToTheNew) {

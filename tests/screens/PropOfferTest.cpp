@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 
 #include "../app/DriverFixture.h"
 #include "../TestAssets.h"
@@ -310,14 +311,58 @@ TEST(GrantFlight, EveryGrantAddsOneEvenWhenAnotherFollowsOrTheBoardGoesMidFlight
             run.Run("setpref DeleteStar int 0\nwait 1\n");
             AcceptDaoJuReward::Instance->MoveDaoJu(PropType::Hammer);
             run.Run("wait 0.3\n");
-            EXPECT_EQ(T::deleteStar, 0) << "still on its way";
+            EXPECT_EQ(T::deleteStar, 1) << "stored as it is granted";
+            EXPECT_EQ(Count(run, Hammer()), "0") << "the button shows it when it arrives";
             if (c.secondGrant) {
                 AcceptDaoJuReward::Instance->MoveDaoJu(PropType::Hammer);
-                EXPECT_EQ(T::deleteStar, 1) << "the first lands at once";
+                EXPECT_EQ(T::deleteStar, 2);
+                EXPECT_EQ(Count(run, Hammer()), "1") << "the first lands at once";
             }
             run.Run(c.after);
         }
         EXPECT_EQ(engine::PrefStore::Open(data.Path() / "prefs.db")->GetInt("DeleteStar"), c.stored);
+    }
+}
+
+TEST(GrantFlight, AKillDuringTheFlightKeepsThePropTheVideoEarned) {
+    // The offer's video is watched: its result grants the hammer, whose icon then flies for 1 s.
+    auto watched = [](DriverRun& run) {
+        run.Run("answer isRewardAdReady true\nsetpref HaveReceiveIbu int 1\nsetpref DeleteStar int 0\nwait 1\n");
+        Open(run, Hammer());
+        run.Run("click " + DialogPath(Hammer()) + "/Panel/ReceiveBtn\nframes 1\nhost AndroidCallBack OnReward [\"-2,0\",\"\"]\n");
+    };
+    const std::string icon = std::string(kBoard) + "/GrantFlight/Icon";
+    int started = 0, landed = 0;  // frames after the result
+    {
+        DriverRun reference(1, "script");
+        watched(reference);
+        for (int frame = 1; frame < 300 && !landed; ++frame) {
+            reference.Run("frames 1\n");
+            const bool flying = Shown(reference, icon);
+            if (flying && !started) started = frame;
+            if (started && !flying) landed = frame;
+            if (flying) {
+                EXPECT_EQ(Count(reference, Hammer()), "0") << "shown when it arrives";
+            }
+        }
+    }
+    ASSERT_GT(started, 0);
+    ASSERT_GT(landed, started + 50) << "a flight of about 1 s";
+    for (int frames : {started, started + 1, (started + landed) / 2, landed - 1}) {
+        SCOPED_TRACE(std::to_string(frames) + " frames after the result");
+        TempDir data;
+        EXPECT_EXIT(
+            {
+                DriverRun run(1, [&](Options& o) {
+                    o.host = "script";
+                    o.dataDir = data.Path().string();
+                });
+                watched(run);
+                run.Run("frames " + std::to_string(frames) + "\n");
+                std::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(engine::PrefStore::Open(data.Path() / "prefs.db")->GetInt("DeleteStar"), 1);
     }
 }
 

@@ -166,7 +166,8 @@ TEST(RewardPanel, ASecondOkDuringTheCoinFlightDoesNothing) {
     EXPECT_TRUE(Panel()->isClick);
     run.Run("wait 1.5\n");
     EXPECT_FALSE(Panel()->isClick);
-    EXPECT_EQ(run.One("visible\n")["visible"], json::array()) << "the dialog closes when the coins have landed";
+    EXPECT_FALSE(Panel()->IsOpen()) << "the dialog closes when the coins have landed";
+    EXPECT_EQ(run.One("wait 0.5\nvisible\n")["visible"], json::array()) << "and the count once it showed the whole amount";
     EXPECT_EQ(AndroidCallBack::a + AndroidCallBack::b + AndroidCallBack::c, 0.0) << "the claim is over";
 }
 
