@@ -119,6 +119,51 @@ TEST(Scene, SubtreesWithoutUpdatesAreSkippedUntilSomethingThatUpdatesArrives) {
     EXPECT_EQ(journal, (std::vector<std::string>{"L.Update", "G.Update", "M.Update"}));
 }
 
+// Hidden parts are left out of the frame walk (a board piece's hidden marks,
+// closed dialogs), and what updates in them updates again once they show:
+// hidden at any depth under parts that do not update, or hidden with them.
+TEST(Scene, WhatUpdatesInAHiddenPartUpdatesAgainWhenItShows) {
+    std::vector<std::string> journal;
+    Scene scene;
+    Node& piece = scene.Root().CreateChild("Piece");
+    piece.AddComponent<Plain>();
+    Node& mark = piece.CreateChild("Mark");
+    mark.CreateChild("Inner").AddComponent<Recorder>(journal, "M");
+    Node& dialog = scene.Root().CreateChild("Dialog");
+    dialog.AddComponent<Plain>();
+    dialog.CreateChild("Panel").AddComponent<Recorder>(journal, "D");
+    scene.Tick(kFrame);
+    mark.SetActive(false);
+    dialog.SetActive(false);
+    scene.Tick(kFrame);
+    scene.Tick(kFrame);
+    journal.clear();
+    scene.Tick(kFrame);
+    EXPECT_TRUE(journal.empty());
+
+    mark.SetActive(true);
+    scene.Tick(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"M.OnEnable", "M.Update"}));
+    journal.clear();
+    dialog.SetActive(true);
+    scene.Tick(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"D.OnEnable", "M.Update", "D.Update"}));
+
+    // Hidden before it ever updated, under a part the walk leaves out.
+    Node& quiet = scene.Root().CreateChild("Quiet");
+    quiet.AddComponent<Plain>();
+    Node& late = quiet.CreateChild("Late");
+    late.SetActive(false);
+    late.AddComponent<Recorder>(journal, "L");
+    scene.Tick(kFrame);
+    scene.Tick(kFrame);
+    journal.clear();
+    late.SetActive(true);
+    scene.Tick(kFrame);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"L.Awake", "L.OnEnable", "L.Start", "M.Update", "D.Update", "L.Update"}));
+}
+
 TEST(Scene, InactiveNodeAwakesOnlyWhenFirstActivated) {
     std::vector<std::string> journal;  // outlives the scene, whose teardown still records
     Scene scene;
