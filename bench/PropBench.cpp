@@ -67,7 +67,8 @@ struct PropGame : BoardGame {
         if (!restart && allShown) return;
         state.PauseTiming();
         if (restart) Restart();
-        while (flights && flights->Shown() < CoinFlights::kCoins) {
+        // Bounded: a flight that could not be made (logged) shows none.
+        for (int frame = 0; frame < kCycle && flights && flights->Shown() < CoinFlights::kCoins; ++frame) {
             Frames(1);
             ++steps;
         }
@@ -102,12 +103,13 @@ BENCHMARK(BM_FrameUpdateWithEveryPropEffectAnd100Coins)->Unit(benchmark::kMicros
 
 // Per frame: the coins shown, the pictures drawn and the pixels blended (millions).
 struct Drawn {
-    explicit Drawn(const engine::SdlRenderer& renderer) : renderer_(renderer), from_(renderer.Stats()) {}
-    void Frame(const PropGame& run) { coins_ += run.CoinsShown(); }
+    Drawn(const engine::SdlRenderer& renderer, const PropGame& run)
+        : renderer_(renderer), run_(run), from_(renderer.Stats()) {}
+    void Frame() { coins_ += run_.CoinsShown(); }
     void Report(benchmark::State& state) const {
         const engine::RenderStats now = renderer_.Stats();
         auto perFrame = [&state](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
-        if (coins_ > 0) state.counters["coins"] = perFrame(static_cast<double>(coins_));
+        if (run_.flights) state.counters["coins"] = perFrame(static_cast<double>(coins_));
         state.counters["pictures"] = perFrame(static_cast<double>(now.picturesDrawn - from_.picturesDrawn));
         state.counters["blended_Mpx"] = perFrame(static_cast<double>(now.blendedPixels - from_.blendedPixels) / 1e6);
         // Pictures made while the frames ran: an animation should reuse a few.
@@ -116,6 +118,7 @@ struct Drawn {
 
 private:
     const engine::SdlRenderer& renderer_;
+    const PropGame& run_;
     engine::RenderStats from_;
     long coins_ = 0;
 };
@@ -133,12 +136,12 @@ void RenderFrames(benchmark::State& state, bool props, bool coins = false) {
         run.game->Draw(list);
         renderer->Render(list);
     }
-    Drawn drawn(*renderer);
+    Drawn drawn(*renderer, run);
     for (auto _ : state) {
         if (props) run.Step(state);
         state.PauseTiming();
         run.Frames(1);
-        drawn.Frame(run);
+        drawn.Frame();
         state.ResumeTiming();
         run.game->Draw(list);
         renderer->Render(list);
