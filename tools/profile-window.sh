@@ -4,7 +4,8 @@
 # resident memory at the start, after a minute of play, at its peak, at the end of a session of autoplay
 # (at least a minute, played on until the board has no dialog on top) and half a minute after it; then, in
 # a second start resumed at level 10, the game-over dialog of a lost level (with a build whose frame report
-# names its dialogs). The game's logs are kept as /tmp/profile-window-N*.log.
+# names its dialogs); and in a third, a bomb on the full first board and then a claimed reward's coin flight,
+# whose frames should all be presented and none late. The game's logs are kept as /tmp/profile-window-N*.log.
 #
 #   tools/profile-window.sh [--session SECONDS] [--locale LOCALE] [--renderer auto|gl|software] [BINARY ...]
 #
@@ -22,7 +23,7 @@ while [ $# -gt 0 ]; do
     --session) session="$2"; shift 2 ;;
     --locale) locale="$2"; shift 2 ;;
     --renderer) renderer="$2"; shift 2 ;;
-    -h|--help) sed -n 2,12p "$0"; exit 0 ;;
+    -h|--help) sed -n 2,13p "$0"; exit 0 ;;
     *) binaries+=("$1"); shift ;;
   esac
 done
@@ -180,6 +181,34 @@ game_over() {
   quit_game
 }
 
+# The heaviest frames a player meets: a bomb on the full first board (its pops and bursts), then, once a
+# level is passed, the reward claimed and its coins flying. Each is sampled for two seconds from the tap.
+bomb_and_coins() {
+  local bin=$1 data="$work/bomb-$2" mark
+  printf '%s\n' 'setpref ZdStar int 3' 'setpref ZDStarTip int 1' |
+    SDL_VIDEODRIVER=offscreen "$bin" --headless --data "$data" >/dev/null 2>&1
+  launch "$bin" "$data"
+  for _ in $(seq 300); do grep -q 'board taking taps' "$work/log" 2>/dev/null && break; sleep 0.1; done
+  find_window "$bin"
+  # The board's entrance is over.
+  sleep 2
+  mark=$(($(wc -l <"$work/log") + 1))
+  tap 409 1622
+  result[$2,bomb]="$(cpu 2) % ($(frames_since "$mark"))"
+  autoplay 180 RewardPanel
+  if [ "$(top_dialog)" != RewardPanel ]; then
+    result[$2,coins]="(no reward reached)"
+  else
+    # Its pop is over.
+    sleep 2
+    mark=$(($(wc -l <"$work/log") + 1))
+    tap 755 1115
+    result[$2,coins]="$(cpu 2) % ($(frames_since "$mark"))"
+  fi
+  cp "$work/log" "/tmp/profile-window-$2-bomb.log"
+  quit_game
+}
+
 profile() {
   local bin=$1 data="$work/data-$2" mark
   launch "$bin" "$data"
@@ -235,6 +264,7 @@ profile() {
   cp "$work/log" "/tmp/profile-window-$2.log"
   quit_game
   game_over "$bin" "$2"
+  bomb_and_coins "$bin" "$2"
 }
 
 for bin in "${binaries[@]}"; do [ -x "$bin" ] || { echo "no program $bin" >&2; exit 1; }; done
@@ -251,6 +281,8 @@ for i in "${!binaries[@]}"; do
   echo "  moves (a tap every 0.15 s):      ${result[$i,moves]}"
   echo "  left alone after the autoplay:   ${result[$i,after]} (screen: /tmp/profile-window-$i.png, log: /tmp/profile-window-$i.log)"
   echo "  game-over dialog, light turning: ${result[$i,over]} (screen: /tmp/profile-window-$i-over.png)"
+  echo "  a bomb on the full board:        ${result[$i,bomb]}"
+  echo "  a claimed reward's coin flight:  ${result[$i,coins]} (log: /tmp/profile-window-$i-bomb.log)"
   echo "  memory: $(mb "${result[$i,start]}") at the board, $(mb "${result[$i,warm]}") after a minute of play," \
        "peak $(mb "${result[$i,peak]}"), final $(mb "${result[$i,final]}")" \
        "(${result[$i,ended]:-no dialog} on top)"

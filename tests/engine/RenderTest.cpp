@@ -601,3 +601,35 @@ TEST_F(RenderTest, WhatAnOpaquePanelCoversIsLeftUndrawnAndTheFrameIsTheSame) {
 }
 
 }  // namespace
+
+// What a frame drew, as the benchmarks print it: pictures (not plain fills),
+// and the pixels of what was blended, cut to the canvas.
+TEST_F(RenderTest, StatsCountThePicturesDrawnAndThePixelsBlended) {
+    struct Case {
+        const char* what;
+        SpriteDraw draw;
+        std::size_t pictures;
+        std::size_t blended;
+    };
+    const Case cases[] = {
+        {"an opaque picture is copied", Box({540, 960}, {100, 100}, kWhite, "Image/test/quads"), 1, 0},
+        {"a faded opaque picture", Box({540, 960}, {100, 100}, {255, 255, 255, 128}, "Image/test/quads"), 1, 10000},
+        {"a picture with alpha", Box({540, 960}, {100, 80}, kWhite, "Image/test/soft"), 1, 8000},
+        {"half off the canvas", Box({0, 960}, {100, 100}, kWhite, "Image/test/soft"), 1, 5000},
+        {"a dim over the canvas", Box({540, 960}, {1080, 1920}, {0, 0, 0, 128}), 0, 1080 * 1920},
+        {"an opaque fill", Box({540, 960}, {1080, 1920}, kRed), 0, 0},
+    };
+    for (const Case& c : cases) {
+        const engine::RenderStats before = renderer_->Stats();
+        renderer_->Render(ListOf({c.draw}));
+        const engine::RenderStats after = renderer_->Stats();
+        EXPECT_EQ(after.picturesDrawn - before.picturesDrawn, c.pictures) << c.what;
+        EXPECT_EQ(after.blendedPixels - before.blendedPixels, c.blended) << c.what;
+    }
+    // A turned picture's box is the one around it.
+    const engine::RenderStats before = renderer_->Stats();
+    SpriteDraw turned = Box({540, 960}, {100, 100}, kWhite, "Image/test/soft");
+    turned.box.angle = 90.0f;
+    renderer_->Render(ListOf({turned}));
+    EXPECT_EQ(renderer_->Stats().blendedPixels - before.blendedPixels, 10000u);
+}

@@ -63,6 +63,13 @@ namespace {
 // A component without an Update of its own, as pictures and texts are.
 class Plain : public Component {};
 
+// A child of `parent` with nothing of its own to update.
+Node& PlainChild(Node& parent, std::string name) {
+    Node& child = parent.CreateChild(std::move(name));
+    child.AddComponent<Plain>();
+    return child;
+}
+
 // Adds an updating component to a node of another subtree during its own Update, once.
 class Grafter : public Component {
 public:
@@ -88,10 +95,8 @@ private:
 TEST(Scene, SubtreesWithoutUpdatesAreSkippedUntilSomethingThatUpdatesArrives) {
     std::vector<std::string> journal;
     Scene scene;
-    Node& still = scene.Root().CreateChild("Still");
-    still.AddComponent<Plain>();
-    Node& deep = still.CreateChild("Deep");
-    deep.AddComponent<Plain>();
+    Node& still = PlainChild(scene.Root(), "Still");
+    Node& deep = PlainChild(still, "Deep");
     scene.Tick(kFrame);
     scene.Tick(kFrame);
 
@@ -99,8 +104,7 @@ TEST(Scene, SubtreesWithoutUpdatesAreSkippedUntilSomethingThatUpdatesArrives) {
     scene.Tick(kFrame);
     EXPECT_EQ(journal, (std::vector<std::string>{"L.Awake", "L.OnEnable", "L.Start", "L.Update"}));
 
-    Node& lonely = scene.Root().CreateChild("Lonely");
-    lonely.AddComponent<Plain>();
+    Node& lonely = PlainChild(scene.Root(), "Lonely");
     scene.Tick(kFrame);
     scene.Root().CreateChild("Later").AddComponent<Grafter>(lonely, journal);
     journal.clear();
@@ -117,6 +121,48 @@ TEST(Scene, SubtreesWithoutUpdatesAreSkippedUntilSomethingThatUpdatesArrives) {
     journal.clear();
     scene.Tick(kFrame);
     EXPECT_EQ(journal, (std::vector<std::string>{"L.Update", "G.Update", "M.Update"}));
+}
+
+// Hidden parts are left out of the frame walk (a board piece's hidden marks,
+// closed dialogs), and what updates in them updates again once they show:
+// hidden at any depth under parts that do not update, or hidden with them.
+TEST(Scene, WhatUpdatesInAHiddenPartUpdatesAgainWhenItShows) {
+    std::vector<std::string> journal;
+    Scene scene;
+    Node& piece = PlainChild(scene.Root(), "Piece");
+    Node& mark = piece.CreateChild("Mark");
+    mark.CreateChild("Inner").AddComponent<Recorder>(journal, "M");
+    Node& dialog = PlainChild(scene.Root(), "Dialog");
+    dialog.CreateChild("Panel").AddComponent<Recorder>(journal, "D");
+    scene.Tick(kFrame);
+    mark.SetActive(false);
+    dialog.SetActive(false);
+    scene.Tick(kFrame);
+    scene.Tick(kFrame);
+    journal.clear();
+    scene.Tick(kFrame);
+    EXPECT_TRUE(journal.empty());
+
+    mark.SetActive(true);
+    scene.Tick(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"M.OnEnable", "M.Update"}));
+    journal.clear();
+    dialog.SetActive(true);
+    scene.Tick(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"D.OnEnable", "M.Update", "D.Update"}));
+
+    // Hidden before it ever updated, under a part the walk leaves out.
+    Node& quiet = PlainChild(scene.Root(), "Quiet");
+    Node& late = quiet.CreateChild("Late");
+    late.SetActive(false);
+    late.AddComponent<Recorder>(journal, "L");
+    scene.Tick(kFrame);
+    scene.Tick(kFrame);
+    journal.clear();
+    late.SetActive(true);
+    scene.Tick(kFrame);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"L.Awake", "L.OnEnable", "L.Start", "M.Update", "D.Update", "L.Update"}));
 }
 
 TEST(Scene, InactiveNodeAwakesOnlyWhenFirstActivated) {

@@ -105,6 +105,8 @@ struct SdlRenderer::Impl {
     // Where a command may paint; a turned picture, once drawn, within the circle its visible pixels reach.
     CanvasRect ReachOf(const DrawCommand& command);
     void DrawSprite(const SpriteDraw& sprite);
+    // Counts a drawn sprite for the stats: its box of `size` about `centre`, turned, clipped.
+    void Count(const SpriteDraw& sprite, const SpriteTexture* texture, Vec2 centre, Vec2 size);
     void DrawRect(const SpriteDraw& sprite, const UvRect& uv, const SpriteTexture* texture, Vec2 centre, Vec2 size);
     void DrawGeometry(const SpriteDraw& sprite, const FillShape& shape, const SpriteTexture* texture, Vec2 centre,
                       Vec2 size);
@@ -138,6 +140,9 @@ struct SdlRenderer::Impl {
     // on screen half drawn in motion and half at rest where an area's edge cuts it.
     std::vector<CanvasRect> moving;
     std::vector<CanvasRect> movedOnScreen;
+    std::size_t picturesDrawn = 0;
+    std::size_t blendedPixels = 0;
+    SDL_Rect drawClip{};  // where the commands being drawn are clipped to
     bool drawn = false;                  // window: a frame drawn and not presented yet
     std::vector<SDL_Rect> drawnClips;    // window, software: where it was drawn; empty: everywhere
     std::string description;
@@ -367,6 +372,7 @@ void SdlRenderer::Impl::DrawRange(const DrawList& list, std::size_t first, std::
                                   bool fill) {
     SDL_Renderer* r = renderer.get();
     SDL_RenderSetClipRect(r, &clip);
+    drawClip = clip;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     if (fill) {
         SDL_SetRenderDrawColor(r, list.clear.r, list.clear.g, list.clear.b, 255);
@@ -405,6 +411,7 @@ void SdlRenderer::Impl::DrawSprite(const SpriteDraw& sprite) {
         SDL_BlendMode blend = texture->opaque && sprite.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         SDL_SetTextureBlendMode(texture->texture, blend);
     }
+    Count(sprite, texture, centre, size);
     // SDL's software renderer turns a picture by making a smoothed turned copy of it first, every draw.
     bool turned = sprite.box.angle != 0.0f && (!texture || software);
     if (turned && texture && !shape.radial && shape.rect == UvRect{} && DrawTurned(sprite, *texture, centre, size)) {
@@ -415,6 +422,18 @@ void SdlRenderer::Impl::DrawSprite(const SpriteDraw& sprite) {
     } else {
         DrawRect(sprite, shape.rect, texture, centre, size);
     }
+}
+
+void SdlRenderer::Impl::Count(const SpriteDraw& sprite, const SpriteTexture* texture, Vec2 centre, Vec2 size) {
+    if (texture) ++picturesDrawn;
+    if (sprite.color.a == 255 && (!texture || texture->opaque)) return;
+    float rad = sprite.box.angle * 0.017453292f;
+    float c = std::abs(std::cos(rad));
+    float s = std::abs(std::sin(rad));
+    Vec2 half{(size.x * c + size.y * s) * 0.5f, (size.x * s + size.y * c) * 0.5f};
+    SDL_Rect box{Round(centre.x - half.x), Round(centre.y - half.y), Round(2.0f * half.x), Round(2.0f * half.y)};
+    SDL_Rect within{};
+    if (SDL_IntersectRect(&box, &drawClip, &within)) blendedPixels += static_cast<std::size_t>(within.w) * within.h;
 }
 
 void SdlRenderer::Impl::DrawRect(const SpriteDraw& sprite, const UvRect& uv, const SpriteTexture* texture,
@@ -596,7 +615,8 @@ const std::string& SdlRenderer::Description() const { return impl_->description;
 RenderStats SdlRenderer::Stats() const {
     return {impl_->sprites.Count(), impl_->sprites.Bytes(), impl_->sprites.Rasterisations(),
             impl_->text.Count(),    impl_->text.Bytes(),    impl_->text.Fonts(),
-            impl_->text.FontFileBytes(), impl_->presented, impl_->stillFrames, impl_->lastAreas, impl_->lastDrawnShare};
+            impl_->text.FontFileBytes(), impl_->presented, impl_->stillFrames, impl_->lastAreas, impl_->lastDrawnShare,
+            impl_->picturesDrawn, impl_->blendedPixels};
 }
 
 }  // namespace engine

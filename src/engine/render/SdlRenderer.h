@@ -46,6 +46,8 @@ struct RenderStats {
     std::size_t stillFrames = 0;    // window: the frames in a row that repeated the one before
     std::size_t lastAreas = 0;      // window: the parts the last presented frame was drawn in; 0: drawn whole
     float lastDrawnShare = 0.0f;    // window: the share of the canvas the last presented frame drew again
+    std::size_t picturesDrawn = 0;  // sprite pictures drawn so far (texts not counted)
+    std::size_t blendedPixels = 0;  // target pixels within the boxes of blended pictures and fills, clipped
 };
 
 // A moment in the use of the renderer's caches (see ReleaseUnusedSince).

@@ -125,6 +125,8 @@ void Node::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    // The frame walk left the parent unmarked while this was hidden.
+    if (active && mayUpdate_ && parent_) parent_->MarkMayUpdate();
     if (!scene_ || !parentActive || destroying_) return;
     if (active) {
         scene_->ActivateTree(*this);

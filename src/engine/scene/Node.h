@@ -154,7 +154,8 @@ private:
     bool destroying_ = false;
     bool destroyRequested_ = false;
     // Whether a component at or below this node may have an Update of its own; false only once the
-    // scene's frame walk found none, so a frame skips the many subtrees of pictures and texts.
+    // scene's frame walk found none, so a frame skips the many subtrees of pictures and texts. A hidden
+    // node's mark is its own: it does not keep its parent's, so hidden parts are not walked either.
     bool mayUpdate_ = true;
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;

@@ -54,7 +54,8 @@ void Scene::RunStarts() {
 }
 
 bool Scene::UpdateTree(Node& node, float dt) {
-    if (!node.activeSelf_ || node.destroying_) return node.mayUpdate_;
+    // A hidden subtree keeps its own mark and tells its parent nothing: showing it marks the parent again.
+    if (!node.activeSelf_ || node.destroying_) return false;
     if (!node.mayUpdate_) return false;
     bool updates = false;
     for (std::size_t i = 0; i < node.components_.size(); ++i) {
