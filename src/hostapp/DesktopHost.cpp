@@ -65,7 +65,7 @@ DesktopHost::DesktopHost(Settings settings)
     : settings_(std::move(settings)),
       rng_(settings_.seed),
       account_(InData(settings_.dataDir, kAccountFile), settings_.rate, settings_.numberOfDigits, rng_),
-      withdrawals_(account_.Store(), settings_.now ? settings_.now : std::function<std::string()>(LocalTimeNow)),
+      withdrawals_(account_.Store(), [this] { return Now(); }),
       reports_(InData(settings_.dataDir, kReportsFile)),
       videos_(settings_.fillRate, rng_),
       interstitials_(settings_.fillRate, rng_),
@@ -120,6 +120,13 @@ void DesktopHost::Announce() {
 void DesktopHost::SendBalance() {
     Answer(ReceiverState::kObjectName, "UpdateBalance", {overlay_.BalanceText(account_.Cash(), MoneyUnit())});
     Answer(ReceiverState::kObjectName, "FreshMoneyTxt", {""});
+}
+
+std::string DesktopHost::Now() const {
+    if (settings_.now) return settings_.now();
+    // The game's clock, as the game itself reads the time: headless, the virtual clock from --local-time.
+    if (const HostStage* stage = Stage()) return LocalTimeText(stage->GetScene().GetClock().LocalTime());
+    return LocalTimeNow();
 }
 
 HostStage* DesktopHost::Stage() const {
