@@ -104,7 +104,7 @@ void BM_WholeLevelToItsEnd(benchmark::State& state) {
             if (!best) break;
             run->Board().OnClickStar(*best);
             ++moves;
-            while (!run->Board().isCanClick && !run->Board().isGameOver) run->Frames(1);
+            while (!run->Board().isCanClick() && !run->Board().isGameOver) run->Frames(1);
         }
         run->Frames(60 * 6);  // blink, clearing, bonus and decision
         state.counters["moves"] = moves;

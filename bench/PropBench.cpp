@@ -28,12 +28,7 @@ void StartEveryProp(BoardGame& run) {
     StarGameMainView& board = run.Board();
     run.Fill("01");
     T::exchangeStar = T::zdstar = T::deleteStar = T::changeColor = 1000;
-    auto open = [&board] {
-        board.isCanClick = true;
-        board.isFinishXiaLuo = true;
-        board.iscanOnclickDJ = true;
-        board.isNowExchangeStar.Release();
-    };
+    auto open = [&board] { board.OpenEveryProp(); };
     open();
     board.ExchangeStar();
     open();

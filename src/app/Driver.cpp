@@ -334,7 +334,7 @@ Driver::Answer Driver::State(const Args&) {
         state["score"] = board->m_context->score;
         state["target"] = static_cast<int>(board->curLevelFinishScore);
         state["grid"] = board->GridRows();
-        state["taps"] = board->isCanClick;
+        state["taps"] = board->isCanClick();
         state["over"] = board->isGameOver;
         json hint = json::array();
         for (const Star* p : board->tipList) hint.push_back({p->m_x, p->m_y});

@@ -493,7 +493,7 @@ void StarGameMainView::SlideBoardIn() {
 engine::Task StarGameMainView::XiaLuo() {
     co_await engine::WaitSeconds(0.01);
     if (allStar) engine::DoAnchorPos(*allStar, allStarRest, 0.25);
-    isCanClick = true;
+    tapLock_.Release();
     isFinishXiaLuo = true;
 }
 

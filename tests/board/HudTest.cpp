@@ -295,7 +295,7 @@ TEST(Hud, OpeningADialogThatIsNotInTheGameYetIsLoggedAndNothingBreaks) {
         EXPECT_FALSE(log.seen.empty()) << "a clear line names " << name;
         run.Frames(1);
     }
-    EXPECT_TRUE(run.Board().isCanClick) << "the board goes on";
+    EXPECT_TRUE(run.Board().isCanClick()) << "the board goes on";
 }
 
 TEST(Hud, TheCoinPoolReportsAndShowsTheYesterdayPanelOnlyWhenTheSceneHasOne) {
