@@ -73,6 +73,10 @@ void Dialog::ShowFloatingTip(const std::string& message) {
     GetScene().Destroy(*copy, 3.0);
 }
 
+void Dialog::SetShownPart(std::string_view path, bool shown) {
+    if (engine::Node* node = Part(path)) node->SetActive(shown);
+}
+
 engine::Node* Dialog::Part(std::string_view path) {
     if (auto it = parts_.find(path); it != parts_.end()) {
         if (engine::Node* cached = it->second.Get()) return cached;
