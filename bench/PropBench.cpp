@@ -35,7 +35,7 @@ void StartEveryProp(BoardGame& run) {
     board.ZDStarBtnVoid();
     open();
     board.DeleteStarBtn();
-    if (auto* aimed = board.chuiziDaoJu.Get()) {
+    if (auto* aimed = board.HammerAim().Get()) {
         Star& piece = *aimed->GetComponent<Star>();
         board.OnClickChuiZi(piece);
     }

@@ -111,18 +111,26 @@ public:
     static constexpr float kOffScreenX = -1200.0f;  // the board holder's place before it slides in
 
     // What the driver, the tests and the benchmarks read of the board, and set up.
-    Grid<Star> starsArr{};
-    StarGameMainContext* m_context = nullptr;
-    float curLevelFinishScore = 0.0f;
+    // The pieces by [row][column].
+    const Grid<Star>& Pieces() const { return starsArr; }
+    // The pieces the idle hint shows.
+    const std::vector<Star*>& HintedPieces() const { return tipList; }
+    StarGameMainContext* Context() const { return m_context; }
+    float TargetScore() const { return curLevelFinishScore; }
     // Taps on pieces are accepted: no move, prop removal or level build holds the tap lock.
     bool isCanClick() const { return !tapLock_.Held(); }
-    bool isGameOver = false;
-    int emptyLine = 0;
-    float ischeck = 0.0f;  // seconds without a move, towards the idle hint
-    std::vector<Star*> tipList;
-    std::vector<engine::NodeRef> starList;
+    bool GameIsOver() const { return isGameOver; }
+    int EmptyLine() const { return emptyLine; }
+    // One entry per piece on the board.
+    const std::vector<engine::NodeRef>& PieceList() const { return starList; }
     // The account's gold as the host's login gave it.
     int LoginGold() const { return player_Gold; }
+    // Test aids: the level's target score; the idle hint's count starts again, as after a move.
+    void SetTargetScore(float target) { curLevelFinishScore = target; }
+    void RestartIdleCount() { ischeck = 0.0f; }
+    // Test aids: the idle hint on these pieces; the cell forgets its piece, as a removal does before the fall.
+    void HintPieces(std::vector<Star*> pieces);
+    void ForgetPiece(int column, int row);
 
     // The HUD's parts as found from the layout; a test without the layout gives its own.
     const BoardHud::Parts& HudParts() const { return hud_.Shown(); }
@@ -246,10 +254,10 @@ public:
     // The chooser's piece of `colour` while it is offered, else null.
     const engine::Node* ChooserPiece(int colour) const;
 
-    // Prop modes and work lists.
-    bool chuizi = false;       // hammer mode
-    bool isChange = false;     // colour-change mode
-    engine::NodeRef chuiziDaoJu;  // the piece the hammer aims at
+    // Prop modes: the hammer's, the colour change's, and the piece the hammer aims at.
+    bool HammerMode() const { return chuizi; }
+    bool ColourChangeMode() const { return isChange; }
+    const engine::NodeRef& HammerAim() const { return chuiziDaoJu; }
 
     // Prop stock: every grant adds one through these, each shows and saves the new count.
     void AddPropNum(PropType type) override;
@@ -376,6 +384,18 @@ private:
     Setup setup_;
     int blockWidth = 102;
 
+    Grid<Star> starsArr{};
+    StarGameMainContext* m_context = nullptr;
+    float curLevelFinishScore = 0.0f;
+    bool isGameOver = false;
+    int emptyLine = 0;
+    float ischeck = 0.0f;             // seconds without a move, towards the idle hint
+    std::vector<engine::NodeRef> starList;
+    std::vector<Star*> tipList;       // the hinted pieces
+    // Prop modes.
+    bool chuizi = false;              // hammer mode
+    bool isChange = false;            // colour-change mode
+    engine::NodeRef chuiziDaoJu;      // the piece the hammer aims at
     // Taken by a tapped move and by the hammer's and the bomb's removals until their settle step ends,
     // and from the board's making until it slides in; a level end keeps it.
     engine::PressLock tapLock_;
