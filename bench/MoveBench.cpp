@@ -57,7 +57,7 @@ void WholeMoveOfAPair(benchmark::State& state, BoardGame::Mode mode) {
         run.Board().ReplacePieces(rows, true);
         run.Frames(1);
         state.ResumeTiming();
-        run.Board().OnClickStar(*run.Board().starsArr[9][0]);
+        run.Board().OnClickStar(*run.Board().Pieces()[9][0]);
         run.Frames(settleFrames);
     }
     state.counters["frames"] = settleFrames;
@@ -74,7 +74,7 @@ void IdleFramesOfAMove(benchmark::State& state, BoardGame::Mode mode) {
     run.Board().ReplacePieces(MoveBoard());
     for (auto _ : state) {
         state.PauseTiming();  // as the move does, so that the timer's own cost cancels out
-        run.Board().ischeck = 0.0f;
+        run.Board().RestartIdleCount();
         state.ResumeTiming();
         run.Frames(36);
     }
@@ -91,10 +91,10 @@ void BM_WholeLevelToItsEnd(benchmark::State& state) {
         auto run = std::make_unique<BoardGame>();
         state.ResumeTiming();
         int moves = 0;
-        while (!run->Board().isGameOver && moves < 100) {
+        while (!run->Board().GameIsOver() && moves < 100) {
             Star* best = nullptr;
             std::size_t size = 1;
-            for (auto& row : run->Board().starsArr) {
+            for (auto& row : run->Board().Pieces()) {
                 for (Star* p : row) {
                     if (!p) continue;
                     std::size_t n = run->Board().GroupAt(p->m_x, p->m_y).size();
@@ -104,7 +104,7 @@ void BM_WholeLevelToItsEnd(benchmark::State& state) {
             if (!best) break;
             run->Board().OnClickStar(*best);
             ++moves;
-            while (!run->Board().isCanClick && !run->Board().isGameOver) run->Frames(1);
+            while (!run->Board().isCanClick() && !run->Board().GameIsOver()) run->Frames(1);
         }
         run->Frames(60 * 6);  // blink, clearing, bonus and decision
         state.counters["moves"] = moves;

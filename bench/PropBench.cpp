@@ -31,19 +31,14 @@ void StartEveryProp(BoardGame& run) {
     StarGameMainView& board = run.Board();
     run.Fill("01");
     T::exchangeStar = T::zdstar = T::deleteStar = T::changeColor = 1000;
-    auto open = [&board] {
-        board.isCanClick = true;
-        board.isFinishXiaLuo = true;
-        board.iscanOnclickDJ = true;
-        board.isNowExchangeStar.Release();
-    };
+    auto open = [&board] { board.OpenEveryProp(); };
     open();
     board.ExchangeStar();
     open();
     board.ZDStarBtnVoid();
     open();
     board.DeleteStarBtn();
-    if (auto* aimed = board.chuiziDaoJu.Get()) {
+    if (auto* aimed = board.HammerAim().Get()) {
         Star& piece = *aimed->GetComponent<Star>();
         board.OnClickChuiZi(piece);
     }

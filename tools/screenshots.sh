@@ -80,7 +80,7 @@ screenshot $out/$locale-gameover.png
 SCRIPT
   rm -rf "$data"
   # The cash screen: the shortfall with no coins, then four videos for coins, the first-withdrawal gate and its
-  # three videos, the success dialog and the records.
+  # three videos, the success dialog and the records, dated by the virtual clock from a fixed start.
   data=$(mktemp -d)
   {
     B=GameRoot/Canvas/${boards[$locale]}; S=GameRoot/Canvas/TiXianPanel
@@ -95,7 +95,7 @@ SCRIPT
     printf 'click %s/SussPanel/Panel/GoOn\nwait 0.8\nclick %s/Cash\nwait 0.8\n' "$S" "$B"
     printf 'click %s/Panel/RecordBtn\nwait 0.8\nawait\nscreenshot %s\n' "$S" "$out/$locale-cash-records.png"
   } | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
-    --locale "$locale" --script - >/dev/null
+    --local-time 2027-01-04T10:00:00 --locale "$locale" --script - >/dev/null
   rm -rf "$data"
   data=$(mktemp -d)
   board="GameRoot/Canvas/${boards[$locale]}"

@@ -195,7 +195,7 @@ Driver::Answer Driver::Tap(const Args& args) {
     if (!column || !row || *column < 0 || *column > 9 || *row < 0 || *row > 9) return Error("usage: tap COLUMN ROW (0..9)");
     StarGameMainView* board = game_->Board();
     if (!board) return Error("the board screen is not shown");
-    Star* piece = board->starsArr[static_cast<std::size_t>(*row)][static_cast<std::size_t>(*column)];
+    Star* piece = board->Pieces()[static_cast<std::size_t>(*row)][static_cast<std::size_t>(*column)];
     if (!piece) return std::nullopt;  // an empty cell: nothing to press
     // Through the real input path, at the piece's place on the screen.
     PressNode(piece->GetNode());
@@ -330,17 +330,17 @@ Driver::Answer Driver::State(const Args&) {
     BaseContext* top = Singleton<ContextManager>::Instance() ? Singleton<ContextManager>::Instance()->PeekOrNull() : nullptr;
     state["view"] = top ? json(top->ViewType.Name) : json(nullptr);
     StarGameMainView* board = game_->Board();
-    if (board && board->m_context) {
-        state["level"] = board->m_context->level;
-        state["score"] = board->m_context->score;
-        state["target"] = static_cast<int>(board->curLevelFinishScore);
+    if (board && board->Context()) {
+        state["level"] = board->Context()->level;
+        state["score"] = board->Context()->score;
+        state["target"] = static_cast<int>(board->TargetScore());
         state["grid"] = board->GridRows();
-        state["taps"] = board->isCanClick;
-        state["over"] = board->isGameOver;
+        state["taps"] = board->isCanClick();
+        state["over"] = board->GameIsOver();
         json hint = json::array();
-        for (const Star* p : board->tipList) hint.push_back({p->m_x, p->m_y});
+        for (const Star* p : board->HintedPieces()) hint.push_back({p->m_x, p->m_y});
         state["hint"] = hint;
-        state["mode"] = board->chuizi ? json("hammer") : board->isChange ? json("colour") : json(nullptr);
+        state["mode"] = board->HammerMode() ? json("hammer") : board->ColourChangeMode() ? json("colour") : json(nullptr);
         state["offers"] = board->OfferedColours();
     } else {
         for (const char* key : {"level", "score", "target", "grid"}) state[key] = nullptr;

@@ -22,7 +22,7 @@ void StartupTimer::AfterFrame(const StarfoldGame& game) {
     if (!firstFrame_) firstFrame_ = now;
     if (!gameScene_ && game.SceneName() != GameScenes::kSplash) gameScene_ = now;
     const StarGameMainView* board = game.Board();
-    if (!board || !board->isCanClick) return;
+    if (!board || !board->isCanClick()) return;
     done_ = true;
     std::fprintf(stderr, "starfold: start-up: first frame %ld ms, game scene %ld ms, board taking taps %ld ms after launch "
                  "(%ld ms after the game scene loaded)\n",

@@ -29,3 +29,8 @@ engine::Task StarGameMainView::ShowHintAfterWait() {
     tipList = PiecesAt(GroupRules::HintGroup(Colours()));
     for (Star* p : tipList) p->ShowStarTip(true);
 }
+
+void StarGameMainView::HintPieces(std::vector<Star*> pieces) {
+    tipList = std::move(pieces);
+    for (Star* piece : tipList) piece->ShowStarTip(true);
+}

@@ -360,6 +360,10 @@ Star* StarGameMainView::CreatePiece(int column, int row, int color) {
     return star;
 }
 
+void StarGameMainView::ForgetPiece(int column, int row) {
+    starsArr[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = nullptr;
+}
+
 void StarGameMainView::ClearCell(int column, int row) {
     Star*& cell = starsArr[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     if (cell) GetScene().Destroy(cell->GetNode());
@@ -493,7 +497,7 @@ void StarGameMainView::SlideBoardIn() {
 engine::Task StarGameMainView::XiaLuo() {
     co_await engine::WaitSeconds(0.01);
     if (allStar) engine::DoAnchorPos(*allStar, allStarRest, 0.25);
-    isCanClick = true;
+    tapLock_.Release();
     isFinishXiaLuo = true;
 }
 

@@ -102,7 +102,7 @@ public:
         static Setup FromLayout(const nlohmann::json& fields);
     };
 
-    explicit StarGameMainView(Setup setup) : setup_(std::move(setup)) {}
+    explicit StarGameMainView(Setup setup) : setup_(std::move(setup)) { tapLock_.TryTake(); }
     ~StarGameMainView() override;
 
     static inline StarGameMainView* Instance = nullptr;
@@ -111,21 +111,26 @@ public:
     static constexpr float kOffScreenX = -1200.0f;  // the board holder's place before it slides in
 
     // What the driver, the tests and the benchmarks read of the board, and set up.
-    Grid<Star> starsArr{};
-    StarGameMainContext* m_context = nullptr;
-    float curLevelFinishScore = 0.0f;
-    bool isCanClick = false;
-    bool isGameOver = false;
-    bool iscanOnclickDJ = true;
-    bool isFinishXiaLuo = false;
-    int emptyLine = 0;
-    float ischeck = 0.0f;  // seconds without a move, towards the idle hint
-    std::vector<Star*> tipList;
-    std::vector<engine::NodeRef> starList;
-    // Written by the screens (the level's pass, the login), not by the board.
-    bool isguoguan = false;
+    // The pieces by [row][column].
+    const Grid<Star>& Pieces() const { return starsArr; }
+    // The pieces the idle hint shows.
+    const std::vector<Star*>& HintedPieces() const { return tipList; }
+    StarGameMainContext* Context() const { return m_context; }
+    float TargetScore() const { return curLevelFinishScore; }
+    // Taps on pieces are accepted: no move, prop removal or level build holds the tap lock.
+    bool isCanClick() const { return !tapLock_.Held(); }
+    bool GameIsOver() const { return isGameOver; }
+    int EmptyLine() const { return emptyLine; }
+    // One entry per piece on the board.
+    const std::vector<engine::NodeRef>& PieceList() const { return starList; }
     // The account's gold as the host's login gave it.
-    int player_Gold = 0;
+    int LoginGold() const { return player_Gold; }
+    // Test aids: the level's target score; the idle hint's count starts again, as after a move.
+    void SetTargetScore(float target) { curLevelFinishScore = target; }
+    void RestartIdleCount() { ischeck = 0.0f; }
+    // Test aids: the idle hint on these pieces; the cell forgets its piece, as a removal does before the fall.
+    void HintPieces(std::vector<Star*> pieces);
+    void ForgetPiece(int column, int row);
 
     // The HUD's parts as found from the layout; a test without the layout gives its own.
     const BoardHud::Parts& HudParts() const { return hud_.Shown(); }
@@ -200,8 +205,8 @@ public:
     void RefreshYuE(double startValue, double endValue, double time, int count) override;
     // The envelope balance display: T::playerYuE in yuan.
     void ShowYuE();
-    // The first-envelope guide is pending: the plain envelope dialog ends it.
-    bool loadPfhb = false;
+    // The first-envelope guide is pending from now on: the plain envelope dialog ends it.
+    void AwaitFirstEnvelopeGuide() { loadPfhb = true; }
     // The football flight of a move's footballs to the target (cash mode).
     void FlyFootballEffect();
     // The settings button: opens the settings dialog unless a level is being
@@ -249,11 +254,10 @@ public:
     // The chooser's piece of `colour` while it is offered, else null.
     const engine::Node* ChooserPiece(int colour) const;
 
-    // Prop modes and work lists.
-    bool chuizi = false;       // hammer mode
-    bool isChange = false;     // colour-change mode
-    engine::PressLock isNowExchangeStar;  // held for 2 s after a shuffle
-    engine::NodeRef chuiziDaoJu;  // the piece the hammer aims at
+    // Prop modes: the hammer's, the colour change's, and the piece the hammer aims at.
+    bool HammerMode() const { return chuizi; }
+    bool ColourChangeMode() const { return isChange; }
+    const engine::NodeRef& HammerAim() const { return chuiziDaoJu; }
 
     // Prop stock: every grant adds one through these, each shows and saves the new count.
     void AddPropNum(PropType type) override;
@@ -276,6 +280,9 @@ public:
     void ResetShowStar();
     // The progress bar's reward animation: played while the bar is full.
     void SetBarReward(bool on);
+
+    // A benchmark's aid: the board at rest with every prop button open, as after the slide-in.
+    void OpenEveryProp();
 
     // The grid as ten strings of '0'..'4' and '.', row 0 first.
     std::array<std::string, 10> GridRows() const;
@@ -383,7 +390,28 @@ private:
     Setup setup_;
     int blockWidth = 102;
 
+    Grid<Star> starsArr{};
+    StarGameMainContext* m_context = nullptr;
+    float curLevelFinishScore = 0.0f;
+    bool isGameOver = false;
+    int emptyLine = 0;
+    float ischeck = 0.0f;             // seconds without a move, towards the idle hint
+    std::vector<engine::NodeRef> starList;
+    std::vector<Star*> tipList;       // the hinted pieces
+    // Prop modes.
+    bool chuizi = false;              // hammer mode
+    bool isChange = false;            // colour-change mode
+    engine::NodeRef chuiziDaoJu;      // the piece the hammer aims at
+    // Taken by a tapped move and by the hammer's and the bomb's removals until their settle step ends,
+    // and from the board's making until it slides in; a level end keeps it.
+    engine::PressLock tapLock_;
+    bool iscanOnclickDJ = true;       // the shuffle may start (no move's fall is under way)
+    bool isFinishXiaLuo = false;      // the board has slid in (the prop buttons wait for it)
+    engine::PressLock isNowExchangeStar;  // held for 2 s after a shuffle
     // The level under way.
+    bool isguoguan = false;           // it has passed and its reward is not yet taken
+    int player_Gold = 0;
+    bool loadPfhb = false;            // the first-envelope guide is pending
     bool isTarget = false;            // its target score is reached
     bool isspecillevel = false;       // the special first level
     bool isfirstspicellevel = false;

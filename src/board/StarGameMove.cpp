@@ -32,7 +32,7 @@ constexpr double kBurstLife = 0.6;
 }  // namespace
 
 void StarGameMainView::OnClickStar(Star& piece) {
-    if (!isCanClick) return;
+    if (tapLock_.Held()) return;
     if (isChange) {
         OnClickChangeColor(piece);
         return;
@@ -47,7 +47,7 @@ void StarGameMainView::OnClickStar(Star& piece) {
 
     allFootBallEff.clear();
     ischeck = 0.0f;
-    isCanClick = false;
+    tapLock_.TryTake();
     ClearHints();
     BeginMoveWrites(removed);
     for (Star* p : removed) {
@@ -266,7 +266,7 @@ engine::Task StarGameMainView::Check(double waitetime) {
         StartCoroutine(NextLevel(0.01 * static_cast<double>(footballs), false));
         isshowhbPanle = false;
     }
-    isCanClick = true;
+    tapLock_.Release();
     SaveAllStarDate();
     moveSettled = true;
     EndMoveWritesWhenOver();

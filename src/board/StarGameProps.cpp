@@ -57,7 +57,7 @@ bool StarGameMainView::PropStart(PropType type) { return PropPressed(type) && !T
 
 // False when the press is ignored, or when it only explains the prop (its first press ever).
 bool StarGameMainView::PropPressed(PropType type) {
-    if (!isFinishXiaLuo || !isCanClick) return false;
+    if (!isFinishXiaLuo || tapLock_.Held()) return false;
     engine::PrefStore& prefs = Svc().Prefs();
     if (prefs.GetInt(InfoOf(type).firstUseKey) != 0) return true;
     prefs.SetInt(InfoOf(type).firstUseKey, 1);
@@ -141,7 +141,7 @@ void StarGameMainView::OnClickChuiZi(Star& piece) {
     StartCoroutine(DelayDestoryStar(0.15, 0, piece.GetNode().Ref(), true));
     PlayHammerHit(piece);
     if (piece.GetNode().Find("Box1")) StartCoroutine(NextLevel(0.0, false));
-    isCanClick = false;
+    tapLock_.TryTake();
     StartCoroutine(Check(1.0));
     chuizi = false;
     SetShown(chuiziDJ, false);
@@ -179,7 +179,7 @@ void StarGameMainView::DeleteColorStar(std::vector<Star*>& pieces, double delayT
         if (std::find(tipList.begin(), tipList.end(), piece) != tipList.end()) tipList.clear();
     }
     StartCoroutine(Check(0.025 * n));
-    isCanClick = false;
+    tapLock_.TryTake();
 }
 
 // --- shuffle ---
@@ -402,4 +402,11 @@ const engine::Node* StarGameMainView::ChooserPiece(int colour) const {
         if (chooser->m_color == colour && chooser->GetNode().ActiveInHierarchy()) return &chooser->GetNode();
     }
     return nullptr;
+}
+
+void StarGameMainView::OpenEveryProp() {
+    tapLock_.Release();
+    isFinishXiaLuo = true;
+    iscanOnclickDJ = true;
+    isNowExchangeStar.Release();
 }

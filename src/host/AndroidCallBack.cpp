@@ -22,6 +22,7 @@
 #include "host/GetLanguage.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
+#include "host/TrafficVideo.h"
 #include "host/FloatingBubble.h"
 #include "host/HostPanels.h"
 #include "host/RewardedVideo.h"
@@ -251,17 +252,9 @@ void AndroidCallBack::ShowProgress() { RequestTrafficVideo("dailiang"); }
 void AndroidCallBack::PlayVideoEvent() { RequestTrafficVideo("balloon"); }
 
 void AndroidCallBack::RequestTrafficVideo(const std::string& placement) {
-    modularType = 3;
-    video_->InitActon([placement](const std::string& status) {
-        if (status == "suss") {
-            AdUtility::Report("ad_result_type", "type", placement);
-            Forward("the reward dialog", routes.openRewardDialog, std::optional<RewardAmounts>());
-        } else {
-            AdUtility::Report(status == "NoAd" ? "click_noad" : "click_adError", "type", placement);
-        }
-    });
-    AdUtility::Report("rewardad_play", "type", placement);
-    video_->Play(true, placement);
+    TrafficVideo::Asked(placement);
+    trafficVideo_.Listen([placement](VideoOutcome outcome) { TrafficVideo::Answered(placement, outcome); });
+    trafficVideo_.Ask(kObjectName, placement);
 }
 
 void AndroidCallBack::Quit() { Forward("the application", routes.quit); }

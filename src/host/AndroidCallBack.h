@@ -20,6 +20,7 @@
 #include "host/HostPanels.h"
 #include "host/ReceiverState.h"
 #include "host/RewardedVideo.h"
+#include "host/VideoRequest.h"
 #include "host/WithdrawalRequests.h"
 
 namespace engine {
@@ -82,7 +83,7 @@ public:
     void HaveCompletedTX();
     void ShowProgress();
     void PlayVideoEvent();
-    // A video with coin reward for `placement` (its reports' type); a watched one opens the reward dialog.
+    // The host's traffic video for `placement` (host/TrafficVideo).
     void RequestTrafficVideo(const std::string& placement);
     void AddAdCount();
     void SaveTime();
@@ -116,6 +117,7 @@ private:
     RewardedVideo* video_ = nullptr;
     FloatingBubble* bubble_ = nullptr;
     WithdrawalRequests* withdrawals_ = nullptr;
+    VideoRequest trafficVideo_{VideoRequest::Flow::Receiver};
     engine::CoroutineId playTime_ = 0;
     bool registered_ = false;
 };

@@ -149,7 +149,7 @@ bool RewardedVideo::TakeCoinResult(std::string_view text, const Handler& handler
     if (handler) {
         handler("suss");
     } else {
-        Forward("the reward dialog", routes.openRewardDialog, std::optional<RewardAmounts>());
+        routes.ShowCoinReward();
     }
     Forward("the install panel", routes.stopInstallActive);
     return true;

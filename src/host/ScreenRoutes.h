@@ -60,6 +60,9 @@ struct ScreenRoutes {
     std::function<void()> propCountsChanged;
     // Ends the application.
     std::function<void()> quit;
+
+    // The reward dialog for a watched video with coin reward: the host's coin result fills it.
+    void ShowCoinReward() const;
 };
 
 // Calls a screen's route, or says that the screen is not there to take it.
@@ -70,4 +73,8 @@ void Forward(const char* what, const Route& route, Args&&... args) {
     } else {
         engine::Log::Info(std::string("host callback for ") + what + ": that screen is not in the game yet");
     }
+}
+
+inline void ScreenRoutes::ShowCoinReward() const {
+    Forward("the reward dialog", openRewardDialog, std::optional<RewardAmounts>());
 }

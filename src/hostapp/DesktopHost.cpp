@@ -67,7 +67,7 @@ DesktopHost::DesktopHost(Settings settings)
       rng_(settings_.seed),
       texts_(engine::AssetStore::DefaultRoot()),
       account_(InData(settings_.dataDir, kAccountFile), settings_.rate, settings_.numberOfDigits, rng_, texts_),
-      withdrawals_(account_.Store(), settings_.now ? settings_.now : std::function<std::string()>(LocalTimeNow)),
+      withdrawals_(account_.Store(), [this] { return Now(); }),
       reports_(InData(settings_.dataDir, kReportsFile)),
       videos_(settings_.fillRate, rng_),
       interstitials_(settings_.fillRate, rng_),
@@ -130,6 +130,13 @@ void DesktopHost::Announce() {
 void DesktopHost::SendBalance() {
     Answer(ReceiverState::kObjectName, "UpdateBalance", {overlay_.BalanceText(account_.Cash(), MoneyUnit())});
     Answer(ReceiverState::kObjectName, "FreshMoneyTxt", {""});
+}
+
+std::string DesktopHost::Now() const {
+    if (settings_.now) return settings_.now();
+    // The game's clock, as the game itself reads the time: headless, the virtual clock from --local-time.
+    if (const HostStage* stage = Stage()) return LocalTimeText(stage->GetScene().GetClock().LocalTime());
+    return LocalTimeNow();
 }
 
 HostStage* DesktopHost::Stage() const {

@@ -64,7 +64,8 @@ public:
         double rate = 1000.0;              // coins per unit of cash
         int videoSeconds = 5;
         int interstitialSeconds = 3;
-        // The local time as "yyyy-MM-dd HH:mm:ss"; empty: the clock's. Daily withdrawal counts follow its day.
+        // The local time as "yyyy-MM-dd HH:mm:ss"; empty: the game's clock (the machine's until attached).
+        // Daily withdrawal counts follow its day.
         std::function<std::string()> now;
     };
 
@@ -142,6 +143,8 @@ private:
     // Credits a reward's coins (half as much again saved for tomorrow) and gives its coin result.
     std::string CreditReward(int coins, double price);
     HostStage* Stage() const;
+    // The local time as "yyyy-MM-dd HH:mm:ss": the settings', else the game's clock once attached, else the machine's.
+    std::string Now() const;
     // The overlay's balance texts: UpdateBalance, then FreshMoneyTxt.
     void SendBalance();
     void Announce();

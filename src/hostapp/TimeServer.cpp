@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string LocalTimeText(const std::tm& local, const char* format) {
+std::string Formatted(const std::tm& local, const char* format) {
     std::ostringstream text;
     text << std::put_time(&local, format);
     return text.str();
@@ -24,9 +24,18 @@ std::tm LocalNow() {
 
 }  // namespace
 
-std::string LocalTimeNow() { return LocalTimeText(LocalNow(), "%Y-%m-%d %H:%M:%S"); }
+std::string LocalTimeText(std::int64_t localMicros) {
+    // The micros already count the local offset, so the calendar fields are read as UTC's.
+    std::time_t seconds = static_cast<std::time_t>(localMicros / 1000000);
+    if (localMicros % 1000000 < 0) --seconds;
+    std::tm local{};
+    gmtime_r(&seconds, &local);
+    return Formatted(local, "%Y-%m-%d %H:%M:%S");
+}
+
+std::string LocalTimeNow() { return Formatted(LocalNow(), "%Y-%m-%d %H:%M:%S"); }
 
 std::string LocalServerTimeAnswer() {
-    return nlohmann::json{{"sysTime1", LocalTimeText(LocalNow(), "%Y%m%d%H%M%S")}, {"sysTime2", LocalTimeNow()}}
+    return nlohmann::json{{"sysTime1", Formatted(LocalNow(), "%Y%m%d%H%M%S")}, {"sysTime2", LocalTimeNow()}}
         .dump();
 }

@@ -3,11 +3,14 @@
 // service's format, so daily features work offline.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 inline constexpr const char* kServerTimePath = "/api/getSysTime.do";
 
 // The local time now as "yyyy-MM-dd HH:mm:ss".
 std::string LocalTimeNow();
+// A local time of the game's clock (microseconds since 1970 on the local calendar) as "yyyy-MM-dd HH:mm:ss".
+std::string LocalTimeText(std::int64_t localMicros);
 // {"sysTime1": "yyyyMMddHHmmss", "sysTime2": "yyyy-MM-dd HH:mm:ss"} of the local time now.
 std::string LocalServerTimeAnswer();

@@ -57,7 +57,7 @@ void FailurePanel::VideoDone(VideoOutcome outcome) {
     if (outcome == VideoOutcome::Watched) {
         // Its shortfall is out of date once the coins are in: the player withdraws again from the screen.
         GetNode().SetActive(false);
-        Forward("the reward dialog", AndroidCallBack::routes.openRewardDialog, std::optional<RewardAmounts>());
+        AndroidCallBack::routes.ShowCoinReward();
     } else if (outcome == VideoOutcome::Failed) {
         GameService::ShowTip(kFailedVideoTip);
     }

@@ -33,7 +33,7 @@ void GiveHBDoubleView::GiveHB() {
     video_.Withdraw();  // a video asked for the last envelope does not pay this one
     ShowTexts();
     if (auto* offer = Part<engine::Text>(std::string(kDoubleBtnPath) + "/Label")) offer->text = Words("envelope.again", doubleHb);
-    ShowDoubleOffer(true);
+    SetShownPart(kDoubleBtnPath, true);
 }
 
 void GiveHBDoubleView::DoubleClick() {
@@ -47,13 +47,9 @@ void GiveHBDoubleView::VideoDone(VideoOutcome outcome) {
     if (outcome == VideoOutcome::Watched) {
         Pay(doubleHb);
         ShowTexts();
-        ShowDoubleOffer(false);
+        SetShownPart(kDoubleBtnPath, false);
         ClosePanel();
     } else if (GameService::Current()) {
         GameService::ShowTip(outcome == VideoOutcome::Failed ? "奖励领取失败" : "no ad");
     }
-}
-
-void GiveHBDoubleView::ShowDoubleOffer(bool shown) {
-    if (engine::Node* offer = Part(kDoubleBtnPath)) offer->SetActive(shown);
 }

@@ -26,7 +26,6 @@ private:
     void CloseClick() { ClosePanel(); }
     void DoubleClick();
     void VideoDone(VideoOutcome outcome);
-    void ShowDoubleOffer(bool shown);
 
     VideoOffer video_{*this};
 };

@@ -31,10 +31,6 @@ std::string Counting(double value) { return FormatWithPattern(value, AndroidCall
 std::string AtRest(double value) { return AmountText(value); }
 std::string AtRest(float value) { return AmountText(value); }
 
-void SetShown(engine::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
 }  // namespace
 
 void RewardPanel::Awake() {
@@ -202,8 +198,6 @@ void RewardPanel::SetTexts(std::initializer_list<const char*> paths, const std::
         if (auto* label = Part<engine::Text>(path)) label->text = text;
     }
 }
-
-void RewardPanel::SetShownPart(const char* path, bool shown) { SetShown(Part(path), shown); }
 
 void RewardPanel::PlaySound() {
     if (soundOn_) T::PlaySound(GetServices().Sound(), kSound);

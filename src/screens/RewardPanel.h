@@ -59,7 +59,6 @@ private:
     void CountTo(std::initializer_list<const char*> paths, double from, double to, std::string atRest,
                  std::function<std::string(const std::string&)> form);
     void SetTexts(std::initializer_list<const char*> paths, const std::string& text);
-    void SetShownPart(const char* path, bool shown);
     void PlaySound();
     // The showing ends without the OK's coin flight: a failed double video.
     void CloseWithoutFlight();

@@ -22,6 +22,7 @@
 #include "host/SussData.h"
 #include "host/ServerTime.h"
 #include "host/TavikUtility.h"
+#include "host/TrafficVideo.h"
 #include "screens/CashTexts.h"
 #include "screens/ExplainPanel.h"
 #include "screens/FailurePanel.h"
@@ -85,6 +86,7 @@ void TiXianPanel::Awake() {
     isOneTiXian = prefs.GetString(PrefKey::isOneTiXian);
     prefs.SetString(PrefKey::FirstOpenTxPanel, "true");
     Bind("Panel/VideoBtn", &TiXianPanel::PlayVideoEvent);
+    video_.Listen([](VideoOutcome outcome) { TrafficVideo::Answered(kVideoPlacement, outcome); });
     Bind("Panel/BackBtn", &TiXianPanel::BackVoid);
     Bind(kWithdrawPath, &TiXianPanel::TiXianBtnClick);
     Bind("Panel/RecordBtn", &TiXianPanel::RecordVoid);
@@ -424,7 +426,9 @@ void TiXianPanel::SussGoOn() {
 // ---- videos, records and the other dialogs
 
 void TiXianPanel::PlayVideoEvent() {
-    if (AndroidCallBack::Instance) AndroidCallBack::Instance->RequestTrafficVideo("tixian");
+    if (!video_.TakePress(GetServices().Strings().Get("gameOver.waitTip"))) return;
+    TrafficVideo::Asked(kVideoPlacement);
+    video_.Request(kVideoPlacement);
 }
 
 void TiXianPanel::RecordVoid() {

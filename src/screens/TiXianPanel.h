@@ -23,6 +23,7 @@
 #include "engine/scene/Node.h"
 #include "host/WithdrawalRequests.h"
 #include "views/Dialog.h"
+#include "views/VideoOffer.h"
 
 class NewTxTogItme;
 
@@ -31,6 +32,7 @@ public:
     static constexpr const char* kName = "TiXianPanel";
     static constexpr const char* kTierTemplate = "Prefab/TxTier";
     static constexpr double kServerTimeRetrySeconds = 0.2;
+    static constexpr const char* kVideoPlacement = "tixian";  // the video button's traffic video
     // The tips of the withdraw button (their words are keys of the tip table).
     static constexpr const char* kEarlierTierTip = "请先提现上一档";
     static constexpr const char* kTierUsedUpTip = "该项今日提现已满请明天再来";
@@ -102,4 +104,5 @@ private:
 
     bool dateKnown_ = false;
     int lastSuccess_ = 0;
+    VideoOffer video_{*this, VideoOffer::Flow::Receiver};
 };

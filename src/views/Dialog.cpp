@@ -82,6 +82,10 @@ void Dialog::ShowFloatingTip(const std::string& message, Floating floating) {
     GetScene().Destroy(*copy, floating.lifetime);
 }
 
+void Dialog::SetShownPart(std::string_view path, bool shown) {
+    if (engine::Node* node = Part(path)) node->SetActive(shown);
+}
+
 engine::Node* Dialog::Part(std::string_view path) {
     if (auto it = parts_.find(path); it != parts_.end()) {
         if (engine::Node* cached = it->second.Get()) return cached;

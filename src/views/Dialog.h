@@ -49,6 +49,8 @@ protected:
 
     // The node at `path` from the dialog; null, logged once, when it is missing.
     engine::Node* Part(std::string_view path);
+    // Shows or hides the part at `path`.
+    void SetShownPart(std::string_view path, bool shown);
     template <class C>
     C* Part(std::string_view path) {
         engine::Node* node = Part(path);

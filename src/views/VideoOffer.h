@@ -1,31 +1,28 @@
 // A dialog's rewarded-video offer, from the press to the outcome. A press
 // takes the 3 s lock (`isthreeOk`) and the scene's click guard
-// (GameRoot::iswaitzerofive). The video is asked for one of two ways: the
-// readiness check (T::JudgeGG) under the dialog's name, whose result comes
-// back to the dialog's "VideoCallback", or the receiver's flow (InitActon),
-// for a video with coin reward that the host credits itself. The offer hands the dialog one typed outcome per request of its own: a
-// result without one (late, repeated, or addressed to it by someone else) is
-// logged and dropped, unless the offer takes any result (game over's continue).
-// A watched video after a timeout said it failed still counts: the player saw it.
+// (GameRoot::iswaitzerofive); the request itself, its two ways of asking and
+// its typed outcome are the offer's VideoRequest (host/VideoRequest.h): the
+// callback flow's answers come to the dialog's "VideoCallback", which the
+// offer subscribes.
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/scene/PressLock.h"
+#include "host/VideoRequest.h"
 
 class Dialog;
-
-enum class VideoOutcome { Watched, NoVideo, Failed };
 
 class VideoOffer {
 public:
     static constexpr float kLockSeconds = 3.0f;
+    // The longest a request waits for its answer: the receiver's 10 s timeout
+    // says nothing to a video with coin reward (a late result still counts).
+    static constexpr float kAnswerSeconds = 11.0f;
     enum class Ask { Requested, Locked, Unavailable };
-    enum class Flow { Callback, Receiver };
-    enum class Results { OwnRequestOnly, Any };
-    using Handler = std::function<void(VideoOutcome)>;
+    using Flow = VideoRequest::Flow;
+    using Results = VideoRequest::Results;
+    using Handler = VideoRequest::Handler;
 
     explicit VideoOffer(Dialog& dialog, Flow flow = Flow::Callback, Results results = Results::OwnRequestOnly);
     ~VideoOffer();
@@ -47,27 +44,19 @@ public:
     bool Request(const std::string& placement = {});
     // What the request was for is gone (a new envelope): its answer counts nothing.
     void Withdraw();
-    // A request is out and has not been answered.
-    bool Awaiting() const { return awaiting_; }
+    // A request is out and has not been answered, for at most kAnswerSeconds:
+    // a button that plays one video at a time asks nothing more meanwhile.
+    bool Awaiting() const { return answer_.Held(); }
     // The 3 s lock is held.
     bool Locked() const { return lock_.Held(); }
 
-    // The dialog's frame time: the lock counts only while the dialog shows.
-    void Tick(float dt) { lock_.Tick(dt); }
+    // The dialog's frame time: the locks count only while the dialog shows.
+    void Tick(float dt);
 
 private:
-    bool AskReadiness();
-    bool AskReceiver(const std::string& placement);
-    void Answer(const std::string& result);
-    void Take(VideoOutcome outcome);
-
     Dialog& dialog_;
-    Flow flow_;
-    Results results_;
-    // What the receiver's flow holds of this offer: its answers find no offer once the dialog is gone.
-    std::shared_ptr<VideoOffer*> self_ = std::make_shared<VideoOffer*>(this);
+    VideoRequest request_;
     Handler outcome_;
     engine::PressLock lock_;
-    bool awaiting_ = false;  // asked, not answered
-    bool grantDue_ = false;  // asked, and no watched video has counted for it
+    engine::PressLock answer_;  // a request of its own awaits its answer
 };

@@ -135,8 +135,8 @@ TEST_F(WindowFrames, APulseUnderTheSettingsDialogPresentsNothingAndOnTheBoardAFe
 TEST_F(WindowFrames, TheGameOverLightTurnsAtTheFewFramesASlowTurnNeeds) {
     run_.Run("wait 4\n");
     // A level lost with its last pair: the board is empty behind the dialog, as after any loss.
-    StarGameMainView::Instance->m_context->level = 10;
-    StarGameMainView::Instance->curLevelFinishScore = 1000000.0f;
+    StarGameMainView::Instance->Context()->level = 10;
+    StarGameMainView::Instance->SetTargetScore(1000000.0f);
     run_.Run(BoardLine({"00........"}) + "tap 0 9\nwait 4\n");
     ASSERT_EQ(run_.One("state\n")["dialog"], "GameOverView");
     for (bool crownWobbles : {false, true}) {
@@ -196,8 +196,8 @@ TEST_F(WindowFrames, AFrameRedrawnInAreasEqualsTheFrameDrawnWhole) {
          2},
         {"the game-over dialog",
          [&] {
-             StarGameMainView::Instance->m_context->level = 10;
-             StarGameMainView::Instance->curLevelFinishScore = 1000000.0f;
+             StarGameMainView::Instance->Context()->level = 10;
+             StarGameMainView::Instance->SetTargetScore(1000000.0f);
              run_.Run(BoardLine({"00........"}) + "tap 0 9\nwait 4\n");
              ASSERT_EQ(run_.One("state\n")["dialog"], "GameOverView");
              // Only the light moves: a picture being resized is drawn from a raster its motion chose, which a

@@ -113,16 +113,16 @@ TEST(Save, ReplacingPiecesCanKeepThoseOfTheWantedColour) {
     rows.fill("1212121212");
     ASSERT_TRUE(board.ReplacePieces(rows));
     run.Run("frames 1\n");
-    const Star* kept = board.starsArr[0][0];
-    const Star* replaced = board.starsArr[0][1];
+    const Star* kept = board.Pieces()[0][0];
+    const Star* replaced = board.Pieces()[0][1];
     rows[0] = "11.2121212";
     ASSERT_TRUE(board.ReplacePieces(rows, true));
-    EXPECT_EQ(board.starsArr[0][0], kept);
-    EXPECT_NE(board.starsArr[0][1], replaced);
-    EXPECT_EQ(board.starsArr[0][2], nullptr);
+    EXPECT_EQ(board.Pieces()[0][0], kept);
+    EXPECT_NE(board.Pieces()[0][1], replaced);
+    EXPECT_EQ(board.Pieces()[0][2], nullptr);
     EXPECT_EQ(board.GridRows(), rows);
     ASSERT_TRUE(board.ReplacePieces(rows));
-    EXPECT_NE(board.starsArr[0][0], kept) << "without it every piece is new";
+    EXPECT_NE(board.Pieces()[0][0], kept) << "without it every piece is new";
     EXPECT_FALSE(board.ReplacePieces({"12"}, true));
 }
 
@@ -132,5 +132,5 @@ TEST(Save, ReplacedPiecesLeaveNothingBehind) {
     const std::string full = BoardLine({"0101010101", "1010101010", "0101010101", "1010101010", "0101010101",
                                         "1010101010", "0101010101", "1010101010", "0101010101", "1010101010"});
     for (int i = 0; i < 50; ++i) run.Run(full + "frames 1\n");
-    EXPECT_EQ(StarGameMainView::Instance->starList.size(), 100u) << "one entry per piece on the board, not per piece ever made";
+    EXPECT_EQ(StarGameMainView::Instance->PieceList().size(), 100u) << "one entry per piece on the board, not per piece ever made";
 }

@@ -120,7 +120,7 @@ TEST(Hud, TheHostSwitchingCashModeOnShowsTheCashLayoutAtOnceAndMovesLaunchFootba
     for (const std::string& path : kCashOnly) EXPECT_TRUE(run.Shown(path)) << path;
     EXPECT_FALSE(run.Shown("Level"));
     run.GroupOf(3);
-    run.Board().OnClickStar(*run.Board().starsArr[9][0]);
+    run.Board().OnClickStar(*run.Board().Pieces()[9][0]);
     run.Frames(20);
     EXPECT_EQ(run.Footballs().size(), 3u);
 }
@@ -193,7 +193,7 @@ TEST(Hud, FootballsOfAMoveLaunchAtTheIntervalOfTheirNumberAndCountAsTheyArrive) 
         ASSERT_NE(root, nullptr);
         ASSERT_EQ(root->FootBall(), 0);
         run.GroupOf(n);
-        run.Board().OnClickStar(*run.Board().starsArr[9][0]);
+        run.Board().OnClickStar(*run.Board().Pieces()[9][0]);
         run.Frames(30);  // every piece has popped, the flight has not begun
         std::vector<engine::NodeRef> footballs = run.Footballs();
         ASSERT_EQ(footballs.size(), static_cast<std::size_t>(n));
@@ -232,7 +232,7 @@ TEST(Hud, FootballsOfAMoveLaunchAtTheIntervalOfTheirNumberAndCountAsTheyArrive) 
 TEST(Hud, PlainModeLaunchesNoFootballs) {
     HudGame run(false);
     run.GroupOf(25);
-    run.Board().OnClickStar(*run.Board().starsArr[9][0]);
+    run.Board().OnClickStar(*run.Board().Pieces()[9][0]);
     run.Frames(120);
     EXPECT_TRUE(run.Footballs().empty());
     EXPECT_EQ(GameRoot::Instance->FootBall(), 0);
@@ -260,7 +260,7 @@ TEST(Hud, TheStarsShowOncePerLevelTheCrownPlaysWhenTheBarIsFullAndALevelBuildRes
     ASSERT_NE(crown, nullptr);
     EXPECT_FALSE(crown->Enabled());
     run.GroupOf(2);
-    run.Board().OnClickStar(*run.Board().starsArr[9][0]);
+    run.Board().OnClickStar(*run.Board().Pieces()[9][0]);
     // The first score lands 0.5 s after the press; the bar fills to 0.4 (star 1), 0.7 (star 2), 1 (the crown).
     run.Frames(30 + 25);
     EXPECT_TRUE(run.Shown("Progress/Star1"));
@@ -276,7 +276,7 @@ TEST(Hud, TheStarsShowOncePerLevelTheCrownPlaysWhenTheBarIsFullAndALevelBuildRes
     EXPECT_FALSE(crown->Enabled());
     // A second move of the same level fills nothing again.
     run.GroupOf(2);
-    run.Board().OnClickStar(*run.Board().starsArr[9][0]);
+    run.Board().OnClickStar(*run.Board().Pieces()[9][0]);
     run.Frames(120);
     EXPECT_FALSE(run.Shown("Progress/Star1")) << "once per level";
     // A level build starts them over, the crown at rest.
@@ -295,7 +295,7 @@ TEST(Hud, OpeningADialogThatIsNotInTheGameYetIsLoggedAndNothingBreaks) {
         EXPECT_FALSE(log.seen.empty()) << "a clear line names " << name;
         run.Frames(1);
     }
-    EXPECT_TRUE(run.Board().isCanClick) << "the board goes on";
+    EXPECT_TRUE(run.Board().isCanClick()) << "the board goes on";
 }
 
 TEST(Hud, TheCoinPoolReportsAndShowsTheYesterdayPanelOnlyWhenTheSceneHasOne) {

@@ -19,7 +19,7 @@ namespace {
 using json = nlohmann::json;
 
 void SetScore(int score) {
-    StarGameMainView::Instance->m_context->score = score;
+    StarGameMainView::Instance->Context()->score = score;
     T::score = score;
 }
 
@@ -251,7 +251,7 @@ TEST(LevelEnd, ACupLevelAwardsItsCupOnce) {
     GameRoot::Instance->cupLevel = {1, 2};
     for (int round = 0; round < 2; ++round) {
         if (round == 1) {  // the same level passed again
-            StarGameMainView::Instance->m_context->level = 1;
+            StarGameMainView::Instance->Context()->level = 1;
         }
         run.Run(BoardLine({"00........"}));
         SetScore(100000);

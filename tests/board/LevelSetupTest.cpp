@@ -100,7 +100,7 @@ TEST(LevelSetup, ASecondBuildReplacesEveryPieceOfTheFirst) {
     EXPECT_EQ(root->ChildCount(), 100u);
     for (int r = 0; r < 10; ++r) {
         for (int c = 0; c < 10; ++c) {
-            Star* p = board->starsArr[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            Star* p = board->Pieces()[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
             ASSERT_NE(p, nullptr);
             EXPECT_EQ(p->GetNode().Name(), std::to_string(c) + "_" + std::to_string(r));
             EXPECT_EQ(p->GetNode().Parent(), root);
@@ -143,7 +143,7 @@ TEST(LevelSetup, PiecesSitOnTheirCellsAndSlideInToRest) {
     EXPECT_EQ(holder->rect.anchoredPosition.x, 0) << "back at its resting place";
     for (int r = 0; r < 10; ++r) {
         for (int c = 0; c < 10; ++c) {
-            Star* p = board->starsArr[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            Star* p = board->Pieces()[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
             EXPECT_EQ(p->GetNode().rect.anchoredPosition, (engine::Vec2{c * 102.0f, -r * 102.0f}));
             EXPECT_EQ(p->m_x, c);
             EXPECT_EQ(p->m_y, r);
@@ -164,8 +164,8 @@ TEST(LevelSetup, CompactionMovesPiecesToTheirNewCells) {
     auto state = run.One("wait 0.35\nstate\n");
     EXPECT_EQ(state["grid"][8], "0.........");
     EXPECT_EQ(state["grid"][9], "12........");
-    EXPECT_EQ(board->emptyLine, 8);
-    Star* moved = board->starsArr[9][1];
+    EXPECT_EQ(board->EmptyLine(), 8);
+    Star* moved = board->Pieces()[9][1];
     EXPECT_EQ(moved->GetNode().rect.anchoredPosition, (engine::Vec2{102, -918}));
     EXPECT_EQ(moved->GetNode().Name(), "3_9") << "names are not updated when pieces move";
 }
@@ -173,7 +173,7 @@ TEST(LevelSetup, CompactionMovesPiecesToTheirNewCells) {
 TEST(LevelSetup, ColourOfAPieceFollowsOnlyValidColours) {
     DriverRun run;
     run.Run("wait 1\n");
-    Star* piece = StarGameMainView::Instance->starsArr[0][0];
+    Star* piece = StarGameMainView::Instance->Pieces()[0][0];
     piece->SetColor(3);
     EXPECT_EQ(piece->m_image->sprite, "Image/star/kuai_03");
     for (int invalid : {5, -1, 99}) {
@@ -186,7 +186,7 @@ TEST(LevelSetup, ColourOfAPieceFollowsOnlyValidColours) {
 TEST(LevelSetup, SelectionHighlightLiftsAndPulsesThePiece) {
     DriverRun run;
     run.Run("wait 1\n");
-    Star* piece = StarGameMainView::Instance->starsArr[4][4];
+    Star* piece = StarGameMainView::Instance->Pieces()[4][4];
     piece->StarTip(true);
     ASSERT_NE(piece->kuang, nullptr);
     EXPECT_TRUE(piece->kuang->ActiveSelf());
@@ -224,18 +224,16 @@ TEST(LevelSetup, AHintedGroupThatMovesLosesItsHint) {
     const std::string rows = ".......... .......... .......... .......... .......... "
                              ".......... .......... 0......... .......... 00........";
     run.Run("board " + rows + "\n");
-    Star* top = board->starsArr[7][0];
-    Star* bottomLeft = board->starsArr[9][0];
-    Star* bottomRight = board->starsArr[9][1];
-    board->tipList = {bottomLeft, bottomRight};
-    for (Star* s : board->tipList) s->ShowStarTip(true);
+    Star* top = board->Pieces()[7][0];
+    Star* bottomLeft = board->Pieces()[9][0];
+    Star* bottomRight = board->Pieces()[9][1];
+    board->HintPieces({bottomLeft, bottomRight});
     board->UpAndDownCheck();  // only the piece above falls, and it is not hinted
-    EXPECT_EQ(board->tipList.size(), 2u);
-    board->tipList = {top, bottomLeft};
-    for (Star* s : board->tipList) s->ShowStarTip(true);
-    board->starsArr[9][0] = nullptr;  // as if removed: the hinted piece above falls
+    EXPECT_EQ(board->HintedPieces().size(), 2u);
+    board->HintPieces({top, bottomLeft});
+    board->ForgetPiece(0, 9);  // as if removed: the hinted piece above falls
     board->UpAndDownCheck();
-    EXPECT_TRUE(board->tipList.empty());
+    EXPECT_TRUE(board->HintedPieces().empty());
     EXPECT_FALSE(top->kuang->ActiveSelf());
     EXPECT_FALSE(bottomLeft->kuang->ActiveSelf());
 }

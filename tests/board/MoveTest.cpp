@@ -67,7 +67,7 @@ TEST(Move, PiecesPopAtTheIntervalOfTheGroupSize) {
         std::copy(bottom.begin(), bottom.end(), rows.end() - static_cast<long>(bottom.size()));
         ASSERT_TRUE(board->ReplacePieces(rows));
         run.sounds.clear();
-        board->OnClickStar(*board->starsArr[9][0]);
+        board->OnClickStar(*board->Pieces()[9][0]);
         engine::Micros pressed = run.scene->GetClock().Now();
         run.Frames(90);
         auto pops = run.Sounds("pop");
@@ -114,7 +114,7 @@ TEST(Move, GameStartIsReportedOncePerLevel) {
     for (const auto& c : calls) starts += c["method"] == "report" && c["args"][0] == "game_start";
     EXPECT_EQ(starts, 1);
     // Ending the level and starting the next one starts the count again.
-    StarGameMainView::Instance->m_context->score = 5000;
+    StarGameMainView::Instance->Context()->score = 5000;
     run.Run("tap 0 9\nwait 1\ntap 0 9\nwait 1\ntap 0 9\nwait 8\ncalls\n");
     EXPECT_EQ(run.One("state\n")["level"], 2);
     run.Run(BoardLine({"00........"}) + "tap 0 9\nwait 1\n");
@@ -252,7 +252,7 @@ TEST(Move, FloatingScoresRiseAtTheirCellAndAreReusedAsNew) {
     rows[8] = "22........";
     rows[9] = "0011......";
     ASSERT_TRUE(board.ReplacePieces(rows));
-    engine::Node* root = board.starsArr[9][0]->GetNode().Parent();
+    engine::Node* root = board.Pieces()[9][0]->GetNode().Parent();
     // The copies of one move, by name: shown ones only.
     auto shown = [&](const std::string& name) {
         std::vector<engine::Node*> found;
@@ -269,8 +269,8 @@ TEST(Move, FloatingScoresRiseAtTheirCellAndAreReusedAsNew) {
     };
     for (int move = 0; move < 3; ++move) {
         SCOPED_TRACE(move);
-        const int colour = board.starsArr[9][0]->m_color;
-        board.OnClickStar(*board.starsArr[9][0]);
+        const int colour = board.Pieces()[9][0]->m_color;
+        board.OnClickStar(*board.Pieces()[9][0]);
         run.Frames(1);
         auto first = shown("5");
         ASSERT_EQ(first.size(), 1u);

@@ -57,7 +57,7 @@ TEST(PropCooldown, ShowsMinutesAndTwoDigitSeconds) {
 TEST(PropCooldown, AUseThatEmptiesTheStockRefillsItAfterTenMinutes) {
     DriverRun run;
     run.Run(kLastHammer);
-    engine::Node* aimed = StarGameMainView::Instance->chuiziDaoJu.Get();
+    engine::Node* aimed = StarGameMainView::Instance->HammerAim().Get();
     ASSERT_NE(aimed, nullptr);
     const Star* piece = aimed->GetComponent<Star>();
     run.Run("tap " + std::to_string(piece->m_x) + " " + std::to_string(piece->m_y) + "\nframes 1\n");
@@ -114,7 +114,7 @@ TEST(PropCooldown, ACountdownThatEndsWhileTheGameIsClosedHasEndedOnRestart) {
         {
             RunAt first(data, "2026-12-25T08:00:00");
             first.One(kLastHammer);
-            engine::Node* aimed = StarGameMainView::Instance->chuiziDaoJu.Get();
+            engine::Node* aimed = StarGameMainView::Instance->HammerAim().Get();
             ASSERT_NE(aimed, nullptr);
             const Star* piece = aimed->GetComponent<Star>();
             first.One("tap " + std::to_string(piece->m_x) + " " + std::to_string(piece->m_y) + "\nwait 99\n");

@@ -139,7 +139,7 @@ TEST(Props, TheHammersFirstPressMovesTheAimAndTheSecondSmashesForFive) {
     engine::Node* icon = board->GetNode().Find("ChuiZiDJ");
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->ActiveSelf());
-    auto* aimed = board->chuiziDaoJu.Get();
+    auto* aimed = board->HammerAim().Get();
     ASSERT_NE(aimed, nullptr);
     EXPECT_NEAR(icon->WorldPosition().y - aimed->WorldPosition().y, 19.2f, 0.01f) << "raised by 0.1 world units";
     // A piece other than the aimed one.
@@ -149,8 +149,8 @@ TEST(Props, TheHammersFirstPressMovesTheAimAndTheSecondSmashesForFive) {
     EXPECT_EQ(state["grid"], grid) << "the first press only aims";
     EXPECT_EQ(state["mode"], "hammer");
     EXPECT_EQ(state["props"]["deleteStar"], 2);
-    EXPECT_EQ(board->chuiziDaoJu.Get(), board->starsArr[9][static_cast<std::size_t>(column)]->GetNode().Ref().Get());
-    EXPECT_NEAR(icon->WorldPosition().x, board->starsArr[9][static_cast<std::size_t>(column)]->GetNode().WorldPosition().x, 0.01f);
+    EXPECT_EQ(board->HammerAim().Get(), board->Pieces()[9][static_cast<std::size_t>(column)]->GetNode().Ref().Get());
+    EXPECT_NEAR(icon->WorldPosition().x, board->Pieces()[9][static_cast<std::size_t>(column)]->GetNode().WorldPosition().x, 0.01f);
 
     state = run.One("tap " + std::to_string(column) + " 9\nframes 1\nstate\n");
     EXPECT_EQ(state["mode"], nullptr);
@@ -180,7 +180,7 @@ TEST(Props, TheHammerAimsAnywhereWhenTheUpperRowsAreEmpty) {
         DriverRun run(seed);
         // Before the guidance the hammer aims at rows 0..5; these pieces are all below.
         run.Run(kExplained + "wait 1\n" + BoardLine({"0011223344", "1122334400"}) + "prop hammer\nframes 1\n");
-        engine::Node* aimed = StarGameMainView::Instance->chuiziDaoJu.Get();
+        engine::Node* aimed = StarGameMainView::Instance->HammerAim().Get();
         ASSERT_NE(aimed, nullptr) << seed;
         EXPECT_GE(aimed->GetComponent<Star>()->m_y, 8) << seed;
         // Pressing the button again turns the mode off and hides the icon.
@@ -223,7 +223,7 @@ TEST(Props, TheShuffleSwapsPairsKeepsColoursAndWaitsTwoSeconds) {
     StarGameMainView* board = StarGameMainView::Instance;
     std::map<Star*, std::pair<int, int>> before;
     std::map<Star*, int> colours;
-    for (const auto& row : board->starsArr) {
+    for (const auto& row : board->Pieces()) {
         for (Star* p : row) {
             if (!p) continue;
             before[p] = {p->m_x, p->m_y};
@@ -237,7 +237,7 @@ TEST(Props, TheShuffleSwapsPairsKeepsColoursAndWaitsTwoSeconds) {
     int stayed = 0;
     for (auto [p, at] : before) {
         const std::pair<int, int> cell{p->m_x, p->m_y};
-        EXPECT_EQ(board->starsArr[static_cast<std::size_t>(p->m_y)][static_cast<std::size_t>(p->m_x)], p);
+        EXPECT_EQ(board->Pieces()[static_cast<std::size_t>(p->m_y)][static_cast<std::size_t>(p->m_x)], p);
         EXPECT_EQ(p->m_color, colours[p]);
         EXPECT_NEAR(p->GetNode().AnchoredPosition().x, static_cast<float>(p->m_x * 102), 0.01f);
         EXPECT_NEAR(p->GetNode().AnchoredPosition().y, static_cast<float>(-p->m_y * 102), 0.01f);
@@ -342,7 +342,7 @@ TEST(Props, TheChooserNeverCoversItsPieceAndStaysInsideTheScreen) {
         engine::Node* chooser = board->GetNode().Find("AllColorS");
         ASSERT_NE(chooser, nullptr);
         for (auto [column, row] : {std::pair{0, 0}, {9, 0}, {0, 9}, {9, 9}, {4, 4}, {0, 1}, {9, 5}}) {
-            Star* piece = board->starsArr[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            Star* piece = board->Pieces()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
             ASSERT_NE(piece, nullptr);
             board->OnClickStar(*piece);
             const engine::Vec2 at = chooser->WorldPosition();
@@ -382,7 +382,7 @@ TEST(Props, AGameClosedDuringABombKeepsTheWholeUse) {
 TEST(Props, ADialogCoversTheAimedPieceAndItsPresses) {
     DriverRun run;
     run.Run("setpref DeleteStarTip int 1\nwait 1\n" + BoardLine({"0123401234", "1234012340"}) + "prop hammer\nframes 1\n");
-    const Star* aimed = StarGameMainView::Instance->chuiziDaoJu.Get()->GetComponent<Star>();
+    const Star* aimed = StarGameMainView::Instance->HammerAim().Get()->GetComponent<Star>();
     const std::string tap = "tap " + std::to_string(aimed->m_x) + " " + std::to_string(aimed->m_y) + "\n";
     // The colour change explains itself first; the aimed piece lies under the explanation's dim.
     run.Run("prop colour\nwait 0.5\n" + tap + "wait 1.5\n");

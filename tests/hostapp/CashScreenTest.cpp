@@ -137,6 +137,27 @@ TEST(CashScreen, TheRulesCloseOnTheBackKeyAndTheTipOpensTheHostsOwnPage) {
     EXPECT_TRUE(page && page->ActiveInHierarchy());
 }
 
+// The video button is a video offer of the receiver's flow: a press within 3 s of the last asks for nothing.
+TEST(CashScreen, ItsVideoButtonAsksForOneVideoWithin3SecondsAndReportsItsPlacement) {
+    DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
+    run.Run("wait 1\nclick GameRoot/Canvas/StarGameMainView_English/Cash\nwait 0.5\ncalls\n");
+    run.Run("click " + std::string(kScreen) + "Panel/VideoBtn\nwait 0.5\n");
+    ASSERT_TRUE(TiXianPanel::Made());
+    TiXianPanel::Made()->PlayVideoEvent();  // under the host's video: the button itself is covered
+    run.Run("wait 0.1\n");
+    int plays = 0;
+    int asked = 0;
+    const nlohmann::json calls = run.One("calls\n")["calls"];
+    for (const nlohmann::json& call : calls) {
+        plays += call["method"] == "playRewardedVideo";
+        asked += call["method"] == "reportData" && call["args"] == nlohmann::json{"rewardad_play", "type", "tixian"};
+    }
+    EXPECT_EQ(plays, 1) << calls.dump();
+    EXPECT_EQ(asked, 1);
+    run.Run("wait 5\nclick HostApp/VideoAd/Close\nwait 2\n");
+    EXPECT_EQ(run.One("state\n")["dialog"], "RewardPanel");
+}
+
 TEST(CashScreen, ItsVideosForCoinsCreditTheAccountAndShowTheRewardDialog) {
     for (const char* button : {"FailurePanel/Panel/GoVideo", "Panel/VideoBtn"}) {
         SCOPED_TRACE(button);

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "../app/DriverFixture.h"
+#include "app/Options.h"
 #include "app/StarfoldGame.h"
 #include "engine/prefs/PrefStore.h"
 #include "host/AdUtility.h"
@@ -246,4 +249,22 @@ TEST(HostWithdrawals, EachScreensRecordsListOnlyTheWithdrawalsOfTheAccountThatPa
         for (const auto& record : records["TxRecord"]) listed.push_back(record["Money"].get<int>());
         EXPECT_EQ(listed, c.money) << "an envelope withdrawal is no cash payout";
     }
+}
+
+// Headless, the ledger's stamps and its day come from the game's virtual clock, so a run repeats exactly.
+TEST(HostWithdrawals, TheLedgerTakesItsTimeFromTheGamesClock) {
+    DriverRun run(1, [](Options& o) { o.localTime = ParseLocalTime("2027-01-04T23:58:00"); });
+    run.Run("wait 0.1\n");
+    DesktopHost& host = *run.driver.Game().Desktop();
+    host.Account().Credit(1000);
+    AdUtility::SendMesToAndriod("wxtx", "TiXianPanel,30,6");
+    EXPECT_EQ(host.Withdrawals().LeftToday("TiXianPanel", 30), 0);
+
+    run.Run("wait 120\n");
+    AdUtility::SendMesToAndriod("wxtx", "TiXianPanel,30,6");
+    auto records = nlohmann::json::parse(host.Withdrawals().RecordData("TiXianPanel"))["TxRecord"];
+    ASSERT_EQ(records.size(), 2u) << "a new day on the virtual clock opens the tier again";
+    std::vector<std::string> stamps{records[0]["Time"], records[1]["Time"]};
+    std::sort(stamps.begin(), stamps.end());
+    EXPECT_EQ(stamps, (std::vector<std::string>{"2027-01-04 23:58:00", "2027-01-05 00:00:00"}));
 }

@@ -33,7 +33,7 @@ std::string Payable(DriverRun& run) {
 // Level one passed with a pair, its target already reached.
 void PassALevel(DriverRun& run) {
     run.Run(BoardLine({"00........"}));
-    StarGameMainView::Instance->m_context->score = 5000;
+    StarGameMainView::Instance->Context()->score = 5000;
     T::score = 5000;
     run.Run("tap 0 9\n");
 }

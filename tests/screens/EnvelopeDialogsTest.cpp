@@ -198,11 +198,11 @@ TEST(EnvelopeDialogs, ThePlainDialogEndsAPendingFirstEnvelopeGuideWhenItIsMade) 
     for (bool pending : {true, false}) {
         SCOPED_TRACE(pending);
         EnvelopeRun run(0.0f);
-        StarGameMainView::Instance->loadPfhb = pending;
+        if (pending) StarGameMainView::Instance->AwaitFirstEnvelopeGuide();
         GiveHBPanel::Open();
         run.Run("frames 1\n");
         EXPECT_EQ(T::pfhbshow, pending ? 1 : 0);
         EXPECT_EQ(run.One("pref Pfhbshow\n")["value"], pending ? json(1) : json(nullptr));
-        EXPECT_FALSE(StarGameMainView::Instance->loadPfhb);
+        EXPECT_FALSE(StarGameMainView::Instance->TakeFirstEnvelopeGuide()) << "ended, not left pending";
     }
 }

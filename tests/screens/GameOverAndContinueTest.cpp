@@ -18,8 +18,8 @@ using json = nlohmann::json;
 
 // Loses level `level` with a pair on an empty board; the game-over dialog is up afterwards.
 void Lose(DriverRun& run, int level) {
-    StarGameMainView::Instance->m_context->level = level;
-    StarGameMainView::Instance->curLevelFinishScore = 1000000.0f;
+    StarGameMainView::Instance->Context()->level = level;
+    StarGameMainView::Instance->SetTargetScore(1000000.0f);
     run.Run(BoardLine({"00........"}) + "tap 0 9\nwait 2\n");
 }
 
@@ -79,7 +79,7 @@ TEST(GameOver, ContinueSaysWhyWhenNoVideoCanBePlayedAndLocksFor3Seconds) {
 TEST(GameOver, VideoResultsRetryTheLevelOrSayWhyNot) {
     DriverRun run(1, "script");
     run.Run("wait 1\n");
-    T::score = StarGameMainView::Instance->m_context->score = 4000;
+    T::score = StarGameMainView::Instance->Context()->score = 4000;
     run.Run("setpref Level int 4\nsetpref Reportlevel int 6\n");
     Lose(run, 4);
     for (int i = 0; i < 4; ++i) {

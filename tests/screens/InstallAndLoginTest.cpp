@@ -71,13 +71,13 @@ TEST(WeChatCallBack, LogoutEmptiesTheAccountAndChangesNothingElse) {
     DriverRun run(1, "script");
     run.Run("setpref UserWeChat string http://a/b.png\nsetpref UserName string Ana\nsetpref peopleInput string Ana Lima\n"
             "wait 1\n");
-    StarGameMainView::Instance->player_Gold = 7;
+    StarGameMainView::Instance->TakeLoginGold(7);
     CalledMethods(run);
     run.Run("host WeChatCallBack wxCallBack exit\nframes 1\n");
     EXPECT_EQ(Pref(run, "UserWeChat"), "");
     EXPECT_EQ(Pref(run, "UserName"), "");
     EXPECT_EQ(Pref(run, "peopleInput"), "Ana Lima");
-    EXPECT_EQ(StarGameMainView::Instance->player_Gold, 7);
+    EXPECT_EQ(StarGameMainView::Instance->LoginGold(), 7);
     EXPECT_EQ(CalledMethods(run), (std::vector<std::string>{"destroyNative", "logoutWX"}));
     run.Run("wait 2\n");
     EXPECT_FALSE(Called(run, "openGame")) << "a logout loads no avatar";
@@ -103,9 +103,9 @@ TEST(WeChatCallBack, ALoginStoresTheAccountAndSetsTheGoldAMalformedOneNothing) {
         SCOPED_TRACE(c.text);
         DriverRun run(1, "script");
         run.Run("wait 1\n");
-        StarGameMainView::Instance->player_Gold = 7;
+        StarGameMainView::Instance->TakeLoginGold(7);
         run.Run(std::string("host WeChatCallBack wxCallBack ") + c.text + "\nframes 1\n");
-        EXPECT_EQ(StarGameMainView::Instance->player_Gold, c.gold);
+        EXPECT_EQ(StarGameMainView::Instance->LoginGold(), c.gold);
         EXPECT_EQ(Pref(run, "UserWeChat"), c.stored ? "file:///nowhere/a.png" : "(none)");
         EXPECT_EQ(Pref(run, "UserName"), c.stored ? c.name : "(none)");
         // The avatar load starts all the same, and the game says it is open after it.

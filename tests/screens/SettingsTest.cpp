@@ -230,7 +230,7 @@ TEST(Settings, TheSecondHiddenSwitchNeedsMoreThanFivePressesOnEachControl) {
 TEST(Settings, OpeningDuringALevelEndDoesNothing) {
     DriverRun run(1, "script");
     run.Run("wait 1\n" + BoardLine({"00........"}));
-    StarGameMainView::Instance->curLevelFinishScore = 0.0f;  // the level passes
+    StarGameMainView::Instance->SetTargetScore(0.0f);  // the level passes
     run.Run("tap 0 9\nwait 0.5\nsounds\ncalls\n");
     ASSERT_TRUE(T::isnowGuoGuan) << "the level is being finished";
     run.Run("click " + Gear(run) + "\nframes 1\n");
