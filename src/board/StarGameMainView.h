@@ -283,6 +283,8 @@ public:
 
     // A benchmark's aid: the board at rest with every prop button open, as after the slide-in.
     void OpenEveryProp();
+    // A test's aid: the prop buttons shut, as while a removal's pieces pop.
+    void ShutPropButtons() { iscanOnclickDJ = false; }
 
     // The grid as ten strings of '0'..'4' and '.', row 0 first.
     std::array<std::string, 10> GridRows() const;

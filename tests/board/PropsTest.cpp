@@ -487,7 +487,7 @@ TEST(Props, AShuffleStoppedByItsLockOrShutPropButtonsStillSettlesTheBoardTwoSeco
         SCOPED_TRACE(c.name);
         DriverRun run;
         run.Run(kExplained + "wait 1\n" + BoardLine({"0123401234", "1234012340", "0011223344"}) + c.before);
-        if (c.propsShut) StarGameMainView::Instance->iscanOnclickDJ = false;
+        if (c.propsShut) StarGameMainView::Instance->ShutPropButtons();
         auto before = run.One("state\n");
         ASSERT_EQ(before["taps"], true);
         auto state = run.One("prop shuffle\nstate\n");
@@ -509,7 +509,7 @@ TEST(Props, ALevelEndedDuringTheShufflesWaitEndsOnce) {
         SCOPED_TRACE(before);
         DriverRun run(1, "script");
         run.Run(kExplained + "setpref HaveReceiveIbu int 1\nwait 1\n" + BoardLine({"00........"}) + before);
-        StarGameMainView::Instance->m_context->score = 980;
+        StarGameMainView::Instance->Context()->score = 980;
         T::score = 980;
         run.Run("calls\ntap 0 9\nwait 8\n");
         auto state = run.One("state\n");
