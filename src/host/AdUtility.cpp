@@ -107,9 +107,11 @@ float AdUtility::GetCoinATranCash() {
     return static_cast<float>(CashHeld(CoinsToCash(coins)));
 }
 
-double CashHeld(double cash) {
+double CashHeld(double cash) { return CashHeld(cash, ReceiverState::NumCount()); }
+
+double CashHeld(double cash, const std::string& pattern) {
     // Digits beyond a millionth pay nothing and would only overflow the scale.
-    const double scale = std::pow(10.0, std::min(PatternDecimals(ReceiverState::NumCount()), 6));
+    const double scale = std::pow(10.0, std::min(PatternDecimals(pattern), 6));
     // A quotient a hair below its true value (0.29 is 0.28999…) still counts as it.
     return std::floor(cash * scale + 1e-6) / scale;
 }

@@ -71,6 +71,8 @@ float CashInPattern(double cash);
 // A balance in cash as the host can pay it: rounded down to the number pattern's
 // decimals ("0.00": 0.299 -> 0.29; "0": 2.7 -> 2), never up to what it is not.
 double CashHeld(double cash);
+// The same in a given pattern (the desktop host app's own).
+double CashHeld(double cash, const std::string& pattern);
 // Coins in cash at the scene's rate (AndroidCallBack::rate) (coins / rate; 0 for a rate of 0).
 double CoinsToCash(double coins);
 // Whole hundredths as "0.00" text ("98.50", "0.06", "-0.01").

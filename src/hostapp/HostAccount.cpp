@@ -63,7 +63,8 @@ double HostAccount::Cash() const { return Coins() / rate_; }
 
 std::string HostAccount::CashText() const {
     if (Coins() == 0) return "0";
-    return FormatWithPattern(Cash(), numberPattern_);
+    // What the coins pay, never a cent more: the game shows this balance as the player's.
+    return FormatWithPattern(CashHeld(Cash(), numberPattern_), numberPattern_);
 }
 
 int HostAccount::CoinsFor(int hundredths) const {

@@ -139,6 +139,19 @@ TEST(DesktopHost, TheCoinAccountKeepsItsBalanceInItsOwnStore) {
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.db")) << "nothing of the game's own store";
 }
 
+// The balance the host states is what it would pay: never rounded up to a cent the coins do not cover.
+TEST(DesktopHost, ItsCashBalanceIsRoundedDownToWhatTheCoinsPay) {
+    for (auto [coins, cash] : {std::pair{27, "0.02"}, {299, "0.29"}, {300, "0.30"}, {1, "0.00"}}) {
+        SCOPED_TRACE(coins);
+        TempDir data;
+        DesktopHost::Settings settings;
+        settings.dataDir = data.Path();
+        ReachedHost host(settings);
+        host.desktop->Account().Credit(coins);
+        EXPECT_EQ(host.Call(HostMethodNamed("getUserMoney"), {}), HostResult(std::string(cash)));
+    }
+}
+
 TEST(DesktopHost, TheGameScenesRateMatchesTheHostsSoCashAgrees) {
     std::ifstream in(std::string(STARFOLD_ASSET_DIR) + "/Scene/Base/Game.json");
     auto scene = nlohmann::json::parse(in);
