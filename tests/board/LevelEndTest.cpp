@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <fstream>
+#include <map>
 
+#include "../TestAssets.h"
 #include "../app/DriverFixture.h"
 #include "BoardScript.h"
 #include "app/StarfoldGame.h"
@@ -297,6 +299,17 @@ TEST(LevelEnd, AKillFromThePassToTheHostsAnswerLosesNoRewardAndPaysNoneTwice) {
         }
         ASSERT_GT(asked, 60) << "the pass is decided well before the host is asked";
         const int answered = asked + host.answerDelay;
+        // A restart is decided by the files the kill left: kills that left the
+        // same bytes share one. Most frames write nothing; the desktop host
+        // app's account journal, though, differs at every kill (its salt).
+        struct Restart {
+            std::size_t askedAgain = 0;
+            json state;
+            int rewardRequest = 0;
+            int coins = 0;
+            std::string coinsShown;
+        };
+        std::map<std::string, Restart> restarts;
         for (int kill = 1; kill <= answered + 1; ++kill) {
             SCOPED_TRACE("killed " + std::to_string(kill) + " frames after the tap");
             TempDir data;
@@ -321,24 +334,37 @@ TEST(LevelEnd, AKillFromThePassToTheHostsAnswerLosesNoRewardAndPaysNoneTwice) {
             ASSERT_TRUE(level == 1 || level == 2) << level;
             const bool passed = level == 2;
 
-            DriverRun restart(1, options);
-            restart.Run(mode + "wait 2\n");
-            const std::size_t askedAgain = restart.CallsTo("showRewardDialog").size();
-            EXPECT_EQ(requests + askedAgain, passed ? 1u : 0u) << "one request per pass";
-            if (askedAgain) {
-                // The re-asked dialog's answer, as the player takes it.
-                restart.Run(sim ? "wait 0.5\nclick GameRoot/Canvas/RewardPanel/Panel/OK\nwait 3\n" : answer + "wait 1\n");
+            std::map<std::string, std::string> left;
+            for (const auto& file : std::filesystem::directory_iterator(data.Path())) {
+                left[file.path().filename().string()] = FileText(file.path());
             }
-            auto state = restart.One("state\n");
-            EXPECT_EQ(state["level"], level) << "the answer starts no second level";
-            EXPECT_EQ(state["taps"], true);
-            EXPECT_EQ(restart.driver.Game().Prefs().GetInt("LevelRewardRequest"), 0) << "the request is settled";
+            std::string files;
+            for (const auto& [name, bytes] : left) files += name + '\0' + bytes + '\0';
+            auto [known, isNew] = restarts.try_emplace(files);
+            Restart& after = known->second;
+            if (isNew) {
+                DriverRun restart(1, options);
+                restart.Run(mode + "wait 2\n");
+                after.askedAgain = restart.CallsTo("showRewardDialog").size();
+                if (after.askedAgain) {
+                    // The re-asked dialog's answer, as the player takes it.
+                    restart.Run(sim ? "wait 0.5\nclick GameRoot/Canvas/RewardPanel/Panel/OK\nwait 3\n" : answer + "wait 1\n");
+                }
+                after.state = restart.One("state\n");
+                after.rewardRequest = restart.driver.Game().Prefs().GetInt("LevelRewardRequest");
+                if (sim) {
+                    after.coins = restart.driver.Game().Desktop()->Account().Coins();
+                    after.coinsShown =
+                        restart.One("text GameRoot/Canvas/StarGameMainView_English/Coins/Value\n")["text"];
+                }
+            }
+            EXPECT_EQ(requests + after.askedAgain, passed ? 1u : 0u) << "one request per pass";
+            EXPECT_EQ(after.state["level"], level) << "the answer starts no second level";
+            EXPECT_EQ(after.state["taps"], true);
+            EXPECT_EQ(after.rewardRequest, 0) << "the request is settled";
             if (sim) {
-                const int coins = restart.driver.Game().Desktop()->Account().Coins();
-                EXPECT_EQ(coins > coinsBefore, passed) << "the host paid the pass, and only a pass";
-                EXPECT_EQ(restart.One("text GameRoot/Canvas/StarGameMainView_English/Coins/Value\n")["text"],
-                          std::to_string(coins))
-                    << "the game shows the host's coins";
+                EXPECT_EQ(after.coins > coinsBefore, passed) << "the host paid the pass, and only a pass";
+                EXPECT_EQ(after.coinsShown, std::to_string(after.coins)) << "the game shows the host's coins";
             }
         }
     }

@@ -4,6 +4,9 @@
 #include <system_error>
 
 #include <gettext-po.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/core/Log.h"
 
@@ -50,7 +53,16 @@ po_file_t ReadGuarded(const char* path, ReadProblems& problems) {
 // Null when the file could not be read or had errors (`problems` says why).
 po_file_t ReadPo(const char* path, ReadProblems& problems) {
     current = &problems;
+#if defined(__SANITIZE_ADDRESS__)
+    // GNU's reader keeps some of what its parser allocates after po_file_free, and
+    // the leak checker's fast stacks end inside the library, so they cannot tell
+    // those strings apart from ours: what the read allocates is not counted.
+    __lsan_disable();
+#endif
     po_file_t file = ReadGuarded(path, problems);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
     current = nullptr;
     if (file && !problems.text.empty()) {
         po_file_free(file);
