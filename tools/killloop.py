@@ -142,6 +142,9 @@ class Career:
         self.runs += 1
         game = Game(self.binary, self.data, self.seed * 100000 + self.runs)
         game.run([SETTLE])
+        # The seven-day sign-in pops up from the second start on; this career plays the board under it.
+        if "MeiRiQianDao" in game.ask("visible", "visible")["visible"]:
+            game.run([f"click {BOARD}MeiRiQianDao/Panel/Close", "wait 0.5"])
         return game
 
     def check(self, where):
