@@ -114,6 +114,7 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
     if (settings_.loginSeconds >= 0.0) {
         hostStage.After(settings_.loginSeconds, [this] {
             Answer("SplashPanel", "GoogleLoginCallback", {MoneyUnit()});
+            SendLoginStreakStart();
         });
     }
     if (settings_.accountLoginSeconds >= 0.0) {

@@ -153,6 +153,8 @@ private:
     void SendInstallIcon();
     // The account's login callback, once the game's scene hears it.
     void SendAccountLogin();
+    // After the splash, once the board hears it: the login streak's start-up call (no claim is offered).
+    void SendLoginStreakStart();
     LoopbackServer& Server();
 
     std::string MoneyUnit() const;

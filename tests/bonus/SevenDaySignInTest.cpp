@@ -6,8 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "../app/DriverFixture.h"
-#include "app/StarfoldGame.h"
+#include "BonusRun.h"
 #include "bonus/MeiRiQianDao.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -28,20 +27,15 @@ constexpr const char* kWatched = "host AndroidCallBack OnReward [\"-2,0\",\"\"]\
 
 void At2027January4(Options& o) { o.localTime = 1799064000LL * 1000000;  /* 2027-01-04T12:00:00 */ }
 
-struct SignRun : DriverRun {
+struct SignRun : BonusRun {
     // `prefs`: setpref lines written before the board is made.
     explicit SignRun(const std::string& prefs = {}, const std::string& host = "script")
-        : DriverRun(1, [host](Options& o) {
+        : BonusRun(1, [host](Options& o) {
               o.host = host;
               o.fillRate = 1.0;
               At2027January4(o);
           }) {
         Run(prefs + (host == "script" ? "answer isRewardAdReady true\n" : "") + "wait 2\ncalls\n");
-    }
-    engine::Node* At(const std::string& path) { return driver.Game().GetScene().Root().Find(path); }
-    bool Shown(const std::string& path) {
-        engine::Node* node = At(path);
-        return node && node->ActiveInHierarchy();
     }
     MeiRiQianDao* Panel() {
         engine::Node* node = At(std::string(kBoard) + "MeiRiQianDao");
@@ -59,11 +53,6 @@ struct SignRun : DriverRun {
         }
         return shown;
     }
-    std::string Pref(const std::string& key) {
-        const json value = One("pref " + key + "\n")["value"];
-        return value.is_null() ? "" : value.is_string() ? value.get<std::string>() : value.dump();
-    }
-    std::string Text(const std::string& path) { return One("text " + path + "\n")["text"]; }
 };
 
 }  // namespace

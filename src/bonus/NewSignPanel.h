@@ -1,0 +1,43 @@
+// The login streak: the days on which the panel was shown, counted once a
+// local date (missed days do not break it, it never returns to 0), and the
+// streak bonus level it has reached. The panel pays nothing: its button only
+// closes it, and no claimable amount is shown while no host call pays one.
+#pragma once
+
+#include <string>
+
+#include "engine/text/StringTable.h"
+#include "views/Dialog.h"
+
+class NewSignPanel : public Dialog {
+public:
+    static constexpr const char* kName = "NewSignPanel";
+    // Stored keys: the count, and the date it was last raised ("yyyyMMdd").
+    static constexpr const char* kCountKey = "NewSignCount";
+    static constexpr const char* kDayKey = "NewSignPanel";
+
+    // The streak's lines for `count`: today's bonus (empty: hidden) and the goal.
+    struct Lines {
+        std::string today;
+        std::string goal;
+    };
+    static Lines LinesFor(const engine::StringTable& strings, int count);
+
+    NewSignPanel() : Dialog("Panel") {}
+
+    // The host's start-up call: whether an amount is claimable today, and the amount.
+    void onSplashClose(bool claimable, double amount);
+    void ShowPanel();
+    void GetReward();
+    // Whether today's date differs from the last counted one; stores today's if so.
+    bool GetTimeState();
+    int Count() const { return count_; }
+
+protected:
+    void Awake() override;
+
+private:
+    void CloseClick() { ClosePanel(); }
+
+    int count_ = 0;
+};
