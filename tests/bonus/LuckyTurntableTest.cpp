@@ -40,6 +40,14 @@ TEST(LuckyTurntable, TheBoardControlOpensItInCashModeAndStateNamesIt) {
     EXPECT_EQ(t.run.One("state\n")["dialog"], nullptr) << "an idle wheel closes";
 }
 
+TEST(LuckyTurntable, InPlainModeTheBoardHasNoTurntableControl) {
+    DriverRun run(1, [](Options& o) { o.cash = false; });
+    run.Run("wait 1\n");
+    ASSERT_FALSE(AndroidCallBack::isIbu);
+    EXPECT_EQ(run.One("click " + std::string(kBoard) + "Button\n").contains("error"), true);
+    EXPECT_EQ(run.One("state\n")["dialog"], nullptr);
+}
+
 TEST(LuckyTurntable, TheRewardDialogShowsTheCoinsTheHostCreditedForTheSpinsVideo) {
     OpenTurntable t;
     const int before = Desktop(t.run).Account().Coins();
