@@ -17,7 +17,7 @@ LuckyTurntable* Spinning(BoardGame& run) {
     if (!panel) return nullptr;
     panel->OpenPanel();
     run.Frames(30);  // its pop is over
-    panel->spin_.minTime = std::numeric_limits<float>::max();
+    panel->spin.minTime = std::numeric_limits<float>::max();
     panel->OnStartClick(100);
     run.Frames(60);  // at full speed
     return panel->Spinning() ? panel : nullptr;

@@ -48,7 +48,7 @@ void LuckyTurntable::OnOpened() {
 }
 
 void LuckyTurntable::SetCurState(State state) {
-    spin_.state = state;
+    spin.state = state;
     if (auto* start = Part<engine::Button>(kStartPath)) start->SetEnabled(state == State::None);
 }
 
@@ -104,13 +104,13 @@ void LuckyTurntable::OnStartClick(int coinNum) {
         rewardtype = 1;
     }
     const int pick = GetServices().Rng().Range(0, static_cast<int>(table.size()));
-    spin_.Begin(static_cast<float>(table[static_cast<std::size_t>(pick)]));
+    spin.Begin(static_cast<float>(table[static_cast<std::size_t>(pick)]));
     SetCurState(State::Prepared);
 }
 
 void LuckyTurntable::OnFrame(float dt) {
     engine::Node* wheel = Part(kWheelPath);
-    if (!wheel || !spin_.Step(dt, wheel->rotation)) return;
+    if (!wheel || !spin.Step(dt, wheel->rotation)) return;
     Stopped();
 }
 

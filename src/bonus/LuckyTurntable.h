@@ -27,12 +27,13 @@ public:
     using OnFinishCallback = std::function<void()>;
     using State = TurntableSpin::State;
 
-    LuckyTurntable() : Dialog("Main") { Instance = this; }
+    // The spin's speed and times come with the layout ("velocity", "AcceleateTime", "_minTime").
+    explicit LuckyTurntable(TurntableSpin motion = {}) : Dialog("Main"), spin(motion) { Instance = this; }
     ~LuckyTurntable() override;
 
-    State CurState() const { return spin_.state; }
+    State CurState() const { return spin.state; }
     void SetCurState(State state);
-    float EndAngle() const { return spin_.EndAngle(); }
+    float EndAngle() const { return spin.EndAngle(); }
     bool Spinning() const { return isnowStartTurn; }
     int RewardType() const { return rewardtype; }
 
@@ -45,7 +46,7 @@ public:
     void RewardEvent();
     void CloseAnimator();
 
-    TurntableSpin spin_;
+    TurntableSpin spin;
 
 protected:
     void Awake() override;
