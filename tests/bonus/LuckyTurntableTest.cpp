@@ -6,6 +6,7 @@
 
 #include "../app/DriverFixture.h"
 #include "bonus/LuckyTurntable.h"
+#include "engine/scene/Node.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/T.h"
@@ -38,6 +39,18 @@ TEST(LuckyTurntable, TheBoardControlOpensItInCashModeAndStateNamesIt) {
     EXPECT_EQ(t.run.One("state\n")["dialog"], LuckyTurntable::kName);
     t.run.Run("click " + kPanel + "Main/Back\nwait 0.6\n");
     EXPECT_EQ(t.run.One("state\n")["dialog"], nullptr) << "an idle wheel closes";
+}
+
+TEST(LuckyTurntable, TheFloatingBubbleHidesWhileItShowsAndComesBackWhenItCloses) {
+    DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
+    run.Run("wait 1\nhost AndroidCallBack InsQiPao\nwait 2\n");
+    const engine::Node* bubble = AndroidCallBack::Instance ? AndroidCallBack::Instance->Bubble().Bubble() : nullptr;
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(bubble->ActiveSelf());
+    run.Run("click " + std::string(kBoard) + "Button\nwait 0.5\n");
+    EXPECT_FALSE(bubble->ActiveSelf());
+    run.Run("click " + kPanel + "Main/Back\nwait 0.6\n");
+    EXPECT_TRUE(bubble->ActiveSelf());
 }
 
 TEST(LuckyTurntable, InPlainModeTheBoardHasNoTurntableControl) {
