@@ -1,10 +1,26 @@
 #include "bonus/BonusComponents.h"
 
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
 #include "bonus/FiveDayQianDao.h"
+#include "bonus/LuckyTurntable.h"
+#include "bonus/LuckyWheelPanel.h"
 #include "bonus/MeiRiQianDao.h"
+#include "bonus/TurntableButton.h"
 #include "engine/layout/ComponentRegistry.h"
 
 void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register<MeiRiQianDao>(MeiRiQianDao::kName);
     registry.Register<FiveDayQianDao>("FiveDayQianDao");
+    registry.Register(LuckyTurntable::kName, [](const nlohmann::json& fields) {
+        TurntableSpin spin;
+        spin.velocity = engine::LayoutField::Float(fields, "velocity", spin.velocity);
+        spin.accelerateTime = engine::LayoutField::Float(fields, "AcceleateTime", spin.accelerateTime);
+        spin.minTime = engine::LayoutField::Float(fields, "_minTime", spin.minTime);
+        return std::make_unique<LuckyTurntable>(spin);
+    });
+    registry.Register<LuckyWheelPanel>("LuckyWheelPanel");
+    registry.Register<TurntableButton>("TurntableButton");
 }
