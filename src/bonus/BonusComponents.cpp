@@ -1,5 +1,10 @@
 #include "bonus/BonusComponents.h"
 
+#include "bonus/ChestButton.h"
+#include "bonus/TreasureChestPanel.h"
 #include "engine/layout/ComponentRegistry.h"
 
-void RegisterBonusComponents(engine::ComponentRegistry& /*registry*/) {}
+void RegisterBonusComponents(engine::ComponentRegistry& registry) {
+    registry.Register<TreasureChestPanel>(TreasureChestPanel::kName);
+    registry.Register<ChestButton>("ChestButton");
+}
