@@ -1,5 +1,6 @@
 #include "bonus/BonusComponents.h"
 
+#include "bonus/CardTurnOver.h"
 #include "bonus/ChestButton.h"
 #include "bonus/TreasureChestPanel.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -7,4 +8,5 @@
 void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register<TreasureChestPanel>(TreasureChestPanel::kName);
     registry.Register<ChestButton>("ChestButton");
+    registry.Register<CardTurnOver>("CardTurnOver");
 }
