@@ -161,3 +161,12 @@ TEST(TreasureChest, AFailedSeniorVideoSaysSoAndShowsNoCards) {
     ASSERT_NE(AndroidCallBack::Instance, nullptr);
     EXPECT_FALSE(AndroidCallBack::Instance->ShownTip().empty()) << "the failure is told";
 }
+
+TEST(TreasureChest, TheChestControlIsThereInCashModeOnly) {
+    for (bool cash : {true, false}) {
+        SCOPED_TRACE(cash ? "cash mode" : "plain mode");
+        DriverRun run(1, [cash](Options& o) { o.cash = cash; });
+        run.Run("wait 1\n");
+        EXPECT_EQ(Shown(run, kChest + "ChestBtn"), cash);
+    }
+}
