@@ -170,3 +170,10 @@ TEST(TreasureChest, TheChestControlIsThereInCashModeOnly) {
         EXPECT_EQ(Shown(run, kChest + "ChestBtn"), cash);
     }
 }
+
+TEST(TreasureChest, TheWithdrawButtonLeavesTheChestForTheCashScreen) {
+    DriverRun run;
+    OpenChest(run);
+    run.Run("click " + kPanel + "Main/WithDraw\nwait 0.5\n");
+    EXPECT_EQ(run.One("visible\n")["visible"], nlohmann::json::array({"TiXianPanel"}));
+}
