@@ -4,10 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bonus/CardTurnOver.h"
+#include "bonus/ChestButton.h"
 #include "bonus/FiveDayQianDao.h"
 #include "bonus/LuckyTurntable.h"
 #include "bonus/LuckyWheelPanel.h"
 #include "bonus/MeiRiQianDao.h"
+#include "bonus/TreasureChestPanel.h"
 #include "bonus/TurntableButton.h"
 #include "engine/layout/ComponentRegistry.h"
 
@@ -23,4 +26,7 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<LuckyWheelPanel>("LuckyWheelPanel");
     registry.Register<TurntableButton>("TurntableButton");
+    registry.Register<TreasureChestPanel>(TreasureChestPanel::kName);
+    registry.Register<ChestButton>("ChestButton");
+    registry.Register<CardTurnOver>("CardTurnOver");
 }
