@@ -113,6 +113,33 @@ TEST(SignInPanel, NothingIsShownBeforeTheGuidanceIsDone) {
     EXPECT_EQ(Dialog(run), "SignInPanel");
 }
 
+TEST(SignInPanel, ItsCloseButtonShowsThreeSecondsAfterItPoppedInAndClosesWithoutPaying) {
+    DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
+    run.Run("wait 1\nhost SignInPanel onSplashClose\nwait 0.1\n");
+    ASSERT_TRUE(FramesUntilAnswered(run));
+    run.Run("frames 1\n");
+    ASSERT_EQ(Dialog(run), "SignInPanel");
+    run.Run("wait 3.2\n");
+    EXPECT_FALSE(Shown(run, kPanel + "Close")) << "0.4 s of pop, then 3 s";
+    run.Run("wait 0.3\n");
+    ASSERT_TRUE(Shown(run, kPanel + "Close"));
+    const int before = Desktop(run).Account().Coins();
+    run.Run("click " + kPanel + "Close\nwait 0.5\n");
+    EXPECT_EQ(Dialog(run), "");
+    EXPECT_EQ(Desktop(run).Account().Coins(), before);
+}
+
+TEST(SignInPanel, OneSignStartsTheCheckOnceWhenItIsOne) {
+    DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
+    run.Run("wait 1\nhost SignInPanel IsOneSign\nwait 0.5\n");
+    EXPECT_EQ(Dialog(run), "") << "\"OneSign\" is not \"1\"";
+    run.Run("setpref OneSign string 1\nhost SignInPanel IsOneSign\nwait 0.1\n");
+    ASSERT_TRUE(FramesUntilAnswered(run));
+    run.Run("wait 1\n");
+    EXPECT_EQ(Dialog(run), "SignInPanel");
+    EXPECT_EQ(run.One("pref OneSign\n")["value"], "0");
+}
+
 TEST(SignInPanel, WithoutServerTimeItAsksAgainLessAndLessOftenAndKeepsTheBoard) {
     DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
     UntilOffered(run);
