@@ -89,6 +89,13 @@ TEST(SignInPanel, LaterPaysNothingAndTheBoardsControlOffersTheSameCardAgain) {
     EXPECT_EQ(run.One("text " + kPanel + "Video/Label\n")["text"], "Claim 200 coins");
 }
 
+TEST(SignInPanel, InPlainModeTheBoardHasNoSignInControl) {
+    DriverRun run(1, [](Options& o) { o.cash = false; });
+    UntilOffered(run);
+    run.Run("click " + kPanel + "Later\nwait 0.5\n");
+    EXPECT_FALSE(Shown(run, kSignIn + "SignInBtn"));
+}
+
 TEST(SignInPanel, WithoutAVideoThePanelClosesAndTheCardStaysClaimable) {
     DriverRun run(1, [](Options& o) { o.fillRate = 0.0; });
     UntilOffered(run);
