@@ -10,6 +10,9 @@
 #include "bonus/LuckyTurntable.h"
 #include "bonus/LuckyWheelPanel.h"
 #include "bonus/MeiRiQianDao.h"
+#include "bonus/SignInPanel.h"
+#include "bonus/SignInStarter.h"
+#include "bonus/SignItem.h"
 #include "bonus/TreasureChestPanel.h"
 #include "bonus/TurntableButton.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -29,4 +32,11 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register<TreasureChestPanel>(TreasureChestPanel::kName);
     registry.Register<ChestButton>("ChestButton");
     registry.Register<CardTurnOver>("CardTurnOver");
+    registry.Register("SignItem", [](const nlohmann::json& fields) {
+        return std::make_unique<SignItem>(engine::LayoutField::Int(fields, "goldValue", 0));
+    });
+    registry.Register(SignInPanel::kName, [](const nlohmann::json& fields) {
+        return std::make_unique<SignInPanel>(engine::LayoutField::Int(fields, "count", 1));
+    });
+    registry.Register<SignInStarter>("SignInStarter");
 }
