@@ -137,7 +137,7 @@ launch() {
   local extra=()
   # An older build may know neither option.
   if "$1" --help 2>&1 | grep -q -- --frame-report; then extra=(--renderer "$renderer" --frame-report); fi
-  "$1" --data "$2" --seed 7 --locale "$locale" "${extra[@]}" >"$work/log" 2>&1 &
+  "$1" --data "$2" --seed 7 --locale "$locale" "${extra[@]}" "${@:3}" >"$work/log" 2>&1 &
   game=$!
 }
 
@@ -209,6 +209,26 @@ bomb_and_coins() {
   quit_game
 }
 
+# The lucky turntable spinning: its board control, its start, the desktop host's video (always ready) closed at
+# its end, then the wheel's speed-up and ease-out, about four seconds, sampled from the close.
+turntable_spin() {
+  local bin=$1 data="$work/spin-$2" mark
+  launch "$bin" "$data" --fill 1
+  for _ in $(seq 300); do grep -q 'board taking taps' "$work/log" 2>/dev/null && break; sleep 0.1; done
+  find_window "$bin"
+  sleep 2
+  tap 64 1500
+  sleep 1.5
+  tap 540 1450
+  sleep 5.5
+  mark=$(($(wc -l <"$work/log") + 1))
+  tap 890 150
+  result[$2,spin]="$(cpu 4) % ($(frames_since "$mark"))"
+  xwd -root -silent | convert xwd:- -resize 25% "/tmp/profile-window-$2-spin.png" 2>/dev/null || true
+  cp "$work/log" "/tmp/profile-window-$2-spin.log"
+  quit_game
+}
+
 profile() {
   local bin=$1 data="$work/data-$2" mark
   launch "$bin" "$data"
@@ -265,6 +285,7 @@ profile() {
   quit_game
   game_over "$bin" "$2"
   bomb_and_coins "$bin" "$2"
+  turntable_spin "$bin" "$2"
 }
 
 for bin in "${binaries[@]}"; do [ -x "$bin" ] || { echo "no program $bin" >&2; exit 1; }; done
@@ -283,6 +304,7 @@ for i in "${!binaries[@]}"; do
   echo "  game-over dialog, light turning: ${result[$i,over]} (screen: /tmp/profile-window-$i-over.png)"
   echo "  a bomb on the full board:        ${result[$i,bomb]}"
   echo "  a claimed reward's coin flight:  ${result[$i,coins]} (log: /tmp/profile-window-$i-bomb.log)"
+  echo "  the lucky turntable spinning:    ${result[$i,spin]} (screen: /tmp/profile-window-$i-spin.png)"
   echo "  memory: $(mb "${result[$i,start]}") at the board, $(mb "${result[$i,warm]}") after a minute of play," \
        "peak $(mb "${result[$i,peak]}"), final $(mb "${result[$i,final]}")" \
        "(${result[$i,ended]:-no dialog} on top)"

@@ -184,5 +184,26 @@ await
 screenshot $out/$locale-yuan-withdrawal.png
 SCRIPT
   rm -rf "$data"
+  # The lucky turntable: open, spinning after its video, and the reward dialog after the stop.
+  data=$(mktemp -d)
+  wheel="GameRoot/Canvas/${boards[$locale]}/Turntable"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+wait 1.5
+click $wheel/Button
+wait 1
+await
+screenshot $out/$locale-turntable.png
+click $wheel/LuckyTurntable/Main/Start
+wait 5.2
+click HostApp/VideoAd/Close
+wait 0.6
+await
+screenshot $out/$locale-turntable-spin.png
+wait 6
+await
+screenshot $out/$locale-turntable-reward.png
+SCRIPT
+  rm -rf "$data"
 done
 echo "screenshots in $out"

@@ -1,9 +1,22 @@
 #include "bonus/BonusComponents.h"
 
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "bonus/CardTurnOver.h"
+#include "bonus/ChestButton.h"
 #include "bonus/FiveDayQianDao.h"
+#include "bonus/LuckyTurntable.h"
+#include "bonus/LuckyWheelPanel.h"
 #include "bonus/MeiRiQianDao.h"
 #include "bonus/NewSignEntrance.h"
 #include "bonus/NewSignPanel.h"
+#include "bonus/SignInPanel.h"
+#include "bonus/SignInStarter.h"
+#include "bonus/SignItem.h"
+#include "bonus/TreasureChestPanel.h"
+#include "bonus/TurntableButton.h"
 #include "engine/layout/ComponentRegistry.h"
 
 void RegisterBonusComponents(engine::ComponentRegistry& registry) {
@@ -11,4 +24,23 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register<FiveDayQianDao>("FiveDayQianDao");
     registry.Register<NewSignPanel>(NewSignPanel::kName);
     registry.Register<NewSignEntrance>("NewSignEntrance");
+    registry.Register(LuckyTurntable::kName, [](const nlohmann::json& fields) {
+        TurntableSpin spin;
+        spin.velocity = engine::LayoutField::Float(fields, "velocity", spin.velocity);
+        spin.accelerateTime = engine::LayoutField::Float(fields, "AcceleateTime", spin.accelerateTime);
+        spin.minTime = engine::LayoutField::Float(fields, "_minTime", spin.minTime);
+        return std::make_unique<LuckyTurntable>(spin);
+    });
+    registry.Register<LuckyWheelPanel>("LuckyWheelPanel");
+    registry.Register<TurntableButton>("TurntableButton");
+    registry.Register<TreasureChestPanel>(TreasureChestPanel::kName);
+    registry.Register<ChestButton>("ChestButton");
+    registry.Register<CardTurnOver>("CardTurnOver");
+    registry.Register("SignItem", [](const nlohmann::json& fields) {
+        return std::make_unique<SignItem>(engine::LayoutField::Int(fields, "goldValue", 0));
+    });
+    registry.Register(SignInPanel::kName, [](const nlohmann::json& fields) {
+        return std::make_unique<SignInPanel>(engine::LayoutField::Int(fields, "count", 1));
+    });
+    registry.Register<SignInStarter>("SignInStarter");
 }

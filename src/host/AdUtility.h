@@ -34,6 +34,8 @@ public:
     static void playRewardedVideo(bool getcoin);
     static void ShowRewardDialog(int kind);
     static void SetRewardAmount();
+    // The coins a panel shows for its next video with coin reward, so that the host pays that amount.
+    static void SetRewardCoins(int coins);
     // The host's coin balance; 0, logged, when it is outside Money's range.
     static double GetCoin();
     // Cash balance text: the currency symbol and the amount, trailing zeros

@@ -44,7 +44,6 @@ AndroidCallBack::Settings AndroidCallBack::Settings::FromLayout(const nlohmann::
     s.gameTime = Float(f, "gameTime", s.gameTime);
     s.isAll = Bool(f, "isAll", s.isAll);
     s.isHours = Bool(f, "isHours", s.isHours);
-    s.coinCount = Int(f, "coinCount", s.coinCount);
     HostPanels::Paths& p = s.panels;
     p.loadingPanel = String(f, "loadingPanel", p.loadingPanel);
     p.loadingLabel = String(f, "loadingLabel", p.loadingLabel);
@@ -297,14 +296,14 @@ engine::Task AndroidCallBack::CountPlayTime() {
 }
 
 void AndroidCallBack::SaveCPM(const std::string& coins, const std::string& price) {
-    std::optional<double> coinCount = ParseCallbackNumber(coins);
+    std::optional<double> coinsValue = ParseCallbackNumber(coins);
     std::optional<double> priceValue = ParseCallbackNumber(price);
-    if (!coinCount || !priceValue) {
+    if (!coinsValue || !priceValue) {
         engine::Log::Warning("host revenue figures are not numbers: '" + ShortenedForLog(coins) + "', '" +
                              ShortenedForLog(price) + "'");
         return;
     }
-    reports_->SaveCPM(*coinCount, *priceValue);
+    reports_->SaveCPM(*coinsValue, *priceValue);
 }
 
 // ---- stored properties

@@ -40,7 +40,6 @@ public:
         float gameTime = 0.0f;
         bool isAll = false;
         bool isHours = false;
-        int coinCount = 0;               // handed to the treasure chest
         HostPanels::Paths panels;
         FloatingBubble::Settings bubble;
 
@@ -53,7 +52,6 @@ public:
 
     // Scene settings of this receiver.
     const Settings& GetSettings() const { return settings_; }
-    int CoinCount() const { return settings_.coinCount; }
 
     // Its parts (made when it wakes).
     RewardedVideo& Video() const { return *video_; }

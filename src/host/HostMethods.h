@@ -63,6 +63,8 @@ inline constexpr auto kHostMethods = [] {
         // Rewards and the account.
         HostMethod{"showRewardDialog", {A::Int}},  // the kind
         HostMethod{"setRewardAmount", {A::String}},
+        // The coins the next video with coin reward pays, as the panel that offers it shows them.
+        HostMethod{"setRewardCoins", {A::String}},
         HostMethod{"getUserCoin", {}, R::Double},
         HostMethod{"getUserMoney", {}, R::String},
         HostMethod{"getMoneyUnit", {}, R::String},

@@ -57,6 +57,11 @@ inline constexpr const char* LevelRewardRequest = "LevelRewardRequest";
 inline constexpr const char* IsNoviceGuidance = "IsNoviceGuidance";
 inline constexpr const char* haveOpen = "haveOpen";
 
+// Daily sign-in board: its card states are "Sign_" + the panel's name + "Item", its server day "ServerTime" + its
+// name; "OneSign" starts its check when "1" (nothing in the game writes it).
+inline constexpr const char* Sign_ = "Sign_";
+inline constexpr const char* OneSign = "OneSign";
+
 // Cup record: made once (CupJson marks it), updated at each level end.
 inline constexpr const char* CupJson = "CupJson";
 inline constexpr const char* CupJsonData = "CupJsonData";

@@ -31,6 +31,7 @@ public:
         bool isBack = false;
         int loginCount = 0;
         double a = 0.0, b = 0.0, c = 0.0;  // money, coins, tomorrow of the last reward dialog
+        double coinCount = 0.0;  // the coins of the host's last coin result: what it credited
         int currentImp = 0, currentClick = 0, currentAmount = 0;
         std::string oldGold2, newGoldTxt, newGoldTxt2;
         float oldCoin = 0.0f;
@@ -56,6 +57,7 @@ public:
     static inline double& a = state.a;
     static inline double& b = state.b;
     static inline double& c = state.c;
+    static inline double& coinCount = state.coinCount;
     static inline int& currentImp = state.currentImp;
     static inline int& currentClick = state.currentClick;
     static inline int& currentAmount = state.currentAmount;

@@ -137,6 +137,7 @@ bool RewardedVideo::TakeCoinResult(std::string_view text, const Handler& handler
     }
     RewardAmounts amounts;
     amounts.coins = *coins;
+    ReceiverState::coinCount = *coins;
     amounts.cash = CoinsToCash(*coins);
     amounts.price = ParseCallbackNumber(CallbackPart(text, 1)).value_or(0.0);
     const std::optional<double> tomorrow = ParseCallbackNumber(CallbackPart(text, 2));

@@ -121,6 +121,7 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
         hostStage.After(settings_.accountLoginSeconds, [this] { SendAccountLogin(); });
     }
     hostStage.After(HostOverlayFeed::kFirstAnnouncement, [this] { Announce(); });
+    if (settings_.startSignIn) StartSignIn();
 }
 
 void DesktopHost::Announce() {
@@ -220,6 +221,7 @@ void DesktopHost::AddMethods() {
         Answer(ReceiverState::kObjectName, "ChangeLogo", {overlay_.LogoText()});
     }));
     On("setRewardAmount", none([this](const HostArgs& args) { doubleNext_ = ArgText(args, 0) == "1"; }));
+    On("setRewardCoins", none([this](const HostArgs& args) { OfferCoins(ArgText(args, 0)); }));
     On("showRewardDialog", [this](const HostArgs& args) { return ShowRewardDialog(args); });
     On("launchCash", none([this](const HostArgs&) { ShowWithdrawPage(std::exchange(nextPageNote_, {})); }));
     On("claimFootballTarget", none([this](const HostArgs&) { ClaimFootballTarget(); }));
@@ -306,16 +308,18 @@ HostResult DesktopHost::PlayRewardedVideo(const HostArgs& args) {
         return {};
     }
     videos_.TakeOne();
+    // The coins a panel offered are this video's only: a later one pays its own.
+    const int offered = std::exchange(offeredCoins_, 0);
     // The video is up: the game stops waiting for it to start.
     Answer(receiver, "HideProgress", {""});
-    stage->PlayVideo(settings_.videoSeconds, [this, receiver, getcoin](bool watched) {
+    stage->PlayVideo(settings_.videoSeconds, [this, receiver, getcoin, offered](bool watched) {
         if (!watched) {
             Answer(receiver, "OnReward", {"-2,-1", ""});
         } else if (!getcoin) {
             Answer(receiver, "OnReward", {"-2,0", ""});
         } else {
             double price = std::round(static_cast<double>(rng_.Range(0.5f, 5.0f)) * 100.0) / 100.0;
-            Answer(receiver, "OnReward", {CreditReward(RewardCoins(80, 200), price), ""});
+            Answer(receiver, "OnReward", {CreditReward(offered > 0 ? offered : RewardCoins(80, 200), price), ""});
         }
     });
     return {};

@@ -57,6 +57,7 @@ public:
         std::uint64_t seed = 0;
         std::string locale = "en_US";      // the answer to "getLanguage"
         std::string moneyUnit;             // empty: the unit of the locale
+        bool startSignIn = true;           // "SignInPanel" "onSplashClose" once the board hears it
         double loginSeconds = 0.5;         // the login callback this long after start; negative: never
         double accountLoginSeconds = 2.0;  // the account's login callback (avatar, name, gold) this long
                                            // after start, or once the game scene is up; negative: never
@@ -150,6 +151,9 @@ private:
     void Announce();
     // The login of the account, the install task and their requests (DesktopHostTasks.cpp).
     void AddAccountAndInstallMethods();
+    // The sign-in board's side: the coins its video pays, and its daily check started once the board exists.
+    void OfferCoins(const std::string& text);
+    void StartSignIn();
     void SendInstallIcon();
     // The account's login callback, once the game's scene hears it.
     void SendAccountLogin();
@@ -174,6 +178,7 @@ private:
     engine::NodeRef stage_;
     bool doubleNext_ = false;
     int lastReward_ = 0;
+    int offeredCoins_ = 0;  // what the panel asking for the next video with coin reward showed for it
     std::unique_ptr<LoopbackServer> server_;
     std::string serverTimeUrl_;
     std::string avatarUrl_;

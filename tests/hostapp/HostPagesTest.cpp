@@ -9,6 +9,7 @@
 
 #include "../TestAssets.h"
 #include "../app/DriverFixture.h"
+#include "../app/ScreenBox.h"
 #include "app/StarfoldGame.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
@@ -46,20 +47,6 @@ std::string Held(DriverRun& run, const std::string& path) {
     engine::Node* node = Find(run, path);
     const auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
     return text ? text->text : std::string("(no text at ") + path + ")";
-}
-
-struct Box {
-    float left, bottom, right, top;
-    bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
-};
-
-// A node's rectangle on the screen.
-Box OnScreen(const engine::Node& node) {
-    const engine::Vec2 min = node.RectMin();
-    const engine::Vec2 size = node.Size();
-    const engine::Vec2 a = node.LocalToWorld().Apply(min);
-    const engine::Vec2 b = node.LocalToWorld().Apply({min.x + size.x, min.y + size.y});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 // Every title shown under `node`: a node named "Title", or a dialog's "…Title…" text.
@@ -100,7 +87,7 @@ TEST(HostPages, TheToastCoversNoTitleOfADialogTheGameShows) {
             run.Run("frames 1\n");
         }
         ASSERT_TRUE(Shown(run, "HostApp/Toast"));
-        const Box toast = OnScreen(*Find(run, "HostApp/Toast"));
+        const ScreenBox toast = OnScreen(*Find(run, "HostApp/Toast"));
         std::vector<const engine::Node*> titles;
         ShownTitles(*Find(run, "GameRoot/Canvas"), titles);
         ShownTitles(*Find(run, "HostApp/NativeAd"), titles);  // the card ad some dialogs show

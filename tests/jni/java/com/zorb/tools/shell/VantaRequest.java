@@ -32,6 +32,7 @@ public class VantaRequest {
     public static void stopPlayAd() { host.call("stopPlayAd"); }
     public static void showRewardDialog(int a0) { host.call("showRewardDialog", a0); }
     public static void setRewardAmount(String a0) { host.call("setRewardAmount", a0); }
+    public static void setRewardCoins(String a0) { host.call("setRewardCoins", a0); }
     public static double getUserCoin() { return asDouble(host.call("getUserCoin")); }
     public static String getUserMoney() { return (String) host.call("getUserMoney"); }
     public static String getMoneyUnit() { return (String) host.call("getMoneyUnit"); }
