@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "host/AdUtility.h"
+#include "host/AndroidCallBack.h"
 #include "screens/RewardTexts.h"
 
 namespace {
@@ -17,8 +18,9 @@ constexpr const char* kDaysBadgePath = "Panel/Badge/todeyText2";
 constexpr int kFullAfter = 7;
 }  // namespace
 
-NewSignPanel::Lines NewSignPanel::LinesFor(const engine::StringTable& strings, int count) {
+NewSignPanel::Lines NewSignPanel::LinesFor(const engine::StringTable& strings, int count, bool bonusPaid) {
     Lines lines;
+    if (!bonusPaid) return lines;
     if (count > 1) {
         lines.today = engine::WithValues(strings.Get("loginStreak.today"),
                                          {std::to_string(RewardTexts::BonusPercent(count))});
@@ -31,6 +33,12 @@ NewSignPanel::Lines NewSignPanel::LinesFor(const engine::StringTable& strings, i
                                         {std::to_string(target.days), std::to_string(target.percent)});
     }
     return lines;
+}
+
+bool NewSignPanel::TellHost(int count) {
+    const bool paid = AdUtility::SetLoginCount(count);
+    AndroidCallBack::loginCount = paid ? count : 0;
+    return paid;
 }
 
 void NewSignPanel::Awake() {
@@ -60,8 +68,9 @@ void NewSignPanel::ShowPanel() {
         engine::PrefStore::Batch batch(prefs);  // the date and its count stand or fall together
         if (GetTimeState()) prefs.SetInt(kCountKey, ++count_);
     }
-    const Lines lines = LinesFor(GetServices().Strings(), count_);
+    const Lines lines = LinesFor(GetServices().Strings(), count_, TellHost(count_));
     SetShownPart(kTodayPath, !lines.today.empty());
+    SetShownPart(kGoalPath, !lines.goal.empty());
     if (auto* text = Part<engine::Text>(kTodayPath)) text->text = lines.today;
     if (auto* text = Part<engine::Text>(kGoalPath)) text->text = lines.goal;
     if (auto* text = Part<engine::Text>(kDaysPath)) {

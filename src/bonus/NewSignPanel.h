@@ -1,6 +1,8 @@
 // The login streak: the days on which the panel was shown, counted once a
 // local date (missed days do not break it, it never returns to 0), and the
-// streak bonus level it has reached. The panel pays nothing: its button only
+// streak bonus level it has reached. The host is told the count; the bonus
+// lines, and the reward dialog's mark, show only when it says it adds the
+// bonus to the reward coins. The panel's own button pays nothing: it only
 // closes it, and no claimable amount is shown while no host call pays one.
 #pragma once
 
@@ -16,12 +18,16 @@ public:
     static constexpr const char* kCountKey = "NewSignCount";
     static constexpr const char* kDayKey = "NewSignPanel";
 
-    // The streak's lines for `count`: today's bonus (empty: hidden) and the goal.
+    // The streak's lines for `count`: today's bonus and the goal (empty: hidden;
+    // both are, unless the host pays the bonus).
     struct Lines {
         std::string today;
         std::string goal;
     };
-    static Lines LinesFor(const engine::StringTable& strings, int count);
+    static Lines LinesFor(const engine::StringTable& strings, int count, bool bonusPaid);
+    // Tells the host `count` and sets the reward dialog's count to it when the host adds its bonus (else to 0,
+    // so that no mark shows); returns whether it does.
+    static bool TellHost(int count);
 
     NewSignPanel() : Dialog("Panel") {}
 

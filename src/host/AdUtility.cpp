@@ -27,6 +27,7 @@ void AdUtility::playRewardedVideo(bool getcoin) {
 void AdUtility::ShowRewardDialog(int kind) { Universal("showRewardDialog", HostArgs{kind}); }
 void AdUtility::SetRewardAmount() { SendMesToAndriod("setRewardAmount", "1"); }
 void AdUtility::SetRewardCoins(int coins) { SendMesToAndriod("setRewardCoins", std::to_string(coins)); }
+bool AdUtility::SetLoginCount(int count) { return Ask("setLoginCount", std::to_string(count)); }
 double AdUtility::GetCoin() {
     if (!switchedCallsOn) return 0.0;
     const double coins = GetDouble("getUserCoin");

@@ -36,6 +36,8 @@ public:
     static void SetRewardAmount();
     // The coins a panel shows for its next video with coin reward, so that the host pays that amount.
     static void SetRewardCoins(int coins);
+    // Tells the host the login streak's count: whether it adds the streak's bonus to the reward coins it pays.
+    static bool SetLoginCount(int count);
     // The host's coin balance; 0, logged, when it is outside Money's range.
     static double GetCoin();
     // Cash balance text: the currency symbol and the amount, trailing zeros

@@ -86,6 +86,9 @@ inline constexpr auto kHostMethods = [] {
         HostMethod{"getTaskState", {A::String}},
         HostMethod{"getTxRecord", {A::String}},
         HostMethod{"envelopeCredit", {A::String}},  // an envelope paid into the game's balance, in hundredths
+        // The login streak's count, at start and when it changes; true when the host adds the streak's bonus
+        // to the reward coins it pays (false, a host without the method: it adds none).
+        HostMethod{"setLoginCount", {A::String}, R::Bool},
         // Mode, locale and channel.
         HostMethod{"isIBU", {}, R::Bool},
         HostMethod{"getLanguage", {}, R::String},

@@ -168,9 +168,9 @@ void DesktopHost::Answer(const std::string& object, const std::string& method, s
 }
 
 int DesktopHost::RewardCoins(int low, int high) {
-    // The doubled claim pays the last reward once more.
+    // The doubled claim pays the last reward once more (its streak bonus included).
     if (std::exchange(doubleNext_, false) && lastReward_ > 0) return lastReward_;
-    return rng_.Range(low, high + 1);
+    return WithStreakBonus(rng_.Range(low, high + 1));
 }
 
 std::string DesktopHost::CreditReward(int coins, double price) {
@@ -234,6 +234,7 @@ void DesktopHost::AddMethods() {
         }
         account_.CreditEnvelope(static_cast<int>(*hundredths));
     }));
+    On("setLoginCount", [this](const HostArgs& args) -> HostResult { return StoreLoginCount(ArgText(args, 0)); });
     On("wxtx", none([this](const HostArgs& args) { Withdraw(ArgText(args, 0)); }));
     On("wxtxQuery", [this](const HostArgs& args) -> HostResult {
         std::optional<HostWithdrawals::Answer> answer = withdrawals_.Query(ArgText(args, 0));
@@ -319,7 +320,8 @@ HostResult DesktopHost::PlayRewardedVideo(const HostArgs& args) {
             Answer(receiver, "OnReward", {"-2,0", ""});
         } else {
             double price = std::round(static_cast<double>(rng_.Range(0.5f, 5.0f)) * 100.0) / 100.0;
-            Answer(receiver, "OnReward", {CreditReward(offered > 0 ? offered : RewardCoins(80, 200), price), ""});
+            const int coins = offered > 0 ? WithStreakBonus(offered) : RewardCoins(80, 200);
+            Answer(receiver, "OnReward", {CreditReward(coins, price), ""});
         }
     });
     return {};

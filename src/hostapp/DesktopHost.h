@@ -159,6 +159,10 @@ private:
     void SendAccountLogin();
     // After the splash, once the board hears it: the login streak's start-up call (no claim is offered).
     void SendLoginStreakStart();
+    // "setLoginCount": stores the streak's count and answers that its bonus is paid (false for a bad count).
+    bool StoreLoginCount(const std::string& text);
+    // A coin reward with the login streak's bonus, which the game's reward dialog marks.
+    int WithStreakBonus(int coins) const;
     LoopbackServer& Server();
 
     std::string MoneyUnit() const;

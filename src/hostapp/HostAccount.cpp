@@ -42,6 +42,8 @@ int HostAccount::YesterdayCoins() const { return store_->GetInt("yesterdayCoins"
 
 int HostAccount::LevelRewards() const { return store_->GetInt("levelRewards", 0); }
 void HostAccount::CountLevelReward() { store_->SetInt("levelRewards", LevelRewards() + 1); }
+int HostAccount::LoginCount() const { return store_->GetInt("loginCount", 0); }
+void HostAccount::SetLoginCount(int count) { store_->SetInt("loginCount", count); }
 
 int HostAccount::EnvelopeWallet() const { return store_->GetInt("envelopeWallet", 0); }
 

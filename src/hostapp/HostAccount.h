@@ -1,6 +1,6 @@
 // The desktop host app's coin account, kept in its own preference store in
 // the data folder: the coin balance, the coins waiting for tomorrow and
-// yesterday's savings, the passed levels' rewards paid, a stable user id, and the envelope wallet: the game's
+// yesterday's savings, the passed levels' rewards paid, the login streak's count, a stable user id, and the envelope wallet: the game's
 // envelope credits in hundredths, which pay its yuan withdrawals. Cash is coins / rate.
 #pragma once
 
@@ -33,6 +33,9 @@ public:
     // kill check holds against the game's passed levels.
     int LevelRewards() const;
     void CountLevelReward();
+    // The login streak's count the game last told; the reward coins carry its bonus.
+    int LoginCount() const;
+    void SetLoginCount(int count);
 
     // The envelope wallet in hundredths; a credit of 0 or less is ignored.
     int EnvelopeWallet() const;

@@ -187,6 +187,10 @@ std::optional<float> RewardPanel::WithdrawalFill() {
 }
 
 void RewardPanel::ShowLoginBonus() {
+    // The count is set only by a host that adds the streak's bonus: without one the line would promise nothing paid.
+    const bool paid = AndroidCallBack::loginCount > 0;
+    SetShownPart("Panel/LoginBonus", paid);
+    if (!paid) return;
     if (auto text = RewardTexts::LoginBonus(GetServices().Strings(), AndroidCallBack::language,
                                             AndroidCallBack::loginCount)) {
         SetTexts({"Panel/LoginBonus"}, *text);

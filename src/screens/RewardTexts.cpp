@@ -4,19 +4,6 @@
 
 namespace RewardTexts {
 
-LoginTarget TargetFor(int loginCount) {
-    if (loginCount < 2) return {5, 2};
-    if (loginCount < 4) return {10, 4};
-    return {15, 7};
-}
-
-int BonusPercent(int loginCount) {
-    if (loginCount < 2) return 0;
-    if (loginCount < 4) return 5;
-    if (loginCount < 7) return 10;
-    return 15;
-}
-
 std::optional<std::string> LoginBonus(const engine::StringTable& strings, Language flavour, int loginCount) {
     if (flavour == Language::Arabic) return std::nullopt;
     LoginTarget target = TargetFor(loginCount);

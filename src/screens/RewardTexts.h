@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/Language.h"
+#include "host/LoginStreakBonus.h"
 
 namespace engine {
 class StringTable;
@@ -14,14 +15,6 @@ class StringTable;
 
 namespace RewardTexts {
 
-// The next login-streak target: "5 % for 2 days", "10 % for 4 days", "15 % for 7 days".
-struct LoginTarget {
-    int percent;
-    int days;
-};
-LoginTarget TargetFor(int loginCount);
-// The bonus the streak has reached: 0 below 2 days, then 5, 10 and 15 %.
-int BonusPercent(int loginCount);
 // The login-bonus line in the table's language; nullopt for the Arabic
 // flavour, whose label keeps its own text.
 std::optional<std::string> LoginBonus(const engine::StringTable& strings, Language flavour, int loginCount);

@@ -10,7 +10,8 @@ TEST(DriverHost, TheScriptedHostAnswersWhatTheScriptSetsAndCallsListWhatWasAsked
     EXPECT_EQ(answers[0], nlohmann::json::parse(R"({"calls": [
         {"method": "getLanguage", "args": []}, {"method": "getFakeMoney", "args": []}, {"method": "isIBU", "args": []}, {"method": "callUpdateBalance", "args": []},
         {"method": "report", "args": ["splash_complete"]}, {"method": "audioSwitch", "args": [true]},
-        {"method": "getMoneyUnit", "args": []}, {"method": "getUserCoin", "args": []}, {"method": "getUserCoin", "args": []},
+        {"method": "getMoneyUnit", "args": []}, {"method": "setLoginCount", "args": ["0"]},
+        {"method": "getUserCoin", "args": []}, {"method": "getUserCoin", "args": []},
         {"method": "getMoneyUnit", "args": []}, {"method": "getFakeMoney", "args": []},
         {"method": "callUpdateBalance", "args": []}]})"));
     EXPECT_EQ(answers[1], nlohmann::json::parse(R"({"calls": []})")) << "only the calls since the last";

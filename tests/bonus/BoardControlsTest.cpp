@@ -11,7 +11,8 @@
 #include "engine/scene/Scene.h"
 
 TEST(BoardControls, EachBonusControlOfTheCashModeBoardIsShownAndClearOfTheOthersInEveryLanguage) {
-    const std::vector<std::string> controls{"QianDaoBtn", "Turntable/Button", "TreasureChest/ChestBtn", "SignIn/SignInBtn"};
+    const std::vector<std::string> controls{"QianDaoBtn", "Turntable/Button", "TreasureChest/ChestBtn", "SignIn/SignInBtn",
+                                          "NewSignBtn"};
     for (const char* locale : {"en_US", "ar_EG", "in_id", "pt_BR", "ru_RU", "th_TH", "ja_JP", "ko_KR", "zh_CN", "hi_IN",
                                "ms_MY", "tl_PH"}) {
         SCOPED_TRACE(locale);

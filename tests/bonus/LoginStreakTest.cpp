@@ -54,9 +54,13 @@ TEST(LoginStreak, EachCountShowsItsRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
         strings.SetLanguage(c.language);
-        const NewSignPanel::Lines lines = NewSignPanel::LinesFor(strings, c.count);
+        const NewSignPanel::Lines lines = NewSignPanel::LinesFor(strings, c.count, true);
         EXPECT_EQ(lines.today, c.today);
         EXPECT_EQ(lines.goal, c.goal);
+        // A host that adds no bonus: neither line promises one.
+        const NewSignPanel::Lines unpaid = NewSignPanel::LinesFor(strings, c.count, false);
+        EXPECT_EQ(unpaid.today, "");
+        EXPECT_EQ(unpaid.goal, "");
     }
 }
 
@@ -65,7 +69,7 @@ TEST(LoginStreak, NoTableSaysConsecutive) {
     for (const char* language : {"en", "id"}) {
         strings.SetLanguage(language);
         for (int count : {1, 3, 6, 7, 8}) {
-            const NewSignPanel::Lines lines = NewSignPanel::LinesFor(strings, count);
+            const NewSignPanel::Lines lines = NewSignPanel::LinesFor(strings, count, true);
             for (const char* word : {"consecutive", "berturut", "in a row"}) {
                 EXPECT_EQ(lines.goal.find(word), std::string::npos) << language << " " << count;
             }
@@ -102,14 +106,12 @@ TEST(LoginStreak, TheEntranceShowsThePanelAndCountsOnceADate) {
     }
 }
 
-TEST(LoginStreak, TheOkButtonPaysNothingAndTheRewardMarkStaysHidden) {
+TEST(LoginStreak, TheOkButtonPaysNothing) {
     StreakRun run("setpref NewSignCount int 5\nsetpref NewSignPanel string 20270103\n");
     const json before = run.One("state\n");
     run.Run("click " + kEntry + "\nwait 0.5\nclick " + kPanel + "btns/GetReward\nwait 0.5\n");
     EXPECT_FALSE(run.Shown(std::string(kBoard) + "NewSignPanel"));
     EXPECT_EQ(run.One("state\n")["balance"], before["balance"]);
-    // The host adds no streak bonus to the coins it pays, so the reward dialog must not mark one.
-    EXPECT_EQ(AndroidCallBack::loginCount, 0);
 }
 
 TEST(LoginStreak, TheHostsStartUpCallOffersNoClaimAndShowsNothing) {

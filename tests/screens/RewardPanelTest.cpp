@@ -58,10 +58,10 @@ struct Streak {
 };
 
 TEST(RewardPanel, TheLoginStreakGivesTheNextTargetAndTheBonusMark) {
-    for (const Streak& c : {Streak{1, "5 % bonus for logging in for 2 consecutive days, currently logging in for 1 days", "+120"},
-                          Streak{2, "10 % bonus for logging in for 4 consecutive days, currently logging in for 2 days",
+    for (const Streak& c : {Streak{1, "5 % bonus for logging in on 2 days, currently logged in on 1 days", "+120"},
+                          Streak{2, "10 % bonus for logging in on 4 days, currently logged in on 2 days",
                                "+120<color=red>(+5%)</color>"},
-                          Streak{7, "15 % bonus for logging in for 7 consecutive days, currently logging in for 7 days",
+                          Streak{7, "15 % bonus for logging in on 7 days, currently logged in on 7 days",
                                "+120<color=red>(+15%)</color>"}}) {
         SCOPED_TRACE(c.streak);
         DriverRun run(1, "script");
@@ -78,7 +78,7 @@ TEST(RewardPanel, EachFlavourWritesItsLinesItsOwnWay) {
     engine::StringTable strings = engine::StringTable::LoadFolder(std::string(STARFOLD_ASSET_DIR) + "/Strings");
     strings.SetLanguage("id");
     EXPECT_EQ(RewardTexts::LoginBonus(strings, Language::Indonesian, 2),
-              "Bonus 10% untuk login selama 4 hari berturut-turut, saat ini login selama 2 hari");
+              "Bonus 10% untuk login pada 4 hari, saat ini sudah login pada 2 hari");
     EXPECT_EQ(RewardTexts::BalanceLine(strings, "Rp", "1,5"), "Saldo: Rp1,5");
     strings.SetLanguage("ar");
     EXPECT_EQ(RewardTexts::LoginBonus(strings, Language::Arabic, 7), std::nullopt) << "the label keeps its own text";
