@@ -29,6 +29,12 @@ std::optional<double> ParseCallbackNumber(std::string_view text) {
     return value;
 }
 
+std::optional<int> ParseCallbackCount(std::string_view text, int most) {
+    const std::optional<double> value = ParseCallbackNumber(text);
+    if (!value || *value < 0.0 || *value != std::floor(*value) || *value > most) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
 std::string ShortenedForLog(std::string_view text) {
     if (text.size() <= kMaxLoggedText) return std::string(text);
     return std::string(text.substr(0, kMaxLoggedText)) + "... (" + std::to_string(text.size()) + " bytes)";

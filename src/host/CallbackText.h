@@ -14,6 +14,9 @@ std::string_view CallbackPart(std::string_view text, std::size_t index);
 // including the empty text, blanks, hex and non-finite values.
 std::optional<double> ParseCallbackNumber(std::string_view text);
 
+// A count from 0 to `most` ("12", "1e3"); nullopt for a fraction, a negative, more than `most` or no number.
+std::optional<int> ParseCallbackCount(std::string_view text, int most);
+
 // A text from the host as UTF-8: invalid bytes replaced, and logged with
 // `from` (what sent it) when there were any.
 std::string ValidHostText(std::string text, std::string_view from);

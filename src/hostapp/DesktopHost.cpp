@@ -167,6 +167,19 @@ void DesktopHost::Answer(const std::string& object, const std::string& method, s
     }
 }
 
+void DesktopHost::WhenHeard(const std::string& object, const std::string& method, std::function<void()> send) {
+    constexpr double kRetrySeconds = 0.5;
+    if (callbacks_ && !callbacks_->Has(object, method)) {
+        if (HostStage* stage = Stage()) {
+            stage->After(kRetrySeconds, [this, object, method, send = std::move(send)]() mutable {
+                WhenHeard(object, method, std::move(send));
+            });
+        }
+        return;
+    }
+    send();
+}
+
 int DesktopHost::RewardCoins(int low, int high) {
     // The doubled claim pays the last reward once more (its streak bonus included).
     if (std::exchange(doubleNext_, false) && lastReward_ > 0) return lastReward_;
@@ -227,12 +240,12 @@ void DesktopHost::AddMethods() {
     On("claimFootballTarget", none([this](const HostArgs&) { ClaimFootballTarget(); }));
     On("envelopeCredit", none([this](const HostArgs& args) {
         const std::string text = ArgText(args, 0);
-        std::optional<double> hundredths = ParseCallbackNumber(text);
-        if (!hundredths || *hundredths <= 0.0 || *hundredths != std::floor(*hundredths) || *hundredths > 1.0e8) {
+        const std::optional<int> hundredths = ParseCallbackCount(text, 100000000);
+        if (!hundredths || *hundredths == 0) {
             engine::Log::Warning("the desktop host ignores an envelope credit of '" + ShortenedForLog(text) + "'");
             return;
         }
-        account_.CreditEnvelope(static_cast<int>(*hundredths));
+        account_.CreditEnvelope(*hundredths);
     }));
     On("setLoginCount", [this](const HostArgs& args) -> HostResult { return StoreLoginCount(ArgText(args, 0)); });
     On("wxtx", none([this](const HostArgs& args) { Withdraw(ArgText(args, 0)); }));

@@ -123,6 +123,9 @@ private:
     void AddMethods();
     void On(HostMethodRef method, Method answer);
     void Answer(const std::string& object, const std::string& method, std::vector<std::string> args) const;
+    // Runs `send` once the game listens to `method` of `object`, looking again every 0.5 s till then: a call
+    // before its receiver exists (the board comes after the splash) would reach nothing.
+    void WhenHeard(const std::string& object, const std::string& method, std::function<void()> send);
     HostResult PlayRewardedVideo(const HostArgs& args);
     HostResult ShowRewardDialog(const HostArgs& args);
     // Answers a "wxtx" request to the object it names.

@@ -8,7 +8,6 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/text/Base64.h"
-#include "host/HostCallbacks.h"
 #include "host/ReceiverState.h"
 #include "hostapp/DesktopHost.h"
 #include "hostapp/HostStage.h"
@@ -48,15 +47,12 @@ std::string DesktopHost::AccountLoginText() {
 }
 
 void DesktopHost::SendAccountLogin() {
-    constexpr double kRetrySeconds = 0.5;
     // A real host's login reaches a game whose scene is up (the splash may still show).
-    if (callbacks_ && !callbacks_->Has("WeChatCallBack", "wxCallBack")) {
-        if (HostStage* stage = Stage()) stage->After(kRetrySeconds, [this] { SendAccountLogin(); });
-        return;
-    }
-    Answer("WeChatCallBack", "wxCallBack", {AccountLoginText()});
-    // A first withdrawal paid before (a kill may have kept the game from hearing it) is told again.
-    if (withdrawals_.HasPaid(kCashScreen)) TellFirstWithdrawalDone();
+    WhenHeard("WeChatCallBack", "wxCallBack", [this] {
+        Answer("WeChatCallBack", "wxCallBack", {AccountLoginText()});
+        // A first withdrawal paid before (a kill may have kept the game from hearing it) is told again.
+        if (withdrawals_.HasPaid(kCashScreen)) TellFirstWithdrawalDone();
+    });
 }
 
 void DesktopHost::SendInstallIcon() {
