@@ -281,6 +281,10 @@ void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
                       : 0;
     Laid laid;
     if (!Lay(text, pixelScale, size, laid)) return;
+    if (!text.meshModifiers.empty()) {
+        DrawMesh(text, laid, topLeft, {centre, pixelScale, stretch, text.box.angle, outline});
+        return;
+    }
 
     auto place = [&](Vec2 at) { return centre + at * stretch; };
     int targetWidth = 0;
@@ -331,6 +335,133 @@ std::vector<TextPainter::Stretch> TextPainter::Stretches(const FontKey& key, con
         x += Width(key, stretches.back().text);
     }
     return stretches;
+}
+
+namespace {
+
+// One character's quad as the mesh has it (TextMesh.h), from its corners.
+void AddQuad(std::vector<TextVertex>& out, Vec2 topLeft, Vec2 bottomRight, Color color) {
+    const Vec2 topRight{bottomRight.x, topLeft.y};
+    const Vec2 bottomLeft{topLeft.x, bottomRight.y};
+    for (Vec2 corner : {topLeft, topRight, bottomRight, bottomRight, bottomLeft, topLeft}) out.push_back({corner, color});
+}
+
+// Where a character's quad takes its pixels from: a texture and the part of it, in its pixels.
+struct GlyphSource {
+    const SDL_Texture* texture = nullptr;  // null: nothing drawn (a blank)
+    float u0 = 0, u1 = 0;
+    int w = 0, h = 0;
+};
+
+}  // namespace
+
+void TextPainter::DrawMesh(const TextDraw& text, const Laid& laid, Vec2 topLeft, const MeshPlace& place) {
+    TextMesh mesh;
+    std::vector<GlyphSource> fills;
+    std::vector<TextVertex> outlineQuads;  // the outline's quad of each character, where the fill's is
+    std::vector<GlyphSource> outlines;
+    std::vector<Color> outlineColours;
+    const float toNode = 1.0f / place.pixelScale;
+    const float o = static_cast<float>(place.outline);
+    for (const TextPiece& piece : laid.layout.pieces) {
+        const TextRun& run = laid.runs[piece.run];
+        const FontKey fill = laid.keys[piece.run];
+        const bool colourFace = faces_[static_cast<std::size_t>(fill.face)].face.colour;
+        const int outline = colourFace ? 0 : place.outline;
+        const float ds = DrawnScale(fill);
+        const std::string& drawn = Drawn(laid, piece.run, piece.text);
+        const bool blank = IsBlank(drawn);
+        // Rendered white: the vertices carry the colours.
+        const TextTexture* texture = blank ? nullptr : Render({{fill.face, fill.pixels, 0, fill.script}, kWhite, drawn});
+        const TextTexture* outlined =
+            blank || outline == 0 ? nullptr : Render({{fill.face, fill.pixels, outline, fill.script}, kWhite, drawn});
+        Vec2 at = topLeft + piece.topLeft;
+        // Upright and unstretched at whole pixels, as Draw places it, so the glyphs stay sharp.
+        if (place.angle == 0.0f && place.stretch == 1.0f) {
+            at = Vec2{std::round(place.centre.x + at.x), std::round(place.centre.y + at.y)} - place.centre;
+        }
+        const float height = texture ? static_cast<float>(texture->h) * ds : Metrics(fill).lineSkip;
+        const float fullWidth = texture ? static_cast<float>(texture->w) * ds : piece.width;
+        Color colour = colourFace ? Color{255, 255, 255, run.color.a} : run.color;
+        Color outlineColour = text.outline;
+        outlineColour.a = static_cast<std::uint8_t>((outlineColour.a * run.color.a + 127) / 255);
+        for (std::size_t from = 0; from < drawn.size();) {
+            const std::size_t to = from + std::max<std::size_t>(1, ClusterLength(drawn, from));
+            const bool first = from == 0;
+            const bool last = to >= drawn.size();
+            const float x0 = first ? 0.0f : Width(fill, drawn.substr(0, from));
+            const float x1 = last ? fullWidth : Width(fill, drawn.substr(0, to));
+            AddQuad(mesh.vertices, (at + Vec2{x0, 0.0f}) * toNode, (at + Vec2{x1, height}) * toNode, colour);
+            GlyphSource source;
+            if (texture && texture->texture) source = {texture->texture.get(), x0 / ds, x1 / ds, texture->w, texture->h};
+            fills.push_back(source);
+            if (outline > 0) {
+                // The outline's texture is `o` wider on each side: its characters share it out without overlap.
+                const float u0 = first ? 0.0f : x0 + o;
+                const float u1 = last && outlined ? static_cast<float>(outlined->w) : x1 + o;
+                const Vec2 origin = at - Vec2{o, o};
+                const float h = outlined ? static_cast<float>(outlined->h) : height + 2.0f * o;
+                AddQuad(outlineQuads, (origin + Vec2{u0, 0.0f}) * toNode, (origin + Vec2{u1, h}) * toNode, outlineColour);
+                GlyphSource edge;
+                if (outlined && outlined->texture) edge = {outlined->texture.get(), u0, u1, outlined->w, outlined->h};
+                outlines.push_back(edge);
+            } else {
+                AddQuad(outlineQuads, {}, {}, Color::Clear());
+                outlines.push_back({});
+            }
+            from = to;
+        }
+    }
+    const std::vector<TextVertex> laidOut = mesh.vertices;
+    for (const auto& modifier : text.meshModifiers) modifier->ModifyMesh(mesh);
+    if (mesh.vertices.size() != laidOut.size()) {
+        Log::Error("a text mesh modifier changed the number of vertices; the text is drawn as laid out");
+        mesh.vertices = laidOut;
+    }
+
+    const float rad = place.angle * 0.017453292f;
+    const float cs = std::cos(rad);
+    const float sn = std::sin(rad);
+    const float toTarget = place.pixelScale * place.stretch;
+    auto target = [&](Vec2 local) {
+        const Vec2 p = local * toTarget;
+        return SDL_FPoint{place.centre.x + p.x * cs - p.y * sn, place.centre.y + p.x * sn + p.y * cs};
+    };
+    // Consecutive characters of one texture go in one call.
+    std::vector<SDL_Vertex> batch;
+    const SDL_Texture* batchTexture = nullptr;
+    auto flush = [&] {
+        if (!batch.empty()) {
+            SDL_RenderGeometry(renderer_, const_cast<SDL_Texture*>(batchTexture), batch.data(),
+                               static_cast<int>(batch.size()), nullptr, 0);
+        }
+        batch.clear();
+    };
+    auto drawPass = [&](const std::vector<TextVertex>& quads, const std::vector<GlyphSource>& sources, bool moved) {
+        for (std::size_t c = 0; c < sources.size(); ++c) {
+            const GlyphSource& source = sources[c];
+            if (!source.texture) continue;
+            if (source.texture != batchTexture) {
+                flush();
+                batchTexture = source.texture;
+            }
+            for (std::size_t v = 0; v < TextMesh::kVerticesPerCharacter; ++v) {
+                const std::size_t i = c * TextMesh::kVerticesPerCharacter + v;
+                // An outline moves as its character's fill does, and keeps its own colour.
+                const Vec2 shift = moved ? mesh.vertices[i].position - laidOut[i].position : Vec2{};
+                Color colour = moved ? quads[i].color : mesh.vertices[i].color;
+                colour.a = static_cast<std::uint8_t>(std::lround(std::clamp(text.fade, 0.0f, 1.0f) * colour.a));
+                const bool right = v == 1 || v == 2 || v == 3;
+                const bool bottom = v == 2 || v == 3 || v == 4;
+                batch.push_back({target((moved ? quads[i].position : mesh.vertices[i].position) + shift),
+                                 {colour.r, colour.g, colour.b, colour.a},
+                                 {(right ? source.u1 : source.u0) / static_cast<float>(source.w), bottom ? 1.0f : 0.0f}});
+            }
+        }
+        flush();
+    };
+    drawPass(outlineQuads, outlines, true);
+    drawPass(mesh.vertices, fills, false);
 }
 
 float TextPainter::SnappedScale(float scale) {
