@@ -10,29 +10,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 
-namespace {
-
-// The wave at one moment: a value, so a frame that draws it draws the same mesh.
-class Wave final : public engine::TextMeshModifier {
-public:
-    Wave(const BeatWave& shape, float t) : shape_(shape), t_(t) {}
-
-    void ModifyMesh(engine::TextMesh& mesh) const override {
-        constexpr std::size_t n = engine::TextMesh::kVerticesPerCharacter;
-        for (std::size_t c = 0; c < mesh.Characters(); ++c) {
-            shape_.Characters(std::span(mesh.vertices).subspan(c * n, n), static_cast<int>(c), t_);
-        }
+void BeatWaveAt::ModifyMesh(engine::TextMesh& mesh) const {
+    constexpr std::size_t n = engine::TextMesh::kVerticesPerCharacter;
+    for (std::size_t c = 0; c < mesh.Characters(); ++c) {
+        shape_.Characters(std::span(mesh.vertices).subspan(c * n, n), static_cast<int>(c), t_);
     }
-    // The wave's height and its step of one unit to the right.
-    float Reach() const override { return 1.0f + std::fabs(shape_.Magnitude); }
+}
 
-private:
-    // Copied, so a change of the component's fields waits for its next frame.
-    BeatWave shape_;
-    float t_;
-};
-
-}  // namespace
+float BeatWaveAt::Reach() const { return 1.0f + std::fabs(shape_.Magnitude); }
 
 void TextBeat::Start() { m_text = GetNode().GetComponent<engine::Text>(); }
 
@@ -44,7 +29,7 @@ void TextBeat::OnDisable() {
 
 void TextBeat::UpdateBeat() {
     if (!m_text) return;
-    m_text->SetMeshModifier(this, std::make_shared<Wave>(static_cast<const BeatWave&>(*this), SinceSceneLoad()));
+    m_text->SetMeshModifier(this, std::make_shared<BeatWaveAt>(static_cast<const BeatWave&>(*this), SinceSceneLoad()));
 }
 
 void BeatWave::Characters(std::span<engine::TextVertex> verts, int characterindex, float t) const {

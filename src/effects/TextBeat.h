@@ -24,6 +24,20 @@ struct BeatWave {
     void Characters(std::span<engine::TextVertex> verts, int characterindex, float t) const;
 };
 
+// The wave at one moment: what the text's mesh is given each frame, a value of its own.
+class BeatWaveAt final : public engine::TextMeshModifier {
+public:
+    BeatWaveAt(const BeatWave& shape, float t) : shape_(shape), t_(t) {}
+    void ModifyMesh(engine::TextMesh& mesh) const override;
+    // The wave's height and its step of one unit to the right.
+    float Reach() const override;
+
+private:
+    // Copied, so a change of the component's fields waits for its next frame.
+    BeatWave shape_;
+    float t_;
+};
+
 class TextBeat : public engine::Component, public BeatWave {
 public:
     // Gives the text the wave at the present moment (once a frame).

@@ -490,6 +490,28 @@ TEST_F(RenderTest, AMeshModifierMovesAndColoursTheCharactersAndTheTextFadesAfter
     EXPECT_NEAR(brightest, (255 + kBackground.r) / 2, 6) << "faded after the modifier set its colours";
 }
 
+TEST_F(RenderTest, AMeshModifierThatChangesTheVertexCountIsLoggedAndTheTextDrawnAsLaidOut) {
+    struct Growing final : engine::TextMeshModifier {
+        void ModifyMesh(engine::TextMesh& mesh) const override {
+            mesh.vertices.resize(mesh.vertices.size() + 3, {{500.0f, 500.0f}, kRed});
+        }
+    };
+    std::vector<std::string> errors;
+    int id = engine::Log::AddListener([&](const engine::LogMessage& m) {
+        if (m.message.find("number of vertices") != std::string::npos) errors.push_back(m.message);
+    });
+    TextDraw plain = Text("Starfold", {540, 960}, {900, 200});
+    TextDraw growing = plain;
+    growing.meshModifiers = {std::make_shared<Growing>()};
+    const Image without = DrawFresh(ListOf({plain}), "plain.png");
+    const Image with = Draw(ListOf({growing}), "growing.png");
+    Draw(ListOf({growing}), "again.png");
+    engine::Log::RemoveListener(id);
+    EXPECT_EQ(errors.size(), 1u) << "told once, not every frame";
+    const Ink ink = FindInk(without, 0, 0, 1080, 1920);
+    EXPECT_LT(Differing(without, with, 24), ink.count / 10);
+}
+
 TEST_F(RenderTest, ALineFarLongerThanTheScreenIsDrawnOnlyWhereItShows) {
     auto line = [](std::size_t words, float shift) {
         std::string text;

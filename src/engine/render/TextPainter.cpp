@@ -415,7 +415,9 @@ void TextPainter::DrawMesh(const TextDraw& text, const Laid& laid, Vec2 topLeft,
     const std::vector<TextVertex> laidOut = mesh.vertices;
     for (const auto& modifier : text.meshModifiers) modifier->ModifyMesh(mesh);
     if (mesh.vertices.size() != laidOut.size()) {
-        Log::Error("a text mesh modifier changed the number of vertices; the text is drawn as laid out");
+        // Drawn every frame: told once.
+        if (!toldVertexCount_) Log::Error("a text mesh modifier changed the number of vertices; the text is drawn as laid out");
+        toldVertexCount_ = true;
         mesh.vertices = laidOut;
     }
 

@@ -149,6 +149,7 @@ private:
     SDL_Renderer* renderer_;
     SoftwareCanvas* canvas_;
     std::size_t missingGlyphs_ = 0;
+    bool toldVertexCount_ = false;
     std::set<char32_t> missingLogged_;
     bool bakeColours_;
     FontLocator locator_;
