@@ -512,6 +512,31 @@ TEST_F(RenderTest, AMeshModifierThatChangesTheVertexCountIsLoggedAndTheTextDrawn
     EXPECT_LT(Differing(without, with, 24), ink.count / 10);
 }
 
+TEST_F(RenderTest, AMeshedTextDrawsWholeWhenItsTexturesDoNotFitTheCache) {
+    // Three pieces (two colours and an outline): more textures than a cache of one holds, so each is looked up
+    // again as it is drawn; the sanitizers' build would catch a texture used after it went.
+    TextDraw text;
+    text.runs = {{"Level ", kRed, 64.0f}, {"passed!", kGreen, 64.0f}};
+    text.box = {{540, 960}, {900, 200}, 0.0f};
+    text.outline = kBlue;
+    text.outlineWidth = 3.0f;
+    TextDraw meshed = text;
+    auto lift = std::make_shared<TestModifier>();
+    lift->from = 3;
+    lift->shift = {0.0f, -40.0f};
+    meshed.meshModifiers = {lift};
+    engine::RenderLimits one;
+    one.textTextures = 1;
+    auto small = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_), one);
+    std::swap(small, renderer_);
+    const Image drawn = Draw(ListOf({meshed}), "small-cache.png");
+    std::swap(small, renderer_);
+    const Image roomy = DrawFresh(ListOf({meshed}), "roomy-cache.png");
+    const Ink ink = FindInk(roomy, 0, 0, 1080, 1920);
+    ASSERT_GT(ink.count, 1000);
+    EXPECT_EQ(Differing(drawn, roomy, 0), 0) << "every character drawn, as with room for its textures";
+}
+
 TEST_F(RenderTest, ALineFarLongerThanTheScreenIsDrawnOnlyWhereItShows) {
     auto line = [](std::size_t words, float shift) {
         std::string text;
