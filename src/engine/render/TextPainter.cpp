@@ -387,8 +387,11 @@ void TextPainter::DrawMesh(const TextDraw& text, const Laid& laid, Vec2 topLeft,
         const bool blank = IsBlank(drawn);
         Piece made{{{fill.face, fill.pixels, 0, fill.script}, kWhite, blank ? std::string() : drawn}, std::nullopt,
                    fills.size(), fills.size()};
-        // Rendered white: the vertices carry the colours.
+        // Rendered white: the vertices carry the colours. Only its size is kept: a later lookup may evict it.
         const TextTexture* texture = blank ? nullptr : Render(made.fill);
+        const bool rendered = texture != nullptr;
+        const float textureW = rendered ? static_cast<float>(texture->w) : 0.0f;
+        const float textureH = rendered ? static_cast<float>(texture->h) : 0.0f;
         int outlinedW = 0;
         int outlinedH = 0;
         if (!blank && outline > 0) {
@@ -402,8 +405,8 @@ void TextPainter::DrawMesh(const TextDraw& text, const Laid& laid, Vec2 topLeft,
         if (place.angle == 0.0f && place.stretch == 1.0f) {
             at = Vec2{std::round(place.centre.x + at.x), std::round(place.centre.y + at.y)} - place.centre;
         }
-        const float height = texture ? static_cast<float>(texture->h) * ds : Metrics(fill).lineSkip;
-        const float fullWidth = texture ? static_cast<float>(texture->w) * ds : piece.width;
+        const float height = rendered ? textureH * ds : Metrics(fill).lineSkip;
+        const float fullWidth = rendered ? textureW * ds : piece.width;
         const Color colour = colourFace ? Color{255, 255, 255, run.color.a} : run.color;
         Color outlineColour = text.outline;
         outlineColour.a = static_cast<std::uint8_t>((outlineColour.a * run.color.a + 127) / 255);
