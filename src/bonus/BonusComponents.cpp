@@ -12,6 +12,8 @@
 #include "bonus/MeiRiQianDao.h"
 #include "bonus/NewSignEntrance.h"
 #include "bonus/NewSignPanel.h"
+#include "bonus/PrizeBars.h"
+#include "bonus/PrizePanel.h"
 #include "bonus/SignInPanel.h"
 #include "bonus/SignInStarter.h"
 #include "bonus/SignItem.h"
@@ -43,4 +45,7 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<SignInPanel>(engine::LayoutField::Int(fields, "count", 1));
     });
     registry.Register<SignInStarter>("SignInStarter");
+    registry.Register<PrizePanel>(PrizePanel::kName);
+    registry.Register<Prize_HbProgress>("Prize_HbProgress");
+    registry.Register<Prize_PhoneProgress>("Prize_PhoneProgress");
 }
