@@ -4,14 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bonus/BonusHub.h"
 #include "bonus/CardTurnOver.h"
-#include "bonus/ChestButton.h"
 #include "bonus/FiveDayQianDao.h"
 #include "bonus/LuckyTurntable.h"
 #include "bonus/LuckyWheelPanel.h"
 #include "bonus/MeiRiQianDao.h"
 #include "bonus/NewSignEntrance.h"
 #include "bonus/NewSignPanel.h"
+#include "bonus/PanelButton.h"
 #include "bonus/PrizeBars.h"
 #include "bonus/PrizePanel.h"
 #include "bonus/SignInPanel.h"
@@ -36,7 +37,10 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register<LuckyWheelPanel>("LuckyWheelPanel");
     registry.Register<TurntableButton>("TurntableButton");
     registry.Register<TreasureChestPanel>(TreasureChestPanel::kName);
-    registry.Register<ChestButton>("ChestButton");
+    registry.Register(BonusHub::kName, [](const nlohmann::json&) { return std::make_unique<BonusHub>(); });
+    registry.Register("PanelButton", [](const nlohmann::json& fields) {
+        return std::make_unique<PanelButton>(engine::LayoutField::String(fields, "panel", ""));
+    });
     registry.Register<CardTurnOver>("CardTurnOver");
     registry.Register("SignItem", [](const nlohmann::json& fields) {
         return std::make_unique<SignItem>(engine::LayoutField::Int(fields, "goldValue", 0));

@@ -28,6 +28,7 @@ using json = nlohmann::json;
 const std::string kBoard = "GameRoot/Canvas/StarGameMainView_English/";
 const std::string kPanel = kBoard + "PrizePanel/";
 const std::string kEnvelope = "GameRoot/Canvas/GiveHBPanel/";
+const std::string kEntry = kBoard + "BonusHub/BonusHubPanel/Main/Slots/Slot7/PrizeEntry";
 
 // Runs start on this day, so that a test can store today's draws.
 constexpr const char* kToday = "2027-01-05";
@@ -42,11 +43,9 @@ struct PrizeRun : BonusRun {
             std::to_string(draws) + "\n");
     }
     PrizePanel& Panel() { return *At(kBoard + "PrizePanel")->GetComponent<PrizePanel>(); }
-    // Opens the panel as its entry does, and lets its server day come in.
+    // Opens the panel from its entry in the bonus hub, and lets its server day come in.
     void Open(const std::string& prefs = {}) {
-        Run(prefs + "wait 1\n");
-        Panel().OpenPanel();
-        Run("await\nwait 0.5\n");
+        Run(prefs + "wait 1\nclick " + kBoard + "BonusHub/HubBtn\nwait 0.5\nclick " + kEntry + "\nawait\nwait 0.5\n");
     }
     // A draw from the start button, run until the light has stopped.
     void DrawOnce() {
@@ -361,7 +360,7 @@ TEST(PrizePanel, AFullPhoneBarClaimsThePhoneWithTheAddressAndTheHostRecordsItOnc
 
 TEST(PrizePanel, AClaimWithoutAnAnswerIsAskedAgainWhenThePanelOpensAndARefusalMayBeClaimedAgain) {
     PrizeRun run(1, "script");
-    run.Run("setpref Prize_PhoneProgressphone float 100\nsetpref peopleInput string Ada\n"
+    run.Run("answer isIBU true\nsetpref Prize_PhoneProgressphone float 100\nsetpref peopleInput string Ada\n"
             "setpref phoneInput string 1\nsetpref addressInput string London\n"
             "setpref PrizePanelPhoneClaim string {\"Id\":\"00000000000000ab\",\"Answer\":\"\"}\n");
     run.Run("calls\n");
