@@ -26,6 +26,7 @@ constexpr const char* kRing = "Main/Ring";
 constexpr const char* kDraws = "Main/Draws";
 constexpr const char* kStart = "Main/Start";
 constexpr const char* kClaimLine = "Main/Prize_PhoneProgress/Status";
+constexpr const char* kPhoneButton = "Main/Prize_PhoneProgress/Button";
 constexpr const char* kSuss = "suss";
 }  // namespace
 
@@ -33,7 +34,7 @@ void PrizePanel::Awake() {
     Bind(kStart, &PrizePanel::StartPrizeClick);
     Bind("Main/Close", &PrizePanel::Close);
     Bind("Main/Prize_HbProgress/Button", &PrizePanel::OnCashClick);
-    Bind("Main/Prize_PhoneProgress/Button", &PrizePanel::OnPhoneClick);
+    Bind(kPhoneButton, &PrizePanel::OnPhoneClick);
     video_.Listen([this](VideoOutcome outcome) { VideoDone(outcome); });
     Subscribe(
         "onPhonePrizeCallBack", [this](const HostCallbacks::Args& args) { ClaimAnswered(args[0], args[1]); }, 2);
@@ -278,4 +279,6 @@ void PrizePanel::ShowClaim() {
     if (!line) return;
     const std::optional<Claim> claim = StoredClaim();
     line->text = claim ? GetServices().Strings().Get(claim->answered ? "prize.claimDone" : "prize.claimSent") : "";
+    // One claim: once it is sent the line says what happens next, and no second form is offered.
+    SetShownPart(kPhoneButton, !claim);
 }

@@ -346,8 +346,10 @@ TEST(PrizePanel, AFullPhoneBarClaimsThePhoneWithTheAddressAndTheHostRecordsItOnc
     EXPECT_EQ(recorded[0]["Id"], claim["Id"]);
     EXPECT_EQ(recorded[0]["Phone"], "+44 20 7946 0000");
 
-    // Claimed: the button asks for no second form, the host is asked nothing more.
-    run.Run("wait 0.5\nclick " + kPanel + "Main/Prize_PhoneProgress/Button\nframes 2\n");
+    // Claimed: no second form is offered, and a new opening asks the host nothing more.
+    EXPECT_FALSE(run.Shown(kPanel + "Main/Prize_PhoneProgress/Button"));
+    run.Run("click " + kPanel + "Main/Close\nwait 0.5\nclick " + kBoard + "BonusHub/HubBtn\nwait 0.5\nclick " + kEntry +
+            "\nwait 0.5\n");
     EXPECT_EQ(run.One("state\n")["dialog"], "PrizePanel");
     EXPECT_TRUE(run.CallsTo("claimPhonePrize").empty());
     // An answer for another claim changes nothing.
@@ -372,5 +374,6 @@ TEST(PrizePanel, AClaimWithoutAnAnswerIsAskedAgainWhenThePanelOpensAndARefusalMa
     run.Run("host PrizePanel onPhonePrizeCallBack [\"no address\",\"00000000000000ab\"]\nframes 1\n");
     EXPECT_EQ(run.Pref("PrizePanelPhoneClaim"), "");
     EXPECT_EQ(run.Text(kPanel + "Main/Prize_PhoneProgress/Status"), "");
+    EXPECT_TRUE(run.Shown(kPanel + "Main/Prize_PhoneProgress/Button")) << "the claim may be made again";
     EXPECT_EQ(AndroidCallBack::Instance->ShownTip(), "Failed to claim the reward");
 }
