@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/Services.h"
-#include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/prefs/RangeRead.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
@@ -21,12 +21,9 @@ constexpr double kPlusShownSeconds = 2.0;
 std::string PrizeBar::Key(const char* suffix) const { return GetNode().Name() + suffix; }
 
 void PrizeBar::Awake() {
-    const float stored = GetServices().Prefs().GetFloat(Key(valueKey_));
+    // A bar never passes its goal: a value outside 0 to the goal is damage, logged and read as 0.
+    const float stored = engine::ReadFloatInRange(GetServices().Prefs(), Key(valueKey_), 0.0f, 0.0f, StoredOf(goal_));
     value_ = std::clamp(ValueOf(stored), 0, goal_);
-    if (!std::isfinite(stored) || ValueOf(stored) != value_) {
-        engine::Log::Warning("prize bar " + GetNode().Name() + ": a stored value outside 0 to the goal reads as " +
-                             std::to_string(value_));
-    }
     Show(0);
 }
 

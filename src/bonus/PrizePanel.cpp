@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/prefs/RangeRead.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Image.h"
@@ -42,7 +43,7 @@ void PrizePanel::Awake() {
     phone_ = Part<Prize_PhoneProgress>("Main/Prize_PhoneProgress");
     if (phone_) phone_->onFull = [this] { AskAddress(); };
     // The stored count stands until the server says another day has come.
-    clickCount = std::clamp(GetServices().Prefs().GetInt(Key(PrefKey::ClickCount)), 0, kDailyDraws);
+    clickCount = engine::ReadIntInRange(GetServices().Prefs(), Key(PrefKey::ClickCount), 0, 0, kDailyDraws);
     if (engine::Node* ring = Part(kRing)) {
         for (std::size_t i = 0; i < ring->ChildCount(); ++i) Light(static_cast<int>(i), false);
     }

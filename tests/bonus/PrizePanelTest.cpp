@@ -377,3 +377,32 @@ TEST(PrizePanel, AClaimWithoutAnAnswerIsAskedAgainWhenThePanelOpensAndARefusalMa
     EXPECT_TRUE(run.Shown(kPanel + "Main/Prize_PhoneProgress/Button")) << "the claim may be made again";
     EXPECT_EQ(AndroidCallBack::Instance->ShownTip(), "Failed to claim the reward");
 }
+
+TEST(PrizePanel, DamagedStoredValuesReadWithinTheirRangesWithALogLine) {
+    struct Case {
+        const char* prefs;
+        std::string cash, phone;
+        int draws;
+    };
+    const Case cases[] = {
+        {"setpref Prize_HbProgressMoney float -5\nsetpref Prize_PhoneProgressphone float 250\n", "0/100", "0/100", 0},
+        {"setpref Prize_HbProgressMoney float 12.34\nsetpref Prize_PhoneProgressphone float 7.6\n", "12.3/100", "8/100", 0},
+        {"setpref PrizePanelClickCount int 99\n", "0/100", "0/100", 0},
+        {"setpref PrizePanelClickCount int -3\n", "0/100", "0/100", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefs);
+        PrizeRun run(1, OnToday);
+        run.Used(0);
+        run.Run(c.prefs);
+        run.Open();
+        EXPECT_EQ(run.Text(kPanel + "Main/Prize_HbProgress/Text"), c.cash);
+        EXPECT_EQ(run.Text(kPanel + "Main/Prize_PhoneProgress/Text"), c.phone);
+        EXPECT_EQ(run.Panel().clickCount, c.draws);
+    }
+    LogWatch log("outside");
+    PrizeRun run;
+    run.Open("setpref Prize_HbProgressMoney float 150\n");
+    EXPECT_EQ(log.seen.size(), 1u) << "a damaged bar is logged";
+    EXPECT_EQ(run.Pref("Prize_HbProgressMoney"), "0.0") << "and stored as it reads";
+}
