@@ -77,8 +77,8 @@ void PrizePanel::LoadAPITime() {
 
 void PrizePanel::TakeServerDate(const std::string& date) {
     engine::PrefStore& prefs = GetServices().Prefs();
-    // Whole dates: the 5th of one month is not the 5th of the next.
-    if (prefs.GetString(Key(PrefKey::Day)) == date) return;
+    // Whole dates: the 5th of one month is not the 5th of the next; a server clock that went back is no new day.
+    if (!IsLaterServerDate(date, prefs.GetString(Key(PrefKey::Day)))) return;
     clickCount = 0;
     {
         engine::PrefStore::Batch batch(prefs);

@@ -9,6 +9,11 @@
 
 class Dialog;
 
+// Whether the server's `date` ("yyyy-MM-dd") starts a new day after `stored`: it is later, or nothing readable as
+// such a date is stored (none, or a day of the month of an older build). A server clock that went back gives no
+// new day.
+bool IsLaterServerDate(const std::string& date, const std::string& stored);
+
 class ServerDay {
 public:
     explicit ServerDay(double retrySeconds) : retrySeconds_(retrySeconds) {}

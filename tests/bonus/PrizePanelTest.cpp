@@ -155,6 +155,7 @@ TEST(PrizePanel, TheDrawsResetOnAnotherWholeServerDateOnly) {
         {"the same server day", today, 7, 7, "Draws for a video left today: 3/6"},
         {"the same day, all used", today, 10, 10, "No draws left today: come back tomorrow"},
         {"another date", "2000-01-01", 10, 0, "Free draws left today: 4/4"},
+        {"a later date: the server went back", "2999-01-01", 10, 10, "No draws left today: come back tomorrow"},
         {"the same day of another month", "2000-01-" + today.substr(8), 9, 0, "Free draws left today: 4/4"},
         {"a day of the month alone", today.substr(8), 9, 0, "Free draws left today: 4/4"},
         {"no day yet", "", 0, 0, "Free draws left today: 4/4"},
@@ -167,7 +168,7 @@ TEST(PrizePanel, TheDrawsResetOnAnotherWholeServerDateOnly) {
         run.Open();
         EXPECT_EQ(run.Panel().clickCount, c.count);
         EXPECT_EQ(run.Pref("PrizePanelClickCount"), std::to_string(c.count));
-        EXPECT_EQ(run.Pref("PrizePanelDay"), today);
+        EXPECT_EQ(run.Pref("PrizePanelDay"), c.day > today ? c.day : today);
         EXPECT_EQ(run.Draws(), c.line);
     }
 }
