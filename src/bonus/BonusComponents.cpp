@@ -12,6 +12,9 @@
 #include "bonus/MeiRiQianDao.h"
 #include "bonus/NewSignEntrance.h"
 #include "bonus/NewSignPanel.h"
+#include "bonus/NoviceBenefitsEntry.h"
+#include "bonus/NoviceBenefitsPanel.h"
+#include "bonus/NoviceTaskItem.h"
 #include "bonus/PanelButton.h"
 #include "bonus/PrizeBars.h"
 #include "bonus/PrizePanel.h"
@@ -52,4 +55,11 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register<PrizePanel>(PrizePanel::kName);
     registry.Register<Prize_HbProgress>("Prize_HbProgress");
     registry.Register<Prize_PhoneProgress>("Prize_PhoneProgress");
+    registry.Register(NoviceBenefitsPanel::kName, [](const nlohmann::json& fields) {
+        return std::make_unique<NoviceBenefitsPanel>(engine::LayoutField::String(fields, "data"),
+                                                     engine::LayoutField::Strings(fields, "taskStr_F"),
+                                                     engine::LayoutField::Strings(fields, "taskStr_B"));
+    });
+    registry.Register<NoviceTaskItem>("NoviceTaskItem");
+    registry.Register<NoviceBenefitsEntry>("NoviceBenefitsEntry");
 }
