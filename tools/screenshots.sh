@@ -7,7 +7,8 @@
 # its announcement, the football target's panel with its tip, the level-passed banner and the cup toast,
 # the app-install task with its reward offer, the settings with the account, the
 # prize address form, and the cash withdrawal screen with its shortfall dialog,
-# first-withdrawal gate, success dialog and records:
+# first-withdrawal gate, success dialog and records, the bonus hub, and the phone-prize draw (open, after a draw,
+# its full cash bar's envelope and its full phone bar's claim):
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build). Each screenshot first
 # awaits the host's pictures and downloads under way, so two runs draw the same frames.
 set -euo pipefail
@@ -206,6 +207,60 @@ screenshot $out/$locale-turntable-spin.png
 wait 6
 await
 screenshot $out/$locale-turntable-reward.png
+SCRIPT
+  rm -rf "$data"
+  # The phone-prize draw from its entry in the bonus hub: open with its bars part full, after a free draw,
+  # a full cash bar's envelope and a full phone bar's claim received.
+  data=$(mktemp -d)
+  board="GameRoot/Canvas/${boards[$locale]}"
+  prize="$board/PrizePanel/Main"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+setpref Prize_HbProgressMoney float 45.3
+setpref Prize_PhoneProgressphone float 62
+setpref peopleInput string Ada
+setpref phoneInput string 123
+setpref addressInput string London
+wait 1.5
+click $board/BonusHub/HubBtn
+wait 0.6
+await
+screenshot $out/$locale-hub.png
+click $board/BonusHub/BonusHubPanel/Main/Slots/Slot7/PrizeEntry
+wait 0.6
+await
+screenshot $out/$locale-prize.png
+click $prize/Start
+wait 4.5
+await
+screenshot $out/$locale-prize-draw.png
+wait 2
+setpref Prize_HbProgressMoney float 100
+setpref Prize_PhoneProgressphone float 100
+click $prize/Close
+wait 0.6
+quit
+SCRIPT
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+wait 1.5
+click $board/BonusHub/HubBtn
+wait 0.6
+click $board/BonusHub/BonusHubPanel/Main/Slots/Slot7/PrizeEntry
+wait 0.6
+click $prize/Prize_HbProgress/Button
+wait 0.6
+await
+screenshot $out/$locale-prize-cash.png
+wait 3
+click GameRoot/Canvas/GiveHBPanel/Panel/CloseBtn
+wait 0.6
+click $prize/Prize_PhoneProgress/Button
+wait 0.6
+click GameRoot/Canvas/AddressUI/Panel/Save
+wait 0.6
+await
+screenshot $out/$locale-prize-claim.png
 SCRIPT
   rm -rf "$data"
 done

@@ -16,6 +16,8 @@
 #include "bonus/NoviceBenefitsPanel.h"
 #include "bonus/NoviceTaskItem.h"
 #include "bonus/PanelButton.h"
+#include "bonus/PrizeBars.h"
+#include "bonus/PrizePanel.h"
 #include "bonus/SignInPanel.h"
 #include "bonus/SignInStarter.h"
 #include "bonus/SignItem.h"
@@ -50,6 +52,9 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<SignInPanel>(engine::LayoutField::Int(fields, "count", 1));
     });
     registry.Register<SignInStarter>("SignInStarter");
+    registry.Register<PrizePanel>(PrizePanel::kName);
+    registry.Register<Prize_HbProgress>("Prize_HbProgress");
+    registry.Register<Prize_PhoneProgress>("Prize_PhoneProgress");
     registry.Register(NoviceBenefitsPanel::kName, [](const nlohmann::json& fields) {
         return std::make_unique<NoviceBenefitsPanel>(engine::LayoutField::String(fields, "data"),
                                                      engine::LayoutField::Strings(fields, "taskStr_F"),

@@ -1,6 +1,9 @@
 #include "screens/GiveHBPanel.h"
 
 #include "engine/Services.h"
+#include <utility>
+
+#include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
@@ -14,6 +17,18 @@ GiveHBPanel* GiveHBPanel::Open() {
     }
     T::isDJSHB = true;
     return ShowFromBoard<GiveHBPanel>(kIndex);
+}
+
+GiveHBPanel* GiveHBPanel::Open(int hundredths, std::function<void()> paid) {
+    if (auto* shown = Shown<GiveHBPanel>(kName); shown && shown->claimDue_ && shown->shownOwed_) {
+        engine::Log::Warning("plain envelope: an owed envelope is shown unpaid; another is not given");
+        return nullptr;
+    }
+    next_ = Owed{hundredths, std::move(paid)};
+    GiveHBPanel* dialog = Open();
+    // Without a board nothing was shown, and nothing is owed through this dialog.
+    next_.reset();
+    return dialog;
 }
 
 void GiveHBPanel::Awake() {
@@ -32,7 +47,12 @@ void GiveHBPanel::OnOpened() {
 }
 
 void GiveHBPanel::NewEnvelope() {
-    DrawRange();
+    shownOwed_ = std::exchange(next_, std::nullopt);
+    if (shownOwed_) {
+        range = shownOwed_->hundredths;
+    } else {
+        DrawRange();
+    }
     claimDue_ = true;
     ShowTexts();
 }
@@ -40,7 +60,12 @@ void GiveHBPanel::NewEnvelope() {
 void GiveHBPanel::PayShown() {
     if (!claimDue_) return;
     claimDue_ = false;
-    Pay(range);
+    {
+        engine::PrefStore::Batch batch(GetServices().Prefs());
+        Pay(range);
+        if (shownOwed_ && shownOwed_->paid) shownOwed_->paid();
+    }
+    shownOwed_.reset();
     doubleHb = range;
 }
 
