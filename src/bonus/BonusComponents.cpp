@@ -12,6 +12,7 @@
 #include "bonus/MeiRiQianDao.h"
 #include "bonus/NewSignEntrance.h"
 #include "bonus/NewSignPanel.h"
+#include "bonus/PaoMaDengText.h"
 #include "bonus/SignInPanel.h"
 #include "bonus/SignInStarter.h"
 #include "bonus/SignItem.h"
@@ -43,4 +44,13 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<SignInPanel>(engine::LayoutField::Int(fields, "count", 1));
     });
     registry.Register<SignInStarter>("SignInStarter");
+    registry.Register("PaoMaDengText", [](const nlohmann::json& fields) {
+        PaoMaDengText::Fields f;
+        f.pmdText = engine::LayoutField::String(fields, "pmdText", f.pmdText);
+        f.laba = engine::LayoutField::String(fields, "laba", f.laba);
+        f.ColorF = engine::LayoutField::String(fields, "ColorF", f.ColorF);
+        f.ColorS = engine::LayoutField::String(fields, "ColorS", f.ColorS);
+        f.begin_X = engine::LayoutField::Float(fields, "begin_X", f.begin_X);
+        return std::make_unique<PaoMaDengText>(std::move(f));
+    });
 }
