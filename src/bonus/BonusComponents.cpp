@@ -47,7 +47,6 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register("PaoMaDengText", [](const nlohmann::json& fields) {
         PaoMaDengText::Fields f;
         f.pmdText = engine::LayoutField::String(fields, "pmdText", f.pmdText);
-        f.laba = engine::LayoutField::String(fields, "laba", f.laba);
         f.ColorF = engine::LayoutField::String(fields, "ColorF", f.ColorF);
         f.ColorS = engine::LayoutField::String(fields, "ColorS", f.ColorS);
         f.begin_X = engine::LayoutField::Float(fields, "begin_X", f.begin_X);

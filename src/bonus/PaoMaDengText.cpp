@@ -14,7 +14,6 @@
 
 void PaoMaDengText::Awake() {
     strip_ = engine::FindFromOrLog(GetNode(), kStrip, "the marquee");
-    laba_ = engine::FindFromOrLog(GetNode(), fields_.laba, "the marquee");
     pmdText_ = engine::ComponentFromOrLog<engine::Text>(GetNode(), fields_.pmdText, "the marquee");
     if (pmdText_) pos_ = pmdText_->GetNode().AnchoredPosition();
     weiXinName_ = PayoutRecords::Read(PayoutRecords::File(GetServices().Assets().Root()));
@@ -83,10 +82,6 @@ engine::Task PaoMaDengText::Init() {
         pmdText_->GetNode().SetAnchoredPosition({Arabic() ? -kScrollFrom : kScrollFrom, pos_.y});
         strip_->scale = {1.0f, 0.0f};
         strip_->SetActive(true);
-        if (laba_) {
-            laba_->scale = {1.0f, 0.0f};
-            engine::DoScale(*laba_, engine::Vec2{1.0f, 1.0f}, kGrowSeconds);
-        }
         co_await engine::DoScale(*strip_, engine::Vec2{1.0f, 1.0f}, kGrowSeconds);
         co_await Marquee(paomadeng_);
     }
@@ -101,7 +96,6 @@ engine::Task PaoMaDengText::Marquee(std::string msg) {
     }
     co_await engine::DoAnchorPosX(pmdText_->GetNode(), Arabic() ? kScrollFrom : -kScrollFrom, kScrollSeconds)
         .SetEase(engine::Ease::Linear);
-    if (laba_) engine::DoScale(*laba_, engine::Vec2{1.0f, 0.0f}, kGrowSeconds);
     co_await engine::DoScale(*strip_, engine::Vec2{1.0f, 0.0f}, kGrowSeconds);
     pmdText_->GetNode().SetAnchoredPosition({fields_.begin_X, pos_.y});
     strip_->SetActive(false);

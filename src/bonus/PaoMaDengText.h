@@ -3,7 +3,8 @@
 // 8 s (left to right in Arabic) and shrinks away; then the next pause. Its
 // sentences are only real: each record of the operator's list file once per
 // run, and the host's announcements as the host words them. With nothing to
-// tell the strip stays hidden, until the host announces something.
+// tell the strip stays hidden, until the host announces something. The
+// loudspeaker is drawn in the strip's picture, so it grows and shrinks with it.
 #pragma once
 
 #include <deque>
@@ -30,7 +31,6 @@ public:
 
     struct Fields {
         std::string pmdText = "Strip/Txt";
-        std::string laba = "Strip/Laba";
         std::string ColorF = "<color=#FCFF00>";
         std::string ColorS = "</color>";
         float begin_X = 700.0f;
@@ -63,7 +63,6 @@ private:
 
     Fields fields_;
     engine::Node* strip_ = nullptr;
-    engine::Node* laba_ = nullptr;
     engine::Text* pmdText_ = nullptr;
     engine::Vec2 pos_{};
     std::string paomadeng_;
