@@ -13,11 +13,13 @@
 #include "bonus/NewSignEntrance.h"
 #include "bonus/NewSignPanel.h"
 #include "bonus/PaoMaDengText.h"
+#include "bonus/PrizeBanner.h"
 #include "bonus/SignInPanel.h"
 #include "bonus/SignInStarter.h"
 #include "bonus/SignItem.h"
 #include "bonus/TreasureChestPanel.h"
 #include "bonus/TurntableButton.h"
+#include "bonus/UserItem.h"
 #include "engine/layout/ComponentRegistry.h"
 
 void RegisterBonusComponents(engine::ComponentRegistry& registry) {
@@ -52,4 +54,6 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
         f.begin_X = engine::LayoutField::Float(fields, "begin_X", f.begin_X);
         return std::make_unique<PaoMaDengText>(std::move(f));
     });
+    registry.Register<PrizeBanner>("PrizeBanner");
+    registry.Register<UserItem>("UserItem");
 }
