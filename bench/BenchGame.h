@@ -30,9 +30,11 @@ struct BoardGame {
         return mkdtemp(pattern.data());
     }
     enum class Mode { Plain, Cash };
-    explicit BoardGame(Mode mode = Mode::Plain) {
+    // `payoutRecords`: the withdrawal feed's list file; empty: the packaged one (none).
+    explicit BoardGame(Mode mode = Mode::Plain, std::filesystem::path payoutRecords = {}) {
         StarfoldGame::Config config;
         config.dataDir = data;
+        config.payoutRecords = std::move(payoutRecords);
         config.seed = 1;
         if (mode == Mode::Cash) {
             auto host = std::make_unique<ScriptedHost>();

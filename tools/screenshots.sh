@@ -3,7 +3,7 @@
 # splash, the board in cash and in plain mode, the settings dialog, a prop's
 # explanation, the hammer mode, the colour chooser, a prop offer, the reward
 # dialog and its coin flight, the game-over dialog, both envelope dialogs and the
-# yuan withdrawal screen, cash mode's overlay with
+# yuan withdrawal screen, the withdrawal feed's marquee, cash mode's overlay with
 # its announcement, the football target's panel with its tip, the level-passed banner and the cup toast,
 # the app-install task with its reward offer, the settings with the account, the
 # prize address form, and the cash withdrawal screen with its shortfall dialog,
@@ -163,6 +163,12 @@ SCRIPT
   data=$(mktemp -d)
   printf 'wait 2\nawait\nscreenshot %s\n' "$out/$locale-board-plain.png" | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "$bin" --headless --plain --seed 1 --data "$data" --locale "$locale" --script - >/dev/null
+  rm -rf "$data"
+  # The withdrawal feed's marquee telling a record of a list of its own (the packaged list holds none).
+  data=$(mktemp -d)
+  printf '8613812345678,0.3,2027-01-05\n' > "$data/records.csv"
+  printf 'wait 9.5\nawait\nscreenshot %s\n' "$out/$locale-marquee.png" | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    "$bin" --headless --seed 1 --data "$data" --locale "$locale" --payout-records "$data/records.csv" --script - >/dev/null
   rm -rf "$data"
   data=$(mktemp -d)
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" --locale "$locale" \

@@ -100,6 +100,7 @@ Driver::Driver(const Options& options, std::ostream& out, const HostFront& front
     config.splash = options.splash;
     config.privacyUrl = options.privacyUrl;
     config.termsUrl = options.termsUrl;
+    config.payoutRecords = options.payoutRecords;
     config.localTimeAtStart = options.localTime;
     game_ = std::make_unique<StarfoldGame>(std::move(config));
 }

@@ -87,6 +87,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value("--terms-url");
             if (!v) return std::nullopt;
             opts.termsUrl = *v;
+        } else if (arg == "--payout-records") {
+            auto v = value("--payout-records");
+            if (!v) return std::nullopt;
+            opts.payoutRecords = *v;
         } else if (arg == "--renderer") {
             auto v = value("--renderer");
             if (!v) return std::nullopt;
@@ -113,7 +117,7 @@ std::string UsageText() {
     return "usage: starfold [--headless] [--seed N] [--data DIR] [--script FILE|-] [--host sim|script] [--cash|--plain]\n"
            "                [--splash] [--fill RATE] [--locale LOCALE] [--time-server URL]\n"
            "                [--config-host URL] [--privacy-url URL] [--terms-url URL] [--renderer auto|gl|software]\n"
-           "                [--frame-report] [--local-time YYYY-MM-DDTHH:MM:SS]\n"
+           "                [--frame-report] [--local-time YYYY-MM-DDTHH:MM:SS] [--payout-records FILE]\n"
            "  (no options)     play in a window\n"
            "  --headless       run on a virtual clock, reading driver commands\n"
            "  --seed N         make every random draw repeatable\n"
@@ -135,7 +139,9 @@ std::string UsageText() {
            "                   the game never loads it), then SDL's software renderer\n"
            "  --frame-report   the window app prints once a second the frames it ran and presented\n"
            "  --local-time T   the local date and time at the start (default the machine's); headless it\n"
-           "                   then runs on the virtual clock, so two runs can be a time apart\n";
+           "                   then runs on the virtual clock, so two runs can be a time apart\n"
+           "  --payout-records FILE  the operator's payout records the withdrawal feed shows (lines of\n"
+           "                   label,amount,date); default the packaged cashout_user.csv, which holds none\n";
 }
 
 std::string LocaleFromEnvironment(const char* value) {

@@ -20,6 +20,7 @@ struct Options {
     bool splash = false;                 // headless: start at the splash (the window app always does)
     std::string privacyUrl;              // the settings' privacy-policy page; empty = the shipped one
     std::string termsUrl;                // the settings' terms-of-use page; empty = the shipped one
+    std::string payoutRecords;           // the operator's payout records; empty = the packaged cashout_user.csv
     std::string renderer = "auto";       // the window's renderer: "auto", "gl" or "software"
     bool frameReport = false;            // the window app prints its frame counts once a second
     std::optional<std::int64_t> localTime;  // the local time at the start, microseconds since 1970-01-01 local

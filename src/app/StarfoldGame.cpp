@@ -8,6 +8,7 @@
 
 #include "board/OfflineTimeManager.h"
 #include "board/StarGameMainView.h"
+#include "bonus/PayoutRecords.h"
 #include "engine/Services.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/SoundPlayer.h"
@@ -87,6 +88,7 @@ StarfoldGame::StarfoldGame(Config config) {
     services_->SetTextWidths(widths_.get());
     StarSettingView::ConfigureLinks(PageUrl(config.privacyUrl, *assets_, "Legal/privacy.html"),
                                     PageUrl(config.termsUrl, *assets_, "Legal/terms.html"));
+    PayoutRecords::UseFile(config.payoutRecords);
     scene_ = std::make_unique<engine::Scene>(services_.get());
     scene_->GetClock().SetLocalTimeAtStart(config.localTimeAtStart.value_or(MachineLocalTime()));
     scenes_ = std::make_unique<engine::SceneLoader>(*scene_, *layouts_);

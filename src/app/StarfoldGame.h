@@ -59,6 +59,7 @@ public:
         std::unique_ptr<engine::UrlOpener> urls;      // the browser; null: pages are only remembered
         std::string privacyUrl;                       // the settings' two pages; empty: the ones
         std::string termsUrl;                         // shipped in assets/Legal
+        std::filesystem::path payoutRecords;          // the withdrawal feed's records; empty: the packaged file
         // The local date and time at the start (microseconds since 1970-01-01 00:00
         // local); null: the machine's. Headless it then runs on the virtual clock.
         std::optional<engine::Micros> localTimeAtStart;

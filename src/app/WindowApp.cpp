@@ -73,6 +73,7 @@ int RunWindowApp(const Options& options) {
     config.splash = true;
     config.privacyUrl = options.privacyUrl;
     config.termsUrl = options.termsUrl;
+    config.payoutRecords = options.payoutRecords;
     StarfoldGame game(std::move(config));
     if (probe) choice = probe->Choice();
     auto renderer = engine::SdlRenderer::CreateForWindow(*window, game.GetServices().Assets(), choice);

@@ -16,6 +16,8 @@
 #include "bonus/NoviceBenefitsPanel.h"
 #include "bonus/NoviceTaskItem.h"
 #include "bonus/PanelButton.h"
+#include "bonus/PaoMaDengText.h"
+#include "bonus/PrizeBanner.h"
 #include "bonus/PrizeBars.h"
 #include "bonus/PrizePanel.h"
 #include "bonus/SignInPanel.h"
@@ -23,6 +25,7 @@
 #include "bonus/SignItem.h"
 #include "bonus/TreasureChestPanel.h"
 #include "bonus/TurntableButton.h"
+#include "bonus/UserItem.h"
 #include "engine/layout/ComponentRegistry.h"
 
 void RegisterBonusComponents(engine::ComponentRegistry& registry) {
@@ -62,4 +65,14 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<NoviceTaskItem>("NoviceTaskItem");
     registry.Register<NoviceBenefitsEntry>("NoviceBenefitsEntry");
+    registry.Register("PaoMaDengText", [](const nlohmann::json& fields) {
+        PaoMaDengText::Fields f;
+        f.pmdText = engine::LayoutField::String(fields, "pmdText", f.pmdText);
+        f.ColorF = engine::LayoutField::String(fields, "ColorF", f.ColorF);
+        f.ColorS = engine::LayoutField::String(fields, "ColorS", f.ColorS);
+        f.begin_X = engine::LayoutField::Float(fields, "begin_X", f.begin_X);
+        return std::make_unique<PaoMaDengText>(std::move(f));
+    });
+    registry.Register<PrizeBanner>("PrizeBanner");
+    registry.Register<UserItem>("UserItem");
 }

@@ -172,7 +172,10 @@ void AndroidCallBack::RegisterCallbacks(HostCallbacks& callbacks) {
     }
     forward("ChangeLogo", [](const std::string& data) { ToOverlay("ChangeLogo", data); });
     forward("GetAnnouncements", [](const std::string& data) {
-        if (!data.empty()) ToOverlay("GetAnnouncements", data);
+        if (data.empty()) return;
+        ToOverlay("GetAnnouncements", data);
+        // The withdrawal feed's marquee tells it too, where the board has one (cash mode).
+        if (routes.marquee) routes.marquee(data);
     });
     none("SetCoins", this, &AndroidCallBack::SetCoins);
     for (const char* method : {"RemoteCallback", "IsFake", "ShowTXTip"}) {

@@ -1,6 +1,6 @@
 // Where host callbacks reach screens that are built elsewhere: the reward
 // dialog, the withdrawal screen, the savings dialog, the install panel, the
-// overlay, the coin flight and the board's cash layout. A screen fills in its
+// overlay, the marquee, the coin flight and the board's cash layout. A screen fills in its
 // entries when it is created and empties them when it goes; an empty entry
 // means the screen does not exist yet, and the callback is logged instead.
 #pragma once
@@ -47,6 +47,8 @@ struct ScreenRoutes {
     std::function<void()> cashScreenMoney;
     // The overlay's UpdateBalance, FreshMoneyTxt, ChangeLogo, GetAnnouncements and CupFlyAnim, by method name.
     std::function<void(const std::string& method, const std::string& text)> overlay;
+    // The withdrawal feed's marquee: a host announcement to tell.
+    std::function<void(const std::string&)> marquee;
     // The overlay takes taps again after the level reward.
     std::function<void()> allowOverlayTaps;
     std::function<void(const CoinFlight&)> coinFlight;

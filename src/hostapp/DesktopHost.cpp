@@ -125,8 +125,18 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
 }
 
 void DesktopHost::Announce() {
-    Answer(ReceiverState::kObjectName, "GetAnnouncements", {texts_.Get(overlay_.NextAnnouncement())});
+    Answer(ReceiverState::kObjectName, "GetAnnouncements", {NextAnnouncement()});
     if (HostStage* stage = Stage()) stage->After(HostOverlayFeed::kAnnouncementGap, [this] { Announce(); });
+}
+
+std::string DesktopHost::NextAnnouncement() {
+    for (const HostWithdrawals::Paid& paid : withdrawals_.PaidEntries()) {
+        // The coin account's cash withdrawals, in the host's unit (the envelope wallet's are the game's yuan).
+        if (paid.id <= lastAnnouncedWithdrawal_ || paid.method != "coins") continue;
+        lastAnnouncedWithdrawal_ = paid.id;
+        return texts_.Get("announcement.withdrawal", {overlay_.Money(paid.money / 100.0, MoneyUnit()), paid.time.substr(0, 10)});
+    }
+    return texts_.Get(overlay_.NextAnnouncement());
 }
 
 void DesktopHost::SendBalance() {

@@ -154,6 +154,8 @@ private:
     // The overlay's balance texts: UpdateBalance, then FreshMoneyTxt.
     void SendBalance();
     void Announce();
+    // Its own real records first (each withdrawal of its ledger, once a run, oldest first), then its notes.
+    std::string NextAnnouncement();
     // The login of the account, the install task and their requests (DesktopHostTasks.cpp).
     void AddAccountAndInstallMethods();
     // The sign-in board's side: the coins its video pays, and its daily check started once the board exists.
@@ -183,6 +185,7 @@ private:
     AdInventory videos_;
     AdInventory interstitials_;
     HostOverlayFeed overlay_;
+    int lastAnnouncedWithdrawal_ = 0;  // the ledger id of the last withdrawal announced
     std::map<std::string_view, Method> methods_;  // by the table's names
     HostCallbacks* callbacks_ = nullptr;
     Sender sender_;

@@ -1,7 +1,8 @@
 // What the desktop host app tells the game's overlay: the withdrawal progress
 // of its account against the first tier its cash withdrawals pay, the target
 // amount of the football target (that tier), its logos (local files) and its
-// announcements, true texts about the game and the host, never anybody's winnings.
+// notes among its announcements, true texts about the game and the host, never
+// anybody's winnings (the host's own paid withdrawals it announces from its ledger).
 #pragma once
 
 #include <cstddef>

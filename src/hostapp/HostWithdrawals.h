@@ -68,14 +68,6 @@ public:
     // {"TxRecord": [...]}, oldest first; none for an object without a payer.
     std::string RecordData(const std::string& object) const;
 
-    int LeftToday(const std::string& object, int money) const;
-    // Whether the account that pays `object` has paid any withdrawal.
-    bool HasPaid(const std::string& object) const;
-
-private:
-    // The JSON stored under `key`: `empty` when there is none, or (logged) when it is of another type.
-    nlohmann::json Stored(const char* key, nlohmann::json empty, const char* what) const;
-    nlohmann::json Ledger() const;
     // A paid entry of the ledger, read field by field.
     struct Paid {
         int id = 0;
@@ -84,6 +76,15 @@ private:
     };
     // The ledger's readable entries; one that is not is logged and passed over.
     std::vector<Paid> PaidEntries() const;
+
+    int LeftToday(const std::string& object, int money) const;
+    // Whether the account that pays `object` has paid any withdrawal.
+    bool HasPaid(const std::string& object) const;
+
+private:
+    // The JSON stored under `key`: `empty` when there is none, or (logged) when it is of another type.
+    nlohmann::json Stored(const char* key, nlohmann::json empty, const char* what) const;
+    nlohmann::json Ledger() const;
     nlohmann::json Refusals() const;
     // What was answered to `object`'s request `id`, if anything.
     std::optional<std::string> Recorded(const std::string& object, const std::string& id) const;

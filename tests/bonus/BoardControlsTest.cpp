@@ -12,11 +12,17 @@
 
 TEST(BoardControls, EachBonusControlOfTheCashModeBoardIsShownAndClearOfTheOthersInEveryLanguage) {
     const std::vector<std::string> controls{"QianDaoBtn", "Turntable/Button", "TreasureChest/ChestBtn", "SignIn/SignInBtn",
-                                          "NewSignBtn", "BonusHub/HubBtn"};
+                                          "NewSignBtn", "BonusHub/HubBtn", "PaoMaDeng/Strip"};
+    // The marquee shows a record of its own list.
+    TempDir files;
+    files.Write("cashout_user.csv", "8613812345678,0.3,2027-01-05\n");
     for (const char* locale : {"en_US", "ar_EG", "in_id", "pt_BR", "ru_RU", "th_TH", "ja_JP", "ko_KR", "zh_CN", "hi_IN",
                                "ms_MY", "tl_PH"}) {
         SCOPED_TRACE(locale);
-        DriverRun run(1, [locale](Options& o) { o.locale = locale; });
+        DriverRun run(1, [&](Options& o) {
+            o.locale = locale;
+            o.payoutRecords = (files.Path() / "cashout_user.csv").string();
+        });
         run.Run("wait 2\n");
         const std::string view = run.One("state\n")["view"].get<std::string>();
         // The daily board's control shows once its day is known and its pop-up is put off.
@@ -24,6 +30,9 @@ TEST(BoardControls, EachBonusControlOfTheCashModeBoardIsShownAndClearOfTheOthers
                 "/SignIn/SignInPanel/MainUI/Later\nwait 1\n");
         const engine::Node* board = run.driver.Game().GetScene().Root().Find("GameRoot/Canvas/" + view);
         ASSERT_NE(board, nullptr);
+        for (int frame = 0; frame < 9 * 60 && !board->Find("PaoMaDeng/Strip")->ActiveInHierarchy(); ++frame) {
+            run.Run("frames 1\n");
+        }
         std::vector<ScreenBox> boxes;
         for (const std::string& control : controls) {
             const engine::Node* node = board->Find(control);
