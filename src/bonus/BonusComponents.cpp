@@ -7,6 +7,7 @@
 #include "bonus/CardTurnOver.h"
 #include "bonus/ChestButton.h"
 #include "bonus/FiveDayQianDao.h"
+#include "bonus/LoginDayCounter.h"
 #include "bonus/LuckyTurntable.h"
 #include "bonus/LuckyWheelPanel.h"
 #include "bonus/MeiRiQianDao.h"
@@ -24,6 +25,7 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register<FiveDayQianDao>("FiveDayQianDao");
     registry.Register<NewSignPanel>(NewSignPanel::kName);
     registry.Register<NewSignEntrance>("NewSignEntrance");
+    registry.Register<LoginDayCounter>("LoginDayCounter");
     registry.Register(LuckyTurntable::kName, [](const nlohmann::json& fields) {
         TurntableSpin spin;
         spin.velocity = engine::LayoutField::Float(fields, "velocity", spin.velocity);
