@@ -13,6 +13,7 @@
 #include "bonus/MeiRiQianDao.h"
 #include "bonus/NewSignEntrance.h"
 #include "bonus/NewSignPanel.h"
+#include "bonus/SeniorRewardItem.h"
 #include "bonus/SignInPanel.h"
 #include "bonus/SignInStarter.h"
 #include "bonus/SignItem.h"
@@ -38,6 +39,10 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register<TreasureChestPanel>(TreasureChestPanel::kName);
     registry.Register<ChestButton>("ChestButton");
     registry.Register<CardTurnOver>("CardTurnOver");
+    registry.Register("SeniorRewardItem", [](const nlohmann::json& fields) {
+        return std::make_unique<SeniorRewardItem>(engine::LayoutField::String(fields, "coin", "Image/ui/coin_rp"),
+                                                  engine::LayoutField::String(fields, "hb", "Image/ui/envelope"));
+    });
     registry.Register("SignItem", [](const nlohmann::json& fields) {
         return std::make_unique<SignItem>(engine::LayoutField::Int(fields, "goldValue", 0));
     });

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 
@@ -14,11 +15,22 @@ void ShowAngle(engine::Node& face, float degrees) { face.scale.x = std::cos(degr
 
 }  // namespace
 
-void CardTurnOver::Awake() {
+void CardTurnOver::ShowFaces() {
     // The shown face flat, the other edge-on.
     for (CardState state : {CardState::Front, CardState::Back}) {
         if (engine::Node* face = Face(state)) ShowAngle(*face, state == mCardState ? 0.0f : kEdgeOn);
     }
+}
+
+void CardTurnOver::Init(engine::Random& rng) {
+    tween_.Kill();
+    isActive = false;
+    mCardState = rng.Range(0, 2) == 0 ? CardState::Front : CardState::Back;
+    ShowFaces();
+}
+
+void CardTurnOver::Awake() {
+    ShowFaces();
     if (auto* button = GetNode().GetComponent<engine::Button>()) {
         button->onClick = [this] { mCardState == CardState::Front ? StartBack() : StartFront(); };
     }
