@@ -11,7 +11,14 @@ namespace {
 
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
-void ShowAngle(engine::Node& face, float degrees) { face.scale.x = std::cos(degrees * kDegrees); }
+// Narrower than this a face is edge-on and hidden: its texts would still draw a sliver.
+constexpr float kEdgeOnWidth = 0.01f;
+
+void ShowAngle(engine::Node& face, float degrees) {
+    face.scale.x = std::cos(degrees * kDegrees);
+    const bool shown = std::abs(face.scale.x) > kEdgeOnWidth;
+    if (face.ActiveSelf() != shown) face.SetActive(shown);
+}
 
 }  // namespace
 
@@ -45,7 +52,8 @@ engine::Node* CardTurnOver::Face(CardState state) const {
 void CardTurnOver::TurnFace(engine::Node& face, float from, float to) {
     tween_.Kill();
     ShowAngle(face, from);
-    tween_ = engine::DoValue(face, from, to, mTime, [&face](float degrees) { ShowAngle(face, degrees); });
+    // The card runs the tween: a face starts it hidden, edge-on.
+    tween_ = engine::DoValue(GetNode(), from, to, mTime, [&face](float degrees) { ShowAngle(face, degrees); });
 }
 
 void CardTurnOver::Turn(CardState to) {

@@ -14,18 +14,20 @@ constexpr const char* kHB = "HB";
 constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
 }  // namespace
 
-void SeniorRewardItem::Awake() {
+engine::Image* SeniorRewardItem::ShowSprite() const {
+    // Looked up when needed: a card dealt on its back has not been awake yet.
     engine::Node* icon = GetNode().Find("Icon");
-    showSprite = icon ? icon->GetComponent<engine::Image>() : nullptr;
-    if (!showSprite) engine::Log::Error("reward card '" + GetNode().Name() + "' has no picture");
+    auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+    if (!image) engine::Log::Error("reward card '" + GetNode().Name() + "' has no picture");
+    return image;
 }
 
 void SeniorRewardItem::ShowCoinImg() {
-    if (showSprite) showSprite->SetSprite(coin);
+    if (engine::Image* image = ShowSprite()) image->SetSprite(coin);
 }
 
 void SeniorRewardItem::ShowHBImg() {
-    if (showSprite) showSprite->SetSprite(hb);
+    if (engine::Image* image = ShowSprite()) image->SetSprite(hb);
 }
 
 void SeniorRewardItem::Show(const char* part, const char* text, const std::string& value) {

@@ -1,4 +1,4 @@
-// A senior chest card's face: its picture (`showSprite`, the "Icon" child)
+// A senior chest card's face: its picture (its "Icon" child)
 // shows the coin or the envelope, and one of its two amounts shows, the coins
 // ("Coins/Count") or an envelope amount ("HB/Value"). The chest shows only what
 // was credited: its video pays coins, so its cards show coins. ToRotateImg
@@ -36,14 +36,11 @@ public:
     // The turn about the upright axis, degrees (beyond 360 as it goes on).
     float Angle() const { return angle_; }
 
-protected:
-    void Awake() override;
-
 private:
+    engine::Image* ShowSprite() const;
     void Show(const char* part, const char* text, const std::string& value);
     engine::Task Rotate();
 
-    engine::Image* showSprite = nullptr;
     float angle_ = 0.0f;
     engine::TweenHandle turn_;
 };

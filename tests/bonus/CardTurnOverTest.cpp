@@ -61,6 +61,8 @@ TEST(CardTurnOver, EveryTurnTakesTwoHalfTurnsWithinAFrame) {
         EXPECT_EQ(took, first) << "every turn as long as the first";
         EXPECT_EQ(s.turn.mCardState, step.toBack ? CardTurnOver::CardState::Back : CardTurnOver::CardState::Front);
         EXPECT_NEAR(from.scale.x, 0.0f, 1e-4f) << "the other face is edge-on";
+        EXPECT_FALSE(from.ActiveSelf()) << "and hidden: a text edge-on still drew a sliver";
+        EXPECT_TRUE(to.ActiveSelf());
         EXPECT_FLOAT_EQ(s.turn.mTime, 0.3f) << "the next turn counts the same half-turn";
     }
 }
