@@ -81,7 +81,8 @@ void TreasureChestPanel::TakeServerDate(const std::string& date) {
     if (stored.empty()) {
         // A first day: the panel's count stands, and so does its line.
         prefs.SetString(DateKey(), date);
-    } else if (stored == date) {
+    } else if (stored == date || (IsServerDate(stored) && date < stored)) {
+        // The same day, or a server day gone back (the later date stays): no openings twice.
         opportunityCount = prefs.GetInt(kOpportunityCount, opportunityCount);
         ShowOpportunity();
     } else {

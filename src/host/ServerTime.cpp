@@ -18,7 +18,9 @@ engine::HttpClient* g_http = nullptr;
 std::string g_endpoint;
 std::chrono::milliseconds g_timeout = ServerTime::kDefaultTimeout;
 
-bool IsDate(std::string_view text) {
+}  // namespace
+
+bool IsServerDate(std::string_view text) {
     if (text.size() != 10) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         bool dash = i == 4 || i == 7;
@@ -26,8 +28,6 @@ bool IsDate(std::string_view text) {
     }
     return true;
 }
-
-}  // namespace
 
 std::optional<std::string> ServerDateFromAnswer(std::string_view body) {
     const std::optional<nlohmann::json> answer = HostJson::Parse(body, "the server time answer");
@@ -38,7 +38,7 @@ std::optional<std::string> ServerDateFromAnswer(std::string_view body) {
     if (!time) return std::nullopt;
     std::string date = time->substr(0, time->find(' '));
     // An empty or garbled date would count as a new day on every request.
-    if (!IsDate(date)) return std::nullopt;
+    if (!IsServerDate(date)) return std::nullopt;
     return date;
 }
 

@@ -127,6 +127,25 @@ TEST(TreasureChest, MidnightInTheSameRunLightsTheGreyButtonAgain) {
     EXPECT_TRUE(Shown(run, kPanel + "GetPropsPanel"));
 }
 
+TEST(TreasureChest, AServerDayThatRepeatsOrGoesBackGivesNoOpeningsTwice) {
+    struct Case {
+        const char* stored;  // the day the openings were used
+        int openings;
+        const char* kept;
+    };
+    for (const Case& c : {Case{"2027-01-04", 0, "2027-01-04"}, Case{"2027-01-05", 0, "2027-01-05"},
+                          Case{"2027-01-03", 5, "2027-01-04"}}) {
+        SCOPED_TRACE(c.stored);
+        DriverRun run(1, [](Options& o) { o.localTime = ParseLocalTime("2027-01-04T12:00:00"); });
+        run.Run(std::string("setpref ServerTimeTreasureChestPanel string ") + c.stored +
+                "\nsetpref OpportunityCount int 0\n");
+        OpenChest(run);
+        EXPECT_EQ(run.One("pref OpportunityCount\n")["value"], c.openings);
+        EXPECT_EQ(run.One("pref ServerTimeTreasureChestPanel\n")["value"], c.kept);
+        EXPECT_EQ(Shown(run, kPanel + "Main/Normal/Grey"), c.openings == 0);
+    }
+}
+
 TEST(TreasureChest, TheSeniorChestShowsWhatTheHostCreditedAndTheRewardDialogShowsTheSame) {
     DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
     OpenChest(run);
