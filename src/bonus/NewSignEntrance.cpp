@@ -23,6 +23,9 @@ void NewSignEntrance::Awake() {
         }
         if (NewSignPanel* panel = Panel()) panel->onSplashClose(args[0] == "true", amount.value_or(0.0));
     }, 2);
+    subscriptions_.Add(NewSignPanel::kName, "PlayVideoEvent", [this](const HostCallbacks::Args&) {
+        if (NewSignPanel* panel = Panel()) panel->PlayVideoEvent();
+    }, 0);
 }
 
 NewSignPanel* NewSignEntrance::Panel() {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "bonus/BonusVideo.h"
 #include "engine/text/StringTable.h"
 #include "views/Dialog.h"
 
@@ -35,6 +36,8 @@ public:
     void onSplashClose(bool claimable, double amount);
     void ShowPanel();
     void GetReward();
+    // As the daily sign-in board's: a video with coin reward for reward kind 3; a host calls it by name.
+    void PlayVideoEvent() { bonusVideo_.Play(); }
     // A start of the game on the server's `date` ("yyyy-MM-dd"): counted when it is later than the last counted
     // date; the host then hears the new count when its bonus changes (else the dialog's count follows), and an
     // open panel shows it. Returns whether it counted.
@@ -52,6 +55,7 @@ private:
     void ShowTexts();
 
     int count_ = 0;
+    BonusVideo bonusVideo_{*this};
     // The host's last answer to the count: it adds the bonus.
     static inline bool hostPaysBonus_ = false;
 };

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "bonus/BonusVideo.h"
 #include "bonus/SignInBoard.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Task.h"
@@ -43,6 +44,8 @@ public:
     // The video claim of the card on offer with reward kind 4, from the panel's place as made (the argument is
     // not used); a host calls it by name.
     void ChangeSignUI(bool isOpne);
+    // A video with coin reward for reward kind 3, the cards untouched; a host calls it by name.
+    void PlayVideoEvent() { bonusVideo_.Play(); }
     void CloseSignPanel(bool isOpen);
     // What the board's control offers: this run knows the server's day, a card is claimable and the guidance is done.
     bool CanOffer();
@@ -73,4 +76,5 @@ private:
     bool dayKnown_ = false;  // a server day was answered in this run: until then no card is today's
     engine::Vec2 originPos;
     VideoOffer video_{*this, VideoOffer::Flow::Receiver};
+    BonusVideo bonusVideo_{*this};
 };

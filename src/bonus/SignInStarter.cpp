@@ -28,6 +28,9 @@ void SignInStarter::Awake() {
     subscriptions_.Add(SignInPanel::kName, "ChangeSignUI", [this](const HostCallbacks::Args& args) {
         if (SignInPanel* panel = Panel()) panel->ChangeSignUI(!args.empty() && args[0] == "true");
     }, 0);
+    subscriptions_.Add(SignInPanel::kName, "PlayVideoEvent", [this](const HostCallbacks::Args&) {
+        if (SignInPanel* panel = Panel()) panel->PlayVideoEvent();
+    }, 0);
     if (engine::Node* control = GetNode().Find(kControl)) {
         if (auto* button = control->GetComponent<engine::Button>()) {
             button->onClick = [this] {
