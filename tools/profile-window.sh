@@ -5,7 +5,8 @@
 # (at least a minute, played on until the board has no dialog on top) and half a minute after it; then, in
 # a second start resumed at level 10, the game-over dialog of a lost level (with a build whose frame report
 # names its dialogs); and in a third, a bomb on the full first board and then a claimed reward's coin flight,
-# whose frames should all be presented and none late. The game's logs are kept as /tmp/profile-window-N*.log.
+# whose frames should all be presented and none late (the start-up bonus panels closed first, as a player
+# closes them); and in a fourth, a spin of the lucky turntable. The game's logs are kept as /tmp/profile-window-N*.log.
 #
 #   tools/profile-window.sh [--session SECONDS] [--locale LOCALE] [--renderer auto|gl|software] [BINARY ...]
 #
@@ -23,7 +24,7 @@ while [ $# -gt 0 ]; do
     --session) session="$2"; shift 2 ;;
     --locale) locale="$2"; shift 2 ;;
     --renderer) renderer="$2"; shift 2 ;;
-    -h|--help) sed -n 2,13p "$0"; exit 0 ;;
+    -h|--help) sed -n 2,15p "$0"; exit 0 ;;
     *) binaries+=("$1"); shift ;;
   esac
 done
@@ -131,6 +132,22 @@ switch_darkness() {
   awk -v d="$darkest" -v b="$board" -v n="$count" 'BEGIN {printf "%d captures after the splash showed, the darkest at %.0f %% of the board", n, (b > 0 ? 100 * d / b : 0)}'
 }
 
+# The start-up bonus panels close with their close buttons, as a player closes them, before a step taps the
+# board (its taps would land on them): the seven-day sign-in, which pops up from the second start, and the
+# daily sign-in board, which the host's start-up call offers once the server's day is in (its close button
+# shows 3 s after its pop). Done when neither has been on top for three seconds.
+close_start_panels() {
+  local end=$((SECONDS + 20)) quiet=0
+  while [ $SECONDS -lt $end ] && [ $quiet -lt 6 ]; do
+    case "$(top_dialog)" in
+      SignInPanel) sleep 3.6; tap 920 430; quiet=0 ;;
+      MeiRiQianDao) tap 915 505; quiet=0 ;;
+      *) quiet=$((quiet + 1)) ;;
+    esac
+    sleep 0.5
+  done
+}
+
 declare -A result
 # Starts BINARY on the data folder DATA, its log in $work/log.
 launch() {
@@ -190,6 +207,7 @@ bomb_and_coins() {
   launch "$bin" "$data"
   for _ in $(seq 300); do grep -q 'board taking taps' "$work/log" 2>/dev/null && break; sleep 0.1; done
   find_window "$bin"
+  close_start_panels
   # The board's entrance is over.
   sleep 2
   mark=$(($(wc -l <"$work/log") + 1))
@@ -216,6 +234,7 @@ turntable_spin() {
   launch "$bin" "$data" --fill 1
   for _ in $(seq 300); do grep -q 'board taking taps' "$work/log" 2>/dev/null && break; sleep 0.1; done
   find_window "$bin"
+  close_start_panels
   sleep 2
   tap 64 1500
   sleep 1.5

@@ -7,8 +7,9 @@
 # its announcement, the football target's panel with its tip, the level-passed banner and the cup toast,
 # the app-install task with its reward offer, the settings with the account, the
 # prize address form, and the cash withdrawal screen with its shortfall dialog,
-# first-withdrawal gate, success dialog and records, the bonus hub, and the phone-prize draw (open, after a draw,
-# its full cash bar's envelope and its full phone bar's claim):
+# first-withdrawal gate, success dialog and records, the lucky turntable, the daily bonus panels (the daily
+# sign-in board, the seven-day sign-in, the login streak, the treasure chest with its senior cards), the bonus
+# hub, and the phone-prize draw (open, after a draw, its full cash bar's envelope and its full phone bar's claim):
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build). Each screenshot first
 # awaits the host's pictures and downloads under way, so two runs draw the same frames.
 set -euo pipefail
@@ -267,6 +268,48 @@ click GameRoot/Canvas/AddressUI/Panel/Save
 wait 0.6
 await
 screenshot $out/$locale-prize-claim.png
+  # The daily bonus panels on a fixed day: the daily sign-in board after the host's start-up call, the seven-day
+  # sign-in and the login streak from their board controls, the treasure chest and its senior cards after the video.
+  data=$(mktemp -d)
+  board="GameRoot/Canvas/${boards[$locale]}"
+  chest="$board/TreasureChest"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
+    --local-time 2027-01-04T10:00:00 --locale "$locale" --script - >/dev/null <<SCRIPT
+wait 1.5
+host SignInPanel onSplashClose
+wait 0.5
+await
+wait 4
+await
+screenshot $out/$locale-sign-in.png
+click $board/SignIn/SignInPanel/MainUI/Close
+wait 0.6
+click $board/QianDaoBtn
+wait 1
+await
+screenshot $out/$locale-seven-day.png
+click $board/MeiRiQianDao/Panel/Close
+wait 0.6
+click $board/NewSignBtn
+wait 1
+await
+screenshot $out/$locale-login-streak.png
+click $board/NewSignPanel/Panel/Close
+wait 0.6
+click $chest/ChestBtn
+wait 1
+await
+screenshot $out/$locale-chest.png
+click $chest/TreasureChestPanel/Main/Senior
+wait 5.2
+click HostApp/VideoAd/Close
+wait 1.5
+await
+screenshot $out/$locale-chest-reward.png
+click GameRoot/Canvas/RewardPanel/Panel/OK
+wait 3
+await
+screenshot $out/$locale-chest-cards.png
 SCRIPT
   rm -rf "$data"
 done

@@ -7,6 +7,7 @@
 #include "bonus/BonusHub.h"
 #include "bonus/CardTurnOver.h"
 #include "bonus/FiveDayQianDao.h"
+#include "bonus/LoginDayCounter.h"
 #include "bonus/LuckyTurntable.h"
 #include "bonus/LuckyWheelPanel.h"
 #include "bonus/MeiRiQianDao.h"
@@ -20,6 +21,7 @@
 #include "bonus/PrizeBanner.h"
 #include "bonus/PrizeBars.h"
 #include "bonus/PrizePanel.h"
+#include "bonus/SeniorRewardItem.h"
 #include "bonus/SignInPanel.h"
 #include "bonus/SignInStarter.h"
 #include "bonus/SignItem.h"
@@ -33,6 +35,7 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register<FiveDayQianDao>("FiveDayQianDao");
     registry.Register<NewSignPanel>(NewSignPanel::kName);
     registry.Register<NewSignEntrance>("NewSignEntrance");
+    registry.Register<LoginDayCounter>("LoginDayCounter");
     registry.Register(LuckyTurntable::kName, [](const nlohmann::json& fields) {
         TurntableSpin spin;
         spin.velocity = engine::LayoutField::Float(fields, "velocity", spin.velocity);
@@ -48,6 +51,10 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<PanelButton>(engine::LayoutField::String(fields, "panel", ""));
     });
     registry.Register<CardTurnOver>("CardTurnOver");
+    registry.Register("SeniorRewardItem", [](const nlohmann::json& fields) {
+        return std::make_unique<SeniorRewardItem>(engine::LayoutField::String(fields, "coin", "Image/ui/coin_rp"),
+                                                  engine::LayoutField::String(fields, "hb", "Image/ui/envelope"));
+    });
     registry.Register("SignItem", [](const nlohmann::json& fields) {
         return std::make_unique<SignItem>(engine::LayoutField::Int(fields, "goldValue", 0));
     });

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 
@@ -10,15 +11,33 @@ namespace {
 
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
-void ShowAngle(engine::Node& face, float degrees) { face.scale.x = std::cos(degrees * kDegrees); }
+// Narrower than this a face is edge-on and hidden: its texts would still draw a sliver.
+constexpr float kEdgeOnWidth = 0.01f;
+
+void ShowAngle(engine::Node& face, float degrees) {
+    face.scale.x = std::cos(degrees * kDegrees);
+    const bool shown = std::abs(face.scale.x) > kEdgeOnWidth;
+    if (face.ActiveSelf() != shown) face.SetActive(shown);
+}
 
 }  // namespace
 
-void CardTurnOver::Awake() {
+void CardTurnOver::ShowFaces() {
     // The shown face flat, the other edge-on.
     for (CardState state : {CardState::Front, CardState::Back}) {
         if (engine::Node* face = Face(state)) ShowAngle(*face, state == mCardState ? 0.0f : kEdgeOn);
     }
+}
+
+void CardTurnOver::Init(engine::Random& rng) {
+    tween_.Kill();
+    isActive = false;
+    mCardState = rng.Range(0, 2) == 0 ? CardState::Front : CardState::Back;
+    ShowFaces();
+}
+
+void CardTurnOver::Awake() {
+    ShowFaces();
     if (auto* button = GetNode().GetComponent<engine::Button>()) {
         button->onClick = [this] { mCardState == CardState::Front ? StartBack() : StartFront(); };
     }
@@ -33,7 +52,8 @@ engine::Node* CardTurnOver::Face(CardState state) const {
 void CardTurnOver::TurnFace(engine::Node& face, float from, float to) {
     tween_.Kill();
     ShowAngle(face, from);
-    tween_ = engine::DoValue(face, from, to, mTime, [&face](float degrees) { ShowAngle(face, degrees); });
+    // The card runs the tween: a face starts it hidden, edge-on.
+    tween_ = engine::DoValue(GetNode(), from, to, mTime, [&face](float degrees) { ShowAngle(face, degrees); });
 }
 
 void CardTurnOver::Turn(CardState to) {

@@ -8,6 +8,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
 
+namespace engine {
+class Random;
+}
+
 class CardTurnOver : public engine::Component {
 public:
     enum class CardState { Front = 0, Back = 1 };
@@ -18,6 +22,8 @@ public:
     // A turn is running.
     bool isActive = false;
 
+    // Deals the card: a face drawn at random shows, the other edge-on; a turn under way ends.
+    void Init(engine::Random& rng);
     void StartBack() { Turn(CardState::Back); }
     void StartFront() { Turn(CardState::Front); }
 
@@ -29,6 +35,7 @@ private:
     void Turn(CardState to);
     engine::Node* Face(CardState state) const;
     void TurnFace(engine::Node& face, float from, float to);
+    void ShowFaces();
 
     CardState turningTo_ = CardState::Front;
     float left_ = 0.0f;  // of the first half-turn

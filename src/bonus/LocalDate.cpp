@@ -1,5 +1,6 @@
 #include "bonus/LocalDate.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -13,6 +14,16 @@ std::string Text(std::int64_t localMicros) {
     std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return text;
+}
+
+std::string FromServerDate(const std::string& date) {
+    std::string text;
+    std::ranges::copy_if(date, std::back_inserter(text), [](char c) { return c != '-'; });
+    return text;
+}
+
+bool IsWhole(const std::string& text) {
+    return text.size() == 8 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace LocalDate

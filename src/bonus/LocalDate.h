@@ -11,5 +11,9 @@ namespace LocalDate {
 
 // The date of the local time `localMicros` (microseconds since 1970 in local time).
 std::string Text(std::int64_t localMicros);
+// The server's date "yyyy-MM-dd" in the same form, "yyyyMMdd".
+std::string FromServerDate(const std::string& date);
+// Whether `text` is such a whole date (eight digits); a stored day of the month alone is not.
+bool IsWhole(const std::string& text);
 
 }  // namespace LocalDate

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,6 +37,7 @@ LuckyTurntable::~LuckyTurntable() {
 
 void LuckyTurntable::Awake() {
     SetCurState(State::None);
+    StopLight();
     Bind("HbView/Claim", &LuckyTurntable::RewardEvent);
     Bind(kStartPath, &LuckyTurntable::ShowVideoStart);
     Bind("Main/Back", &LuckyTurntable::CloseAnimator);
@@ -93,7 +96,11 @@ void LuckyTurntable::OnStartClick(int coinNum) {
         return;
     }
     isnowStartTurn = true;
+    // A wait of the last spin's light turns nothing of this one's.
+    if (lightTimer_ != 0) StopCoroutine(std::exchange(lightTimer_, 0));
     if (auto* lamp = Part<engine::Image>(kLampPath)) lamp->SetSprite(kLitLamp);
+    if (engine::Animator* light = Light()) light->SetEnabled(true);
+    SetLightDown(false);
     std::span<const int> table = littles;
     rewardtype = 0;
     if (coinNum > 200) {
@@ -110,13 +117,35 @@ void LuckyTurntable::OnStartClick(int coinNum) {
 
 void LuckyTurntable::OnFrame(float dt) {
     engine::Node* wheel = Part(kWheelPath);
-    if (!wheel || !spin.Step(dt, wheel->rotation)) return;
-    Stopped();
+    if (!wheel) return;
+    const State before = spin.state;
+    const bool stopped = spin.Step(dt, wheel->rotation);
+    if (before != State::End && spin.state == State::End) lightTimer_ = StartCoroutine(LightDownLater());
+    if (stopped) Stopped();
+}
+
+engine::Animator* LuckyTurntable::Light() { return Part<engine::Animator>(kLampPath); }
+
+void LuckyTurntable::SetLightDown(bool isDown) {
+    isDown_ = isDown;
+    if (engine::Animator* light = Light()) light->SetTrigger(isDown ? "Down" : "Spinning");
+}
+
+engine::Task LuckyTurntable::LightDownLater() {
+    co_await engine::WaitSeconds(kLightDownAfter);
+    lightTimer_ = 0;
+    SetLightDown(true);
+}
+
+void LuckyTurntable::StopLight() {
+    if (engine::Animator* light = Light()) light->SetEnabled(false);
+    if (auto* group = Part<engine::CanvasGroup>(kLampPath)) group->alpha = 1.0f;
+    if (auto* lamp = Part<engine::Image>(kLampPath)) lamp->SetSprite(kNoLight);
 }
 
 void LuckyTurntable::Stopped() {
     SetCurState(State::None);
-    if (auto* lamp = Part<engine::Image>(kLampPath)) lamp->SetSprite(kNoLight);
+    StopLight();
     AdUtility::ShowCardAd(0);
     // The reward dialog shows the coins the host credited for the spin's video.
     AndroidCallBack::routes.ShowCoinReward();

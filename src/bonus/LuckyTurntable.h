@@ -9,8 +9,13 @@
 #include <vector>
 
 #include "bonus/TurntableSpin.h"
+#include "engine/scene/Task.h"
 #include "views/Dialog.h"
 #include "views/VideoOffer.h"
+
+namespace engine {
+class Animator;
+}
 
 class LuckyTurntable : public Dialog {
 public:
@@ -22,6 +27,8 @@ public:
     static constexpr const char* kLitLamp = "Image/ui/turntable_lamp_on";
     static constexpr const char* kNoLight = "Image/ui/turntable_lamp";
     static constexpr int kRewardKind = 2;
+    // The lamp's light: its animation's "isDown" turns true this long after the wheel begins to ease out.
+    static constexpr double kLightDownAfter = 4.0;
     static inline LuckyTurntable* Instance = nullptr;
 
     using OnFinishCallback = std::function<void()>;
@@ -36,6 +43,8 @@ public:
     float EndAngle() const { return spin.EndAngle(); }
     bool Spinning() const { return isnowStartTurn; }
     int RewardType() const { return rewardtype; }
+    // The light animation's bool "isDown": false while the wheel spins up and turns, true from 4 s into the ease.
+    bool LightDown() const { return isDown_; }
 
     void SetOnFinishCallback(OnFinishCallback onFinish) { OnFinish.push_back(std::move(onFinish)); }
     void ShowVideoStart();
@@ -56,9 +65,15 @@ protected:
 private:
     void VideoDone(VideoOutcome outcome);
     void Stopped();
+    engine::Animator* Light();
+    void SetLightDown(bool isDown);
+    void StopLight();
+    engine::Task LightDownLater();
 
     std::vector<OnFinishCallback> OnFinish;
     bool isnowStartTurn = false;
     int rewardtype = 0;
+    bool isDown_ = false;
+    engine::CoroutineId lightTimer_ = 0;
     VideoOffer video_{*this, VideoOffer::Flow::Receiver};
 };

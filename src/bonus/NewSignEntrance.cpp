@@ -3,15 +3,12 @@
 #include "bonus/NewSignPanel.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/NodePath.h"
 #include "host/CallbackText.h"
 #include "host/T.h"
 
 void NewSignEntrance::Awake() {
-    // The host hears the stored count at start, so the first reward dialog carries its bonus.
-    NewSignPanel::TellHost(GetServices().Prefs().GetInt(NewSignPanel::kCountKey));
     if (auto* button = GetNode().GetComponent<engine::Button>()) {
         button->onClick = [this] {
             T::ButtonSound(GetServices().Sound());
@@ -26,6 +23,9 @@ void NewSignEntrance::Awake() {
         }
         if (NewSignPanel* panel = Panel()) panel->onSplashClose(args[0] == "true", amount.value_or(0.0));
     }, 2);
+    subscriptions_.Add(NewSignPanel::kName, "PlayVideoEvent", [this](const HostCallbacks::Args&) {
+        if (NewSignPanel* panel = Panel()) panel->PlayVideoEvent();
+    }, 0);
 }
 
 NewSignPanel* NewSignEntrance::Panel() {

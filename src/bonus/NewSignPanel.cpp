@@ -4,7 +4,6 @@
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
@@ -36,9 +35,9 @@ NewSignPanel::Lines NewSignPanel::LinesFor(const engine::StringTable& strings, i
 }
 
 bool NewSignPanel::TellHost(int count) {
-    const bool paid = AdUtility::SetLoginCount(count);
-    AndroidCallBack::loginCount = paid ? count : 0;
-    return paid;
+    hostPaysBonus_ = AdUtility::SetLoginCount(count);
+    AndroidCallBack::loginCount = hostPaysBonus_ ? count : 0;
+    return hostPaysBonus_;
 }
 
 void NewSignPanel::Awake() {
@@ -53,21 +52,37 @@ void NewSignPanel::onSplashClose(bool claimable, double amount) {
                          " but no host call pays it: the login streak shows no claim");
 }
 
-bool NewSignPanel::GetTimeState() {
+bool NewSignPanel::GetTimeState(const std::string& today) {
     engine::PrefStore& prefs = GetServices().Prefs();
-    const std::string today = LocalDate::Text(GetScene().GetClock().LocalTime());
-    if (prefs.GetString(kDayKey) == today) return false;
+    const std::string last = prefs.GetString(kDayKey);
+    if (LocalDate::IsWhole(last) && last >= today) {
+        if (last > today) engine::Log::Info("login streak: the server's day " + today + " is before " + last);
+        return false;
+    }
     prefs.SetString(kDayKey, today);
     return true;
 }
 
-void NewSignPanel::ShowPanel() {
+bool NewSignPanel::CountLogin(const std::string& date) {
     engine::PrefStore& prefs = GetServices().Prefs();
     count_ = prefs.GetInt(kCountKey);
     {
         engine::PrefStore::Batch batch(prefs);  // the date and its count stand or fall together
-        if (GetTimeState()) prefs.SetInt(kCountKey, ++count_);
+        if (!GetTimeState(LocalDate::FromServerDate(date))) return false;
+        prefs.SetInt(kCountKey, ++count_);
     }
+    if (IsOpen()) {
+        ShowTexts();
+    } else if (RewardTexts::BonusPercent(count_ - 1) != RewardTexts::BonusPercent(count_)) {
+        TellHost(count_);
+    } else if (hostPaysBonus_) {
+        // The bonus the host adds stays the same: the dialog's count follows without a call.
+        AndroidCallBack::loginCount = count_;
+    }
+    return true;
+}
+
+void NewSignPanel::ShowTexts() {
     const Lines lines = LinesFor(GetServices().Strings(), count_, TellHost(count_));
     SetShownPart(kTodayPath, !lines.today.empty());
     SetShownPart(kGoalPath, !lines.goal.empty());
@@ -77,6 +92,11 @@ void NewSignPanel::ShowPanel() {
         text->text = engine::WithValues(GetServices().Strings().Get("loginStreak.days"), {std::to_string(count_)});
     }
     if (auto* text = Part<engine::Text>(kDaysBadgePath)) text->text = std::to_string(count_);
+}
+
+void NewSignPanel::ShowPanel() {
+    count_ = GetServices().Prefs().GetInt(kCountKey);
+    ShowTexts();
     AdUtility::Report("signIn_show", false);
     OpenPanel();
 }

@@ -1,5 +1,5 @@
-// The login streak: the days on which the panel was shown, counted once a
-// local date (missed days do not break it, it never returns to 0), and the
+// The login streak: the days on which the game was started, counted once a
+// server day (missed days do not break it, it never returns to 0), and the
 // streak bonus level it has reached. The host is told the count; the bonus
 // lines, and the reward dialog's mark, show only when it says it adds the
 // bonus to the reward coins. The panel's own button pays nothing: it only
@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "bonus/BonusVideo.h"
 #include "engine/text/StringTable.h"
 #include "views/Dialog.h"
 
@@ -35,8 +36,15 @@ public:
     void onSplashClose(bool claimable, double amount);
     void ShowPanel();
     void GetReward();
-    // Whether today's date differs from the last counted one; stores today's if so.
-    bool GetTimeState();
+    // As the daily sign-in board's: a video with coin reward for reward kind 3; a host calls it by name.
+    void PlayVideoEvent() { bonusVideo_.Play(); }
+    // A start of the game on the server's `date` ("yyyy-MM-dd"): counted when it is later than the last counted
+    // date; the host then hears the new count when its bonus changes (else the dialog's count follows), and an
+    // open panel shows it. Returns whether it counted.
+    bool CountLogin(const std::string& date);
+    // Whether `today` ("yyyyMMdd") is later than the last counted date; stores it if so. An earlier server day
+    // (a clock set back) counts nothing and keeps the later date.
+    bool GetTimeState(const std::string& today);
     int Count() const { return count_; }
 
 protected:
@@ -44,6 +52,10 @@ protected:
 
 private:
     void CloseClick() { ClosePanel(); }
+    void ShowTexts();
 
     int count_ = 0;
+    BonusVideo bonusVideo_{*this};
+    // The host's last answer to the count: it adds the bonus.
+    static inline bool hostPaysBonus_ = false;
 };

@@ -1,8 +1,8 @@
 #include "bonus/SignInPanel.h"
 
-#include <algorithm>
 #include <string>
 
+#include "bonus/ServerDayAsk.h"
 #include "bonus/SignItem.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
@@ -13,7 +13,6 @@
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/PrefKeys.h"
-#include "host/ServerTime.h"
 #include "views/GameService.h"
 
 namespace {
@@ -30,6 +29,7 @@ SignInPanel::~SignInPanel() {
 }
 
 void SignInPanel::Awake() {
+    originPos = GetNode().AnchoredPosition();
     Bind(kClaim, &SignInPanel::ClaimClick);
     Bind(kLater, &SignInPanel::LaterClick);
     Bind(kClose, &SignInPanel::CloseClick);
@@ -66,7 +66,11 @@ void SignInPanel::onSplashClose() {
     // One check at a time: a second start while one waits would ask twice for the same day.
     if (checking_) return;
     checking_ = true;
-    RequestServerDay(kFirstRetry);
+    ServerDayAsk::Ask(*this, "sign-in board", [this](const std::string& date) {
+        checking_ = false;
+        dayKnown_ = true;
+        ShowSingPanel(Board().TakeServerDate(date));
+    });
 }
 
 void SignInPanel::IsOneSign() {
@@ -75,23 +79,6 @@ void SignInPanel::IsOneSign() {
     prefs.SetString(PrefKey::OneSign, "0");
     GetNode().SetActive(true);
     onSplashClose();
-}
-
-void SignInPanel::RequestServerDay(double retryPause) {
-    ServerTime::RequestDate([self = GetNode().Ref(), this, retryPause](std::optional<std::string> date) {
-        if (!self.Get()) return;
-        if (date) {
-            checking_ = false;
-            dayKnown_ = true;
-            ShowSingPanel(Board().TakeServerDate(*date));
-            return;
-        }
-        // The board stays as it is meanwhile; a phone without network is not asked every frame.
-        engine::Log::Info("sign-in board: no server time; asking again in " + std::to_string(retryPause) + " s");
-        GetScene().GetScheduler().After(retryPause, false, [self, this, retryPause] {
-            if (self.Get()) RequestServerDay(std::min(retryPause * 2.0, kLongestRetry));
-        });
-    });
 }
 
 bool SignInPanel::CanOffer() {
@@ -149,6 +136,13 @@ void SignInPanel::GetRewardsBtnClick(bool isAd) {
         AdUtility::SetRewardCoins(0);  // the next video of another panel pays its own
         GameService::ShowTip("广告拉取失败");
     }
+}
+
+void SignInPanel::ChangeSignUI(bool /*isOpne*/) {
+    GetNode().SetAnchoredPosition(originPos);
+    if (!signItem) engine::Log::Info("sign-in board: ChangeSignUI with no card on offer claims nothing");
+    GetRewardsBtnClick(true);
+    AdUtility::DestroyCardAd();
 }
 
 void SignInPanel::VideoDone(VideoOutcome outcome) {

@@ -10,7 +10,9 @@
 #include <optional>
 #include <vector>
 
+#include "bonus/BonusVideo.h"
 #include "bonus/SignInBoard.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Task.h"
 #include "views/Dialog.h"
 #include "views/VideoOffer.h"
@@ -23,9 +25,6 @@ public:
     static constexpr int kRewardKind = 4;
     // The close button shows this long after the panel has popped in.
     static constexpr double kCloseDelay = 3.0;
-    // The pause before asking the server's time again doubles after each failure, up to the longest.
-    static constexpr double kFirstRetry = 0.2;
-    static constexpr double kLongestRetry = 30.0;
     static inline SignInPanel* Instance = nullptr;
 
     explicit SignInPanel(int multiplier) : count(multiplier) { Instance = this; }
@@ -42,6 +41,11 @@ public:
     // guidance is done.
     void ShowSingPanel(bool isTrue);
     void GetRewardsBtnClick(bool isAd);
+    // The video claim of the card on offer with reward kind 4, from the panel's place as made (the argument is
+    // not used); a host calls it by name.
+    void ChangeSignUI(bool isOpne);
+    // A video with coin reward for reward kind 3, the cards untouched; a host calls it by name.
+    void PlayVideoEvent() { bonusVideo_.Play(); }
     void CloseSignPanel(bool isOpen);
     // What the board's control offers: this run knows the server's day, a card is claimable and the guidance is done.
     bool CanOffer();
@@ -56,7 +60,6 @@ protected:
 private:
     SignInBoard& Board();
     std::vector<SignItem*> Items() const;
-    void RequestServerDay(double retryPause);
     void Offer(std::size_t card);
     void Refresh();
     void ClaimClick() { GetRewardsBtnClick(true); }
@@ -71,5 +74,7 @@ private:
     int adValue = 0;
     bool checking_ = false;  // a server-time request is out or waits for its retry
     bool dayKnown_ = false;  // a server day was answered in this run: until then no card is today's
+    engine::Vec2 originPos;
     VideoOffer video_{*this, VideoOffer::Flow::Receiver};
+    BonusVideo bonusVideo_{*this};
 };

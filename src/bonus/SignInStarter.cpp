@@ -24,6 +24,13 @@ void SignInStarter::Awake() {
             if (SignInPanel* panel = Panel()) oneSign ? panel->IsOneSign() : panel->onSplashClose();
         }, 0);
     }
+    // The host's own claim of the card on offer, by name, the panel shown or not.
+    subscriptions_.Add(SignInPanel::kName, "ChangeSignUI", [this](const HostCallbacks::Args& args) {
+        if (SignInPanel* panel = Panel()) panel->ChangeSignUI(!args.empty() && args[0] == "true");
+    }, 0);
+    subscriptions_.Add(SignInPanel::kName, "PlayVideoEvent", [this](const HostCallbacks::Args&) {
+        if (SignInPanel* panel = Panel()) panel->PlayVideoEvent();
+    }, 0);
     if (engine::Node* control = GetNode().Find(kControl)) {
         if (auto* button = control->GetComponent<engine::Button>()) {
             button->onClick = [this] {

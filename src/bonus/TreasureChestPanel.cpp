@@ -1,9 +1,13 @@
 #include "bonus/TreasureChestPanel.h"
 
+#include "bonus/ServerDay.h"
+
 #include <cmath>
 
 #include "board/GetPropsPanel.h"
+#include "bonus/CardTurnOver.h"
 #include "bonus/ChestSplit.h"
+#include "bonus/SeniorRewardItem.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -66,7 +70,8 @@ void TreasureChestPanel::TakeServerDate(const std::string& date) {
     if (stored.empty()) {
         // A first day: the panel's count stands, and so does its line.
         prefs.SetString(DateKey(), date);
-    } else if (stored == date) {
+    } else if (!IsLaterServerDate(date, stored)) {
+        // The same day, or a server day gone back (the later date stays): no openings twice.
         opportunityCount = prefs.GetInt(kOpportunityCount, opportunityCount);
         ShowOpportunity();
     } else {
@@ -112,6 +117,7 @@ void TreasureChestPanel::OpenNormalView() {
 void TreasureChestPanel::ShowVideo() {
     // One video at a time: a second request would restart the flow's timeout.
     if (video_.Awaiting()) return;
+    if (!video_.TakePress(GetServices().Strings().Get("gameOver.waitTip"))) return;
     AndroidCallBack::modularType = 1;
     // The reward dialog shows this video's credit alone.
     AndroidCallBack::isDouble = false;
@@ -132,9 +138,17 @@ void TreasureChestPanel::OpenSeniorView() {
 void TreasureChestPanel::GiveSeniorReward() {
     engine::Node* row = Part(kCards);
     const std::size_t count = row ? row->ChildCount() : 0;
-    cards_ = SplitChestTotal(coinCount, count, GetServices().Rng());
+    engine::Random& rng = GetServices().Rng();
+    cards_ = SplitChestTotal(coinCount, count, rng);
     for (std::size_t i = 0; i < count; ++i) {
-        if (auto* text = row->Child(i)->GetComponentInChildren<engine::Text>()) text->text = std::to_string(cards_[i]);
+        engine::Node& card = *row->Child(i);
+        if (auto* turn = card.GetComponent<CardTurnOver>()) turn->Init(rng);
+        // The video paid coins alone: every card shows coins, none an envelope.
+        if (auto* item = card.GetComponentInChildren<SeniorRewardItem>()) {
+            item->CloseImg();
+            item->ShowCoinImg();
+            item->ShowCoin(std::to_string(cards_[i]));
+        }
     }
 }
 

@@ -28,8 +28,6 @@ bool Shaped(std::string_view text, std::string_view pattern) {
     return true;
 }
 
-bool IsDate(std::string_view text) { return Shaped(text, "9999-99-99"); }
-
 bool IsClockTime(std::string_view text) { return Shaped(text, "99:99:99"); }
 
 std::optional<std::string> SysTime2(std::string_view body) {
@@ -42,11 +40,13 @@ std::optional<std::string> SysTime2(std::string_view body) {
 
 }  // namespace
 
+bool IsServerDate(std::string_view text) { return Shaped(text, "9999-99-99"); }
+
 std::optional<std::string> ServerDateTimeFromAnswer(std::string_view body) {
     const std::optional<std::string> time = SysTime2(body);
     if (!time || time->size() != 19 || (*time)[10] != ' ') return std::nullopt;
     const std::string_view text(*time);
-    if (!IsDate(text.substr(0, 10)) || !IsClockTime(text.substr(11))) return std::nullopt;
+    if (!IsServerDate(text.substr(0, 10)) || !IsClockTime(text.substr(11))) return std::nullopt;
     return time;
 }
 
@@ -55,7 +55,7 @@ std::optional<std::string> ServerDateFromAnswer(std::string_view body) {
     if (!time) return std::nullopt;
     std::string date = time->substr(0, time->find(' '));
     // An empty or garbled date would count as a new day on every request.
-    if (!IsDate(date)) return std::nullopt;
+    if (!IsServerDate(date)) return std::nullopt;
     return date;
 }
 

@@ -44,6 +44,9 @@ public:
     static void IsNewDay(engine::PrefStore& prefs, const std::string& name, std::function<void(bool)> done);
 };
 
+// Whether `text` is a server date, "yyyy-MM-dd" (such dates order as their days do).
+bool IsServerDate(std::string_view text);
+
 // The date part of a server-time answer, or nullopt when the answer is not a
 // JSON object whose text `sysTime2` starts with a "yyyy-MM-dd" date.
 std::optional<std::string> ServerDateFromAnswer(std::string_view body);

@@ -107,6 +107,7 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
     texts_.FollowLanguage([strings] { return strings->Language(); });
     auto& hostStage = stage->AddComponent<HostStage>();
     hostStage.UseTexts(texts_);
+    hostStage.PublishClockTo(gameTime_);
     stage_ = stage->Ref();
     // The host's layer outlives the game's scenes, as the host app outlives them.
     if (engine::SceneLoader* scenes = scene.GetServices().Scenes()) scenes->KeepAcrossLoads(*stage);
@@ -149,6 +150,12 @@ std::string DesktopHost::Now() const {
     // The game's clock, as the game itself reads the time: headless, the virtual clock from --local-time.
     if (const HostStage* stage = Stage()) return LocalTimeText(stage->GetScene().GetClock().LocalTime());
     return LocalTimeNow();
+}
+
+std::string DesktopHost::ServerNow() const {
+    if (settings_.now) return settings_.now();
+    const std::int64_t gameTime = gameTime_.load();
+    return gameTime == kNoTime ? LocalTimeNow() : LocalTimeText(gameTime);
 }
 
 HostStage* DesktopHost::Stage() const {

@@ -24,8 +24,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,7 +69,8 @@ public:
         int videoSeconds = 5;
         int interstitialSeconds = 3;
         // The local time as "yyyy-MM-dd HH:mm:ss"; empty: the game's clock (the machine's until attached).
-        // Daily withdrawal counts follow its day.
+        // Daily withdrawal counts and the time server's days follow it; the time server calls it on its own
+        // thread.
         std::function<std::string()> now;
     };
 
@@ -151,6 +155,8 @@ private:
     HostStage* Stage() const;
     // The local time as "yyyy-MM-dd HH:mm:ss": the settings', else the game's clock once attached, else the machine's.
     std::string Now() const;
+    // The same for the time server's thread: the game's clock as of its last frame.
+    std::string ServerNow() const;
     // The overlay's balance texts: UpdateBalance, then FreshMoneyTxt.
     void SendBalance();
     void Announce();
@@ -193,7 +199,9 @@ private:
     bool doubleNext_ = false;
     int lastReward_ = 0;
     int offeredCoins_ = 0;  // what the panel asking for the next video with coin reward showed for it
-    std::unique_ptr<LoopbackServer> server_;
+    static constexpr std::int64_t kNoTime = std::numeric_limits<std::int64_t>::min();
+    std::atomic<std::int64_t> gameTime_{kNoTime};  // the game's local time, published by the stage
+    std::unique_ptr<LoopbackServer> server_;         // after gameTime_, which its thread reads
     std::string serverTimeUrl_;
     std::string avatarUrl_;
     bool installTaskOpen_ = false;  // an icon was sent and its reward not yet claimed

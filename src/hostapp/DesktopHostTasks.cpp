@@ -30,7 +30,7 @@ std::string HostPicture(const char* name) {
 LoopbackServer& DesktopHost::Server() {
     if (!server_) {
         server_ = std::make_unique<LoopbackServer>(std::vector<LoopbackServer::Route>{
-            {kServerTimePath, "application/json", LocalServerTimeAnswer},
+            {kServerTimePath, "application/json", [this] { return ServerTimeAnswer(ServerNow()); }},
             {kAvatarPath, "image/png", [] { return HostPicture("avatar.png"); }},
         });
     }

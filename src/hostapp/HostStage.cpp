@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/Countdown.h"
+#include "engine/scene/Scene.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,15 @@ void HostStage::Awake() {
         // The action may show another page, which replaces it.
         if (auto action = pageAction_) action();
     });
+}
+
+void HostStage::PublishClockTo(std::atomic<std::int64_t>& localMicros) {
+    clockOut_ = &localMicros;
+    clockOut_->store(GetScene().GetClock().LocalTime());
+}
+
+void HostStage::Update(float /*dt*/) {
+    if (clockOut_) clockOut_->store(GetScene().GetClock().LocalTime());
 }
 
 // ---- rewarded video

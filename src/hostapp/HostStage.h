@@ -8,6 +8,8 @@
 // the scene's real-time clock, so headless runs take them in frames.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,9 +48,12 @@ public:
     bool PageShowing() const;
     // Runs `action` after `seconds` of real time.
     void After(double seconds, std::function<void()> action);
+    // Writes the game's local time there now and every frame, for the host's readers on other threads.
+    void PublishClockTo(std::atomic<std::int64_t>& localMicros);
 
 protected:
     void Awake() override;
+    void Update(float dt) override;
 
 private:
     engine::Task VideoCountdown(int seconds);
@@ -69,4 +74,5 @@ private:
     engine::CoroutineId toastTimer_ = 0;
     std::function<void()> pageAction_;
     const HostTexts* texts_ = nullptr;
+    std::atomic<std::int64_t>* clockOut_ = nullptr;
 };

@@ -35,7 +35,10 @@ std::string LocalTimeText(std::int64_t localMicros) {
 
 std::string LocalTimeNow() { return Formatted(LocalNow(), "%Y-%m-%d %H:%M:%S"); }
 
-std::string LocalServerTimeAnswer() {
-    return nlohmann::json{{"sysTime1", Formatted(LocalNow(), "%Y%m%d%H%M%S")}, {"sysTime2", LocalTimeNow()}}
-        .dump();
+std::string ServerTimeAnswer(const std::string& localTime) {
+    std::string digits;
+    for (char c : localTime) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    return nlohmann::json{{"sysTime1", digits}, {"sysTime2", localTime}}.dump();
 }

@@ -9,8 +9,8 @@ TEST(DriverHost, TheScriptedHostAnswersWhatTheScriptSetsAndCallsListWhatWasAsked
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0], nlohmann::json::parse(R"({"calls": [
         {"method": "getLanguage", "args": []}, {"method": "getFakeMoney", "args": []}, {"method": "isIBU", "args": []}, {"method": "callUpdateBalance", "args": []},
-        {"method": "report", "args": ["splash_complete"]}, {"method": "audioSwitch", "args": [true]},
-        {"method": "getMoneyUnit", "args": []}, {"method": "setLoginCount", "args": ["0"]},
+        {"method": "report", "args": ["splash_complete"]}, {"method": "setLoginCount", "args": ["0"]},
+        {"method": "audioSwitch", "args": [true]}, {"method": "getMoneyUnit", "args": []},
         {"method": "getUserCoin", "args": []}, {"method": "getUserCoin", "args": []},
         {"method": "getMoneyUnit", "args": []}, {"method": "getFakeMoney", "args": []},
         {"method": "callUpdateBalance", "args": []}]})"));

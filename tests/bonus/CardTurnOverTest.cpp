@@ -2,9 +2,13 @@
 // turn, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include <vector>
+
 #include "bonus/CardTurnOver.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 
 using engine::Micros;
@@ -57,6 +61,8 @@ TEST(CardTurnOver, EveryTurnTakesTwoHalfTurnsWithinAFrame) {
         EXPECT_EQ(took, first) << "every turn as long as the first";
         EXPECT_EQ(s.turn.mCardState, step.toBack ? CardTurnOver::CardState::Back : CardTurnOver::CardState::Front);
         EXPECT_NEAR(from.scale.x, 0.0f, 1e-4f) << "the other face is edge-on";
+        EXPECT_FALSE(from.ActiveSelf()) << "and hidden: a text edge-on still drew a sliver";
+        EXPECT_TRUE(to.ActiveSelf());
         EXPECT_FLOAT_EQ(s.turn.mTime, 0.3f) << "the next turn counts the same half-turn";
     }
 }
@@ -71,4 +77,32 @@ TEST(CardTurnOver, APressDuringATurnOrToTheShownSideChangesNothing) {
     s.TurnTime(s.back);
     EXPECT_EQ(s.turn.mCardState, CardTurnOver::CardState::Back);
     EXPECT_NEAR(s.front.scale.x, 0.0f, 1e-4f);
+}
+
+TEST(CardTurnOver, ADealShowsAFaceDrawnFromTheSeededRandom) {
+    auto deal = [](std::uint64_t seed) {
+        CardScene s;
+        engine::Random rng(seed);
+        std::vector<CardTurnOver::CardState> faces;
+        for (int i = 0; i < 32; ++i) {
+            s.turn.Init(rng);
+            faces.push_back(s.turn.mCardState);
+            const bool back = s.turn.mCardState == CardTurnOver::CardState::Back;
+            EXPECT_NEAR(s.front.scale.x, back ? 0.0f : 1.0f, 1e-4f) << "the face dealt is flat, the other edge-on";
+            EXPECT_NEAR(s.back.scale.x, back ? 1.0f : 0.0f, 1e-4f);
+        }
+        return faces;
+    };
+    const std::vector<CardTurnOver::CardState> faces = deal(7);
+    EXPECT_EQ(deal(7), faces) << "the same seed deals the same faces";
+    EXPECT_NE(std::ranges::count(faces, CardTurnOver::CardState::Back), 0);
+    EXPECT_NE(std::ranges::count(faces, CardTurnOver::CardState::Front), 0);
+
+    // A deal during a turn ends it.
+    CardScene s;
+    engine::Random rng(3);
+    s.turn.mCardState == CardTurnOver::CardState::Front ? s.turn.StartBack() : s.turn.StartFront();
+    ASSERT_TRUE(s.turn.isActive);
+    s.turn.Init(rng);
+    EXPECT_FALSE(s.turn.isActive);
 }

@@ -39,3 +39,17 @@ TEST(LocalDate, TheSameDayOfTheMonthAMonthOrAYearLaterIsAnotherDate) {
     EXPECT_NE(LocalDate::Text(Micros(2026y / 12 / 5)), LocalDate::Text(Micros(2027y / 1 / 5)));
     EXPECT_NE(LocalDate::Text(Micros(2027y / 1 / 5)), "5") << "a stored day of the month is never today";
 }
+
+TEST(LocalDate, AServerDateReadsAsTheSameWholeDate) {
+    struct Case {
+        const char* server;
+        const char* whole;
+    };
+    for (const Case& c : {Case{"2026-12-31", "20261231"}, Case{"2027-01-01", "20270101"}, Case{"2028-02-29", "20280229"}}) {
+        EXPECT_EQ(LocalDate::FromServerDate(c.server), c.whole);
+        EXPECT_TRUE(LocalDate::IsWhole(LocalDate::FromServerDate(c.server)));
+    }
+    for (const char* stored : {"", "5", "31", "2027010", "2027-01-01", "20270I01"}) {
+        EXPECT_FALSE(LocalDate::IsWhole(stored)) << stored;
+    }
+}

@@ -1,16 +1,22 @@
-// The login streak on a running game: counted once a local date (whole dates,
-// so the same day of another month counts), its rows by count, its entrance
-// in cash mode, and the host's start-up call that offers no claim.
+// The login streak on a running game: a day counted when the game starts on it
+// (the server's whole date, so the same day of another month counts; a day
+// gone back counts nothing), its rows by count, its entrance in cash mode, and
+// the host's start-up call that offers no claim.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "../TestAssets.h"
 #include "BonusRun.h"
+#include "app/Options.h"
 #include "bonus/NewSignPanel.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/StringTable.h"
 #include "host/AndroidCallBack.h"
+#include "host/LoginStreakBonus.h"
+#include "hostapp/DesktopHost.h"
+#include "hostapp/HostAccount.h"
 
 namespace {
 
@@ -26,7 +32,9 @@ struct StreakRun : BonusRun {
               o.host = host;
               o.localTime = 1799064000LL * 1000000;  // 2027-01-04T12:00:00
           }) {
-        Run(prefs + "wait 2\ncalls\n");
+        Run(prefs + "wait 2\n");
+        FramesUntilAnswered(*this);  // the server's day, which counts the start
+        Run("frames 2\ncalls\n");
     }
 };
 
@@ -77,7 +85,42 @@ TEST(LoginStreak, NoTableSaysConsecutive) {
     }
 }
 
-TEST(LoginStreak, TheEntranceShowsThePanelAndCountsOnceADate) {
+TEST(LoginStreak, EachStartOnALaterServerDayCountsOneDay) {
+    struct Start {
+        const char* at;
+        bool cash;
+        int count;
+        const char* day;
+    };
+    const Start starts[] = {
+        {"2026-12-30T09:00:00", true, 1, "20261230"},   // the first start
+        {"2026-12-30T22:00:00", true, 1, "20261230"},   // a second start the same day
+        {"2026-12-31T23:59:00", false, 2, "20261231"},  // in plain mode too
+        {"2027-01-01T00:00:30", true, 3, "20270101"},   // over the year's end
+        {"2027-01-03T12:00:00", true, 4, "20270103"},   // a missed day does not break the streak
+        {"2027-01-02T12:00:00", true, 4, "20270103"},   // a server day gone back counts nothing
+        {"2027-01-31T20:00:00", true, 5, "20270131"},
+        {"2027-02-01T08:00:00", true, 6, "20270201"},   // over the month's end
+        {"2027-03-01T08:00:00", true, 7, "20270301"},   // the 1st of another month
+    };
+    TempDir data;
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.at);
+        BonusRun run(1, [&](Options& o) {
+            o.dataDir = data.Path().string();
+            o.cash = start.cash;
+            o.localTime = ParseLocalTime(start.at);
+        });
+        run.Run("wait 1\n");
+        ASSERT_TRUE(FramesUntilAnswered(run));
+        run.Run("frames 2\n");
+        EXPECT_EQ(run.Pref("NewSignCount"), std::to_string(start.count));
+        EXPECT_EQ(run.Pref("NewSignPanel"), start.day);
+        EXPECT_FALSE(run.Shown(std::string(kBoard) + "NewSignPanel")) << "counted without the panel";
+    }
+}
+
+TEST(LoginStreak, TheEntranceShowsTheCountOfTheDaysTheGameStartedOn) {
     struct Case {
         const char* name;
         const char* prefs;
@@ -118,10 +161,27 @@ TEST(LoginStreak, TheHostsStartUpCallOffersNoClaimAndShowsNothing) {
     StreakRun run({}, "sim");
     run.Run("wait 3\n");
     EXPECT_FALSE(run.Shown(std::string(kBoard) + "NewSignPanel"));
-    EXPECT_EQ(run.Pref("NewSignCount"), "");
+    EXPECT_EQ(run.Pref("NewSignCount"), "1") << "the start counted, and the panel stayed closed";
     for (const char* call : {"host NewSignPanel onSplashClose [\"true\",\"12.5\"]\n",
                              "host NewSignPanel onSplashClose [\"maybe\",\"1\"]\n"}) {
         run.Run(std::string(call) + "frames 2\n");
         EXPECT_FALSE(run.Shown(std::string(kBoard) + "NewSignPanel")) << call;
+    }
+}
+
+TEST(LoginStreak, ADayCountedAtStartReachesTheHostWhenItsBonusChanges) {
+    struct Case {
+        int stored;
+        bool told;  // the new count is told to the host
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{3, true}, Case{6, true}, Case{7, false}}) {
+        SCOPED_TRACE(c.stored);
+        StreakRun run("setpref NewSignCount int " + std::to_string(c.stored) + "\nsetpref NewSignPanel string 20270103\n");
+        const int count = c.stored + 1;
+        EXPECT_EQ(run.Pref("NewSignCount"), std::to_string(count));
+        const int told = dynamic_cast<DesktopHost&>(run.driver.Game().Host().Host()).Account().LoginCount();
+        EXPECT_EQ(told, c.told ? count : c.stored);
+        EXPECT_EQ(RewardTexts::BonusPercent(told), RewardTexts::BonusPercent(count)) << "the host pays today's bonus";
+        EXPECT_EQ(AndroidCallBack::loginCount, count) << "the reward dialog's count is today's";
     }
 }

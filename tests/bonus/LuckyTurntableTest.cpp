@@ -7,6 +7,9 @@
 #include "../app/DriverFixture.h"
 #include "bonus/LuckyTurntable.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/T.h"
@@ -132,4 +135,48 @@ TEST(LuckyTurntable, AnEnvelopeShownIsTheEnvelopeCredited) {
     EXPECT_EQ(t.run.One("text " + kPanel + "HbView/Amount\n")["text"], HundredthsText(hundredths) + " yuan");
     t.run.Run("click " + kPanel + "HbView/Claim\nwait 0.2\n");
     EXPECT_EQ(t.run.One("visible\n")["visible"], json::array({LuckyTurntable::kName}));
+}
+
+TEST(LuckyTurntable, TheLightChasesWhileTheWheelTurnsAndGoesDown4SecondsIntoTheEase) {
+    OpenTurntable t;
+    LuckyTurntable* panel = LuckyTurntable::Instance;
+    ASSERT_NE(panel, nullptr);
+    engine::Node* lamp = t.run.driver.Game().GetScene().Root().Find(kPanel + LuckyTurntable::kLampPath);
+    ASSERT_NE(lamp, nullptr);
+    auto* light = lamp->GetComponent<engine::Animator>();
+    ASSERT_NE(light, nullptr);
+    EXPECT_FALSE(light->Enabled()) << "no light before a spin";
+
+    t.WatchASpinsVideo();
+    ASSERT_TRUE(panel->Spinning());
+    EXPECT_TRUE(light->Enabled());
+    EXPECT_FALSE(panel->LightDown());
+    EXPECT_EQ(light->LastTrigger(), "Spinning");
+    int frames = 0;
+    while (panel->CurState() != LuckyTurntable::State::End && frames++ < 600) t.run.Run("frames 1\n");
+    ASSERT_EQ(panel->CurState(), LuckyTurntable::State::End);
+    EXPECT_FALSE(panel->LightDown()) << "easing out, the light still chases";
+    t.run.Run("wait 3.9\n");
+    EXPECT_FALSE(panel->Spinning()) << "the ease stops within 1 degree before the 4 s are up";
+    EXPECT_FALSE(light->Enabled()) << "a stopped wheel's light animation is off";
+    EXPECT_EQ(lamp->GetComponent<engine::Image>()->sprite, LuckyTurntable::kNoLight);
+    EXPECT_FALSE(panel->LightDown());
+    t.run.Run("wait 0.15\n");
+    EXPECT_TRUE(panel->LightDown()) << "4 s after the ease began";
+    EXPECT_EQ(light->LastTrigger(), "Down");
+
+    // A spin started within the last one's 4 s: its wait turns nothing of the new spin's light.
+    t.run.Run("click GameRoot/Canvas/RewardPanel/Panel/OK\nwait 3\n");
+    t.WatchASpinsVideo();
+    ASSERT_TRUE(panel->Spinning());
+    frames = 0;
+    while (panel->CurState() != LuckyTurntable::State::End && frames++ < 600) t.run.Run("frames 1\n");
+    t.run.Run("wait 3\n");
+    ASSERT_FALSE(panel->Spinning());
+    t.run.Run("click GameRoot/Canvas/RewardPanel/Panel/OK\nwait 0.5\n");
+    t.WatchASpinsVideo();
+    ASSERT_TRUE(panel->Spinning());
+    t.run.Run("wait 0.8\n");
+    EXPECT_FALSE(panel->LightDown()) << "the last spin's wait was dropped";
+    EXPECT_EQ(light->LastTrigger(), "Spinning");
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BonusRun.h"
+#include "app/Options.h"
 #include "bonus/MeiRiQianDao.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -102,7 +103,6 @@ TEST(SevenDaySignIn, TheCountStopsAtSevenAndANewCycleStartsTheDayAfter) {
     };
     const Case cases[] = {
         {"signed the seventh today", kToday, 7, 7},
-        {"the seventh yesterday", "20270103", 0, 0},
         {"the seventh on the 4th of last month", "20261204", 0, 0},
     };
     for (const Case& c : cases) {
@@ -119,6 +119,33 @@ TEST(SevenDaySignIn, TheCountStopsAtSevenAndANewCycleStartsTheDayAfter) {
         EXPECT_EQ(run.CallsTo("playRewardedVideo").size(), c.count == 7 ? 0u : 1u);
         EXPECT_LE(T::leijiQDHB, 7);
     }
+}
+
+TEST(SevenDaySignIn, TheSeventhDayAndMidnightOnTheGamesClockStartANewCycle) {
+    BonusRun run(1, [](Options& o) {
+        o.host = "script";
+        o.localTime = ParseLocalTime("2027-01-04T23:58:00");
+    });
+    run.Run("setpref LeiJiQDHB int 6\nsetpref DayTime string 20270103\nanswer isRewardAdReady true\nwait 2\n");
+    auto open = [&run] {
+        run.At(std::string(kBoard) + "MeiRiQianDao")->GetComponent<MeiRiQianDao>()->OpenPanel();
+        run.Run("wait 0.5\n");
+    };
+    open();
+    run.Run("click " + kPanel + "LingQuBtn\nframes 1\n" + kWatched);
+    ASSERT_EQ(T::leijiQDHB, 7);
+    EXPECT_EQ(run.Pref("SenvenDayQianDaoFinish"), kToday);
+    run.Run("wait 1\nclick " + kPanel + "Close\nwait 0.5\n");
+    open();
+    EXPECT_EQ(T::leijiQDHB, 7) << "the same day: the seven stay";
+    run.Run("click " + kPanel + "Close\nwait 120\n");
+    open();
+    EXPECT_EQ(T::leijiQDHB, 0) << "the day after the seventh";
+    EXPECT_EQ(run.Pref("LeiJiQDHB"), "0");
+    EXPECT_FALSE(run.Shown(kPanel + "LingQuBtn/Mask")) << "today is open";
+    run.Run("wait 4\nclick " + kPanel + "LingQuBtn\nframes 1\n" + kWatched);
+    EXPECT_EQ(T::leijiQDHB, 1);
+    EXPECT_EQ(run.Pref("DayTime"), "20270105");
 }
 
 TEST(SevenDaySignIn, TodayIsTheWholeDateNotTheDayOfTheMonth) {

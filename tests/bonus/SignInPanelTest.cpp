@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "../LogWatch.h"
 #include "../app/DriverFixture.h"
+#include "app/Options.h"
 #include "app/StarfoldGame.h"
 #include "engine/scene/Scene.h"
 #include "host/AndroidCallBack.h"
@@ -71,6 +74,64 @@ TEST(SignInPanel, TheVideoClaimPaysWhatThePanelAndTheRewardDialogShow) {
     EXPECT_EQ(StoredCard(run, 0), (nlohmann::json{{"state", 2}, {"isAdReward", true}}));
     EXPECT_FALSE(Shown(run, kSignIn + "SignInBtn")) << "nothing left to claim today";
     AndroidCallBack::routes.openRewardDialog = opens;
+}
+
+TEST(SignInPanel, MidnightOnTheGamesClockOffersTheNextCardSavedAsOffered) {
+    // The desktop host's server day is the game's clock: the run crosses midnight by waiting.
+    DriverRun run(1, [](Options& o) {
+        o.fillRate = 1.0;
+        o.localTime = ParseLocalTime("2027-01-04T23:58:00");
+    });
+    UntilOffered(run);
+    EXPECT_EQ(run.One("pref ServerTimeSignInPanel\n")["value"], "2027-01-04");
+    run.Run("click " + kPanel + "Video\nwait 5.1\nclick HostApp/VideoAd/Close\nwait 0.5\n"
+            "click GameRoot/Canvas/RewardPanel/Panel/OK\nwait 3\n");
+    ASSERT_EQ(StoredCard(run, 0)["state"], 2);
+    // The same day again: nothing left to offer.
+    run.Run("host SignInPanel onSplashClose\nwait 0.1\n");
+    ASSERT_TRUE(FramesUntilAnswered(run));
+    run.Run("wait 0.5\n");
+    EXPECT_EQ(Dialog(run), "");
+    run.Run("wait 120\nhost SignInPanel onSplashClose\nwait 0.1\n");
+    ASSERT_TRUE(FramesUntilAnswered(run));
+    run.Run("wait 1\n");
+    EXPECT_EQ(run.One("pref ServerTimeSignInPanel\n")["value"], "2027-01-05");
+    ASSERT_EQ(Dialog(run), "SignInPanel") << "the next day's card";
+    EXPECT_EQ(StoredCard(run, 1)["state"], 1) << "stored as offered";
+    run.Run("wait 3\nclick " + kPanel + "Close\nwait 0.5\nhost SignInPanel onSplashClose\nwait 0.1\n");
+    ASSERT_TRUE(FramesUntilAnswered(run));
+    run.Run("wait 1\n");
+    EXPECT_EQ(Dialog(run), "SignInPanel") << "closed unclaimed, the day's card is offered again";
+    EXPECT_EQ(StoredCard(run, 0)["state"], 2);
+    EXPECT_EQ(StoredCard(run, 1)["state"], 1);
+}
+
+TEST(SignInPanel, TheHostsChangeSignUIClaimsTheCardOnOfferThroughTheVideoWithKind4) {
+    DriverRun run(1, [](Options& o) { o.fillRate = 1.0; });
+    run.Run("wait 1\n");
+    engine::Node* panel = run.driver.Game().GetScene().Root().Find(kSignIn + "SignInPanel");
+    ASSERT_NE(panel, nullptr);
+    // No card on offer yet: nothing to claim, nothing asked for.
+    run.Run("calls\nhost SignInPanel ChangeSignUI true\nframes 2\n");
+    EXPECT_TRUE(run.CallsTo("playRewardedVideo").empty());
+    UntilOffered(run);
+    const engine::Vec2 origin = panel->AnchoredPosition();
+    panel->SetAnchoredPosition({origin.x + 120.0f, origin.y - 80.0f});
+    AndroidCallBack::modularType = 3;
+    const int before = Desktop(run).Account().Coins();
+    run.Run("calls\nhost SignInPanel ChangeSignUI false\nframes 2\n");
+    EXPECT_EQ(panel->AnchoredPosition().x, origin.x) << "back where the panel was made";
+    EXPECT_EQ(panel->AnchoredPosition().y, origin.y);
+    EXPECT_EQ(AndroidCallBack::modularType, 4);
+    const nlohmann::json calls = run.One("calls\n")["calls"];
+    std::vector<std::string> methods;
+    for (const nlohmann::json& call : calls) methods.push_back(call["method"]);
+    EXPECT_NE(std::ranges::find(methods, "playRewardedVideo"), methods.end());
+    EXPECT_EQ(methods.back(), "destroyNative") << "the card ad goes after the claim is asked for";
+    run.Run("wait 5.1\nclick HostApp/VideoAd/Close\nwait 0.5\n");
+    EXPECT_EQ(Desktop(run).Account().Coins() - before, 200) << "the claim the panel showed";
+    EXPECT_EQ(StoredCard(run, 0)["state"], 2);
+    EXPECT_EQ(Dialog(run), "RewardPanel");
 }
 
 TEST(SignInPanel, LaterPaysNothingAndTheBoardsControlOffersTheSameCardAgain) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../app/DriverFixture.h"
+#include "app/Options.h"
 #include "app/StarfoldGame.h"
 #include "bonus/ChestSplit.h"
 #include "engine/core/Random.h"
@@ -15,6 +16,7 @@
 #include "hostapp/DesktopHost.h"
 #include "hostapp/HostAccount.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -104,20 +106,44 @@ TEST(TreasureChest, FiveNormalChestsADayGiveOnePropEachAndTheSixthDoesNothing) {
     EXPECT_TRUE(Shown(run, kPanel + "Main/Normal/Grey"));
 }
 
-TEST(TreasureChest, ANewServerDayInTheSameRunLightsTheGreyButtonAgain) {
-    DriverRun run;
-    const std::string today = Today(run);
-    run.Run("setpref OpportunityCount int 0\nclick " + kPanel + "Main/Close\nwait 0.5\n");
-    OpenChest(run);
+TEST(TreasureChest, MidnightInTheSameRunLightsTheGreyButtonAgain) {
+    // The desktop host's server day is the game's clock: the run crosses midnight by waiting.
+    DriverRun run(1, [](Options& o) { o.localTime = ParseLocalTime("2027-01-04T23:58:00"); });
+    EXPECT_EQ(Today(run), "2027-01-04");
+    for (int press = 1; press <= 5; ++press) {
+        run.Run("click " + kPanel + "Main/Normal\nwait 0.5\nclick " + kPanel + "GetPropsPanel/Panel/btn_props\nwait 0.1\n");
+    }
     ASSERT_TRUE(Shown(run, kPanel + "Main/Normal/Grey"));
-    run.Run("click " + kPanel + "Main/Close\nwait 0.5\nsetpref ServerTimeTreasureChestPanel string 2000-01-01\n");
+    run.Run("click " + kPanel + "Main/Close\nwait 0.5\n");
     OpenChest(run);
+    EXPECT_TRUE(Shown(run, kPanel + "Main/Normal/Grey")) << "the same day";
+    run.Run("click " + kPanel + "Main/Close\nwait 120\n");
+    OpenChest(run);
+    EXPECT_EQ(run.One("pref ServerTimeTreasureChestPanel\n")["value"], "2027-01-05");
     EXPECT_FALSE(Shown(run, kPanel + "Main/Normal/Grey"));
     EXPECT_EQ(Text(run, kPanel + "Main/Opportunity"), "5 openings left today");
     EXPECT_EQ(run.One("pref OpportunityCount\n")["value"], 5);
-    EXPECT_EQ(run.One("pref ServerTimeTreasureChestPanel\n")["value"], today);
     run.Run("click " + kPanel + "Main/Normal\nwait 0.5\n");
     EXPECT_TRUE(Shown(run, kPanel + "GetPropsPanel"));
+}
+
+TEST(TreasureChest, AServerDayThatRepeatsOrGoesBackGivesNoOpeningsTwice) {
+    struct Case {
+        const char* stored;  // the day the openings were used
+        int openings;
+        const char* kept;
+    };
+    for (const Case& c : {Case{"2027-01-04", 0, "2027-01-04"}, Case{"2027-01-05", 0, "2027-01-05"},
+                          Case{"2027-01-03", 5, "2027-01-04"}}) {
+        SCOPED_TRACE(c.stored);
+        DriverRun run(1, [](Options& o) { o.localTime = ParseLocalTime("2027-01-04T12:00:00"); });
+        run.Run(std::string("setpref ServerTimeTreasureChestPanel string ") + c.stored +
+                "\nsetpref OpportunityCount int 0\n");
+        OpenChest(run);
+        EXPECT_EQ(run.One("pref OpportunityCount\n")["value"], c.openings);
+        EXPECT_EQ(run.One("pref ServerTimeTreasureChestPanel\n")["value"], c.kept);
+        EXPECT_EQ(Shown(run, kPanel + "Main/Normal/Grey"), c.openings == 0);
+    }
 }
 
 TEST(TreasureChest, TheSeniorChestShowsWhatTheHostCreditedAndTheRewardDialogShowsTheSame) {
@@ -141,12 +167,36 @@ TEST(TreasureChest, TheSeniorChestShowsWhatTheHostCreditedAndTheRewardDialogShow
         cards += std::stoi(row->Child(i)->GetComponentInChildren<engine::Text>()->text);
     }
     EXPECT_EQ(cards, credited) << "the cards add up to what the host credited";
+    for (std::size_t i = 0; i < row->ChildCount(); ++i) {
+        SCOPED_TRACE("card " + std::to_string(i + 1));
+        const std::string card = kPanel + "SeniorView/View/Cards/" + row->Child(i)->Name() + "/Front/";
+        engine::Node* front = row->Child(i)->Find("Front");
+        ASSERT_NE(front, nullptr);
+        EXPECT_TRUE(front->Find("Coins")->ActiveSelf()) << "coins, which the host credited";
+        EXPECT_FALSE(front->Find("HB")->ActiveSelf()) << "no envelope amount: none was credited";
+        EXPECT_EQ(front->Find("Icon")->GetComponent<engine::Image>()->sprite, "Image/ui/coin_rp");
+    }
     EXPECT_EQ(T::playerYuE, yuanBefore) << "the chest pays coins, no envelope money";
 
     // Back from the cards, the balance line is the reward dialog's.
     run.Run("click " + kPanel + "SeniorView/View/Close\nwait 0.1\n");
     EXPECT_FALSE(Shown(run, kPanel + "SeniorView"));
     EXPECT_EQ(Text(run, kPanel + "Main/Money"), Text(run, "GameRoot/Canvas/RewardPanel/Panel/Main/c"));
+}
+
+TEST(TreasureChest, TheSeniorVideoButtonIsLockedFor3SecondsAfterAPress) {
+    // No video ready: each asking press is answered at once (the host is asked whether a video is ready), so
+    // only the lock keeps a second press from asking.
+    DriverRun run(1, [](Options& o) { o.fillRate = 0.0; });
+    OpenChest(run);
+    run.CallsTo("isRewardAdReady");
+    run.Run("click " + kPanel + "Main/Senior\nwait 1\nclick " + kPanel + "Main/Senior\nframes 1\n");
+    EXPECT_EQ(run.CallsTo("isRewardAdReady").size(), 1u) << "the second press came within 3 s";
+    engine::Node* tip = run.driver.Game().GetScene().Root().Find(kPanel + "Adtip/Text");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->GetComponent<engine::Text>()->text, "Please wait a moment, then try again");
+    run.Run("wait 2.1\nclick " + kPanel + "Main/Senior\nframes 1\n");
+    EXPECT_EQ(run.CallsTo("isRewardAdReady").size(), 1u) << "3 s after the first press it asks again";
 }
 
 TEST(TreasureChest, AFailedSeniorVideoSaysSoAndShowsNoCards) {

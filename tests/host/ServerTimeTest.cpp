@@ -137,14 +137,14 @@ TEST(ServerTime, WithoutAnEndpointEveryRequestFails) {
     EXPECT_EQ(rig.prefs->GetString("ServerTimeNow"), "");
 }
 
-TEST(ServerTime, TheDesktopHostServesTodaysLocalDate) {
-    LoopbackServer host({{kServerTimePath, "application/json", LocalServerTimeAnswer}});
+TEST(ServerTime, TheDesktopHostServesTheTimeItIsGiven) {
+    LoopbackServer host({{kServerTimePath, "application/json", [] { return ServerTimeAnswer("2027-01-04 23:59:59"); }}});
     const std::string url = host.Url(kServerTimePath);
     ASSERT_FALSE(url.empty());
     EXPECT_EQ(url.rfind("http://127.0.0.1:", 0), 0u);
     EXPECT_TRUE(url.ends_with("getSysTime.do"));
+    EXPECT_EQ(nlohmann::json::parse(ServerTimeAnswer("2027-01-04 23:59:59"))["sysTime1"], "20270104235959");
     ServerTimeRig rig(url);
-    auto before = ServerDateFromAnswer(LocalServerTimeAnswer());
     std::optional<std::string> date;
     bool answered = false;
     ServerTime::RequestDate([&](std::optional<std::string> d) {
@@ -152,9 +152,6 @@ TEST(ServerTime, TheDesktopHostServesTodaysLocalDate) {
         answered = true;
     });
     ASSERT_TRUE(PollUntil(rig.http, [&] { return answered; }));
-    auto after = ServerDateFromAnswer(LocalServerTimeAnswer());
-    ASSERT_TRUE(before.has_value());
-    // The request may straddle a midnight.
-    EXPECT_TRUE(date == before || date == after) << date.value_or("none");
+    EXPECT_EQ(date, "2027-01-04");
     EXPECT_EQ(rig.NewDay("Now"), true);
 }

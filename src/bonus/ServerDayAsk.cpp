@@ -1,0 +1,30 @@
+#include "bonus/ServerDayAsk.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "host/ServerTime.h"
+
+namespace ServerDayAsk {
+
+void Ask(engine::Component& owner, std::string what, std::function<void(const std::string&)> answered,
+         double pause) {
+    ServerTime::RequestDate([self = owner.GetNode().Ref(), &owner, what = std::move(what),
+                             answered = std::move(answered), pause](std::optional<std::string> date) mutable {
+        if (!self.Get()) return;
+        if (date) {
+            answered(*date);
+            return;
+        }
+        engine::Log::Info(what + ": no server time; asking again in " + std::to_string(pause) + " s");
+        owner.GetScene().GetScheduler().After(pause, false, [self, &owner, what, answered, pause] {
+            if (self.Get()) Ask(owner, what, answered, std::min(pause * 2.0, kLongestRetry));
+        });
+    });
+}
+
+}  // namespace ServerDayAsk

@@ -1,0 +1,23 @@
+// Asks the server's day until it answers. A failed ask is asked again after a
+// pause that doubles from kFirstRetry up to kLongestRetry, so a phone without
+// network is not asked every frame; what waits for the day stays as it is.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Component;
+}
+
+namespace ServerDayAsk {
+
+inline constexpr double kFirstRetry = 0.2;
+inline constexpr double kLongestRetry = 30.0;
+
+// `answered` gets the server date ("yyyy-MM-dd") unless `owner`'s node is gone by then; `what` names the asker
+// in the log.
+void Ask(engine::Component& owner, std::string what, std::function<void(const std::string&)> answered,
+         double pause = kFirstRetry);
+
+}  // namespace ServerDayAsk
