@@ -6,12 +6,18 @@
 
 #include "bonus/CardTurnOver.h"
 #include "bonus/ChestButton.h"
+#include "bonus/DJSHb.h"
+#include "bonus/EnvelopeEntry.h"
 #include "bonus/FiveDayQianDao.h"
+#include "bonus/HbBtn.h"
 #include "bonus/LuckyTurntable.h"
 #include "bonus/LuckyWheelPanel.h"
 #include "bonus/MeiRiQianDao.h"
 #include "bonus/NewSignEntrance.h"
 #include "bonus/NewSignPanel.h"
+#include "bonus/QPHB.h"
+#include "bonus/RedItem.h"
+#include "bonus/RedRainPanel.h"
 #include "bonus/SignInPanel.h"
 #include "bonus/SignInStarter.h"
 #include "bonus/SignItem.h"
@@ -43,4 +49,12 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<SignInPanel>(engine::LayoutField::Int(fields, "count", 1));
     });
     registry.Register<SignInStarter>("SignInStarter");
+    registry.Register<HbBtn>(HbBtn::kName);
+    registry.Register<DJSHb>(DJSHb::kName);
+    registry.Register<RedRainPanel>(RedRainPanel::kName);
+    registry.Register<RedItem>("RedItem");
+    registry.Register<QPHB>("QPHB");
+    registry.Register("EnvelopeEntry", [](const nlohmann::json& fields) {
+        return std::make_unique<EnvelopeEntry>(engine::LayoutField::String(fields, "source", ""));
+    });
 }

@@ -1,19 +1,16 @@
 #include "bonus/SignInPanel.h"
 
-#include <algorithm>
 #include <string>
 
+#include "bonus/ServerDay.h"
 #include "bonus/SignItem.h"
 #include "engine/Services.h"
-#include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scene/Scene.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/PrefKeys.h"
-#include "host/ServerTime.h"
 #include "views/GameService.h"
 
 namespace {
@@ -66,7 +63,7 @@ void SignInPanel::onSplashClose() {
     // One check at a time: a second start while one waits would ask twice for the same day.
     if (checking_) return;
     checking_ = true;
-    RequestServerDay(kFirstRetry);
+    RequestServerDay();
 }
 
 void SignInPanel::IsOneSign() {
@@ -77,20 +74,12 @@ void SignInPanel::IsOneSign() {
     onSplashClose();
 }
 
-void SignInPanel::RequestServerDay(double retryPause) {
-    ServerTime::RequestDate([self = GetNode().Ref(), this, retryPause](std::optional<std::string> date) {
-        if (!self.Get()) return;
-        if (date) {
-            checking_ = false;
-            dayKnown_ = true;
-            ShowSingPanel(Board().TakeServerDate(*date));
-            return;
-        }
-        // The board stays as it is meanwhile; a phone without network is not asked every frame.
-        engine::Log::Info("sign-in board: no server time; asking again in " + std::to_string(retryPause) + " s");
-        GetScene().GetScheduler().After(retryPause, false, [self, this, retryPause] {
-            if (self.Get()) RequestServerDay(std::min(retryPause * 2.0, kLongestRetry));
-        });
+void SignInPanel::RequestServerDay() {
+    // The board stays as it is until the day is known.
+    ServerDay::Request(*this, "sign-in board", [this](const std::string& date) {
+        checking_ = false;
+        dayKnown_ = true;
+        ShowSingPanel(Board().TakeServerDate(date));
     });
 }
 

@@ -23,9 +23,6 @@ public:
     static constexpr int kRewardKind = 4;
     // The close button shows this long after the panel has popped in.
     static constexpr double kCloseDelay = 3.0;
-    // The pause before asking the server's time again doubles after each failure, up to the longest.
-    static constexpr double kFirstRetry = 0.2;
-    static constexpr double kLongestRetry = 30.0;
     static inline SignInPanel* Instance = nullptr;
 
     explicit SignInPanel(int multiplier) : count(multiplier) { Instance = this; }
@@ -56,7 +53,7 @@ protected:
 private:
     SignInBoard& Board();
     std::vector<SignItem*> Items() const;
-    void RequestServerDay(double retryPause);
+    void RequestServerDay();
     void Offer(std::size_t card);
     void Refresh();
     void ClaimClick() { GetRewardsBtnClick(true); }

@@ -58,6 +58,7 @@ public:
         std::string locale = "en_US";      // the answer to "getLanguage"
         std::string moneyUnit;             // empty: the unit of the locale
         bool startSignIn = true;           // "SignInPanel" "onSplashClose" once the board hears it
+        bool startBubble = false;          // "InsQiPao" once the board is up, and every kBubbleGap seconds
         double loginSeconds = 0.5;         // the login callback this long after start; negative: never
         double accountLoginSeconds = 2.0;  // the account's login callback (avatar, name, gold) this long
                                            // after start, or once the game scene is up; negative: never
@@ -84,6 +85,8 @@ public:
     static constexpr int kFirstWithdrawalDialog = 1;
     // The host's own withdrawal page, paid from the coin account with the cash screen's tiers.
     static constexpr const char* kWithdrawPage = "HostApp";
+    // How often the host asks for its floating bubble again.
+    static constexpr double kBubbleGap = 60.0;
     // 1 once the football target was paid; it pays once.
     static constexpr const char* kFootballTargetPaidKey = "footballTargetPaid";
 
@@ -157,6 +160,9 @@ private:
     // The sign-in board's side: the coins its video pays, and its daily check started once the board exists.
     void OfferCoins(const std::string& text);
     void StartSignIn();
+    // The bubble envelope (DesktopHostBubble.cpp): asked for once the board is up, then every kBubbleGap seconds.
+    void StartBubble();
+    void OfferBubble();
     void SendInstallIcon();
     // The account's login callback, once the game's scene hears it.
     void SendAccountLogin();
