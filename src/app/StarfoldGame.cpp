@@ -40,6 +40,7 @@
 #include "hostapp/DesktopHost.h"
 #include "hostapp/ScriptedHost.h"
 #include "bonus/BonusComponents.h"
+#include "bonus/BonusTrackers.h"
 #include "screens/GameComponents.h"
 #include "screens/GameScenes.h"
 #include "screens/InstallPanel.h"
@@ -115,10 +116,12 @@ StarfoldGame::StarfoldGame(Config config) {
     if (serverTimeUrl.empty() && desktop_) serverTimeUrl = desktop_->ServerTimeUrl();
     ServerTime::Configure(http_.get(), serverTimeUrl);
     Connet::Configure(http_.get(), config.configHost, config.dataDir);
+    bonusTrackers_ = std::make_unique<BonusTrackers>(*prefs_);
 }
 
 StarfoldGame::~StarfoldGame() {
     scene_->SendApplicationQuit();
+    bonusTrackers_.reset();
     // The scene's components use the services: it goes first.
     input_.reset();
     services_->SetScenes(nullptr);

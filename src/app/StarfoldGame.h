@@ -34,6 +34,7 @@ class SoundPlayer;
 class StringTable;
 struct DrawList;
 }
+class BonusTrackers;
 class CrashLog;
 class DesktopHost;
 class HostBridge;
@@ -131,6 +132,8 @@ private:
     std::unique_ptr<RecordingBridge> host_;
     std::unique_ptr<HostCallbacks> callbacks_;
     std::unique_ptr<CrashLog> crashLog_;
+    // Last: it hears the game's events and asks the server, and goes first.
+    std::unique_ptr<BonusTrackers> bonusTrackers_;
     DesktopHost* desktop_ = nullptr;
     bool begun_ = false;
     bool splash_ = false;

@@ -23,6 +23,7 @@
 #include "engine/ui/UiTweens.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
+#include "host/GameEvents.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
 #include "views/GameRoot.h"
@@ -154,6 +155,7 @@ void StarGameMainView::ShowGameOverTips() {
         // The reward is owed with the pass: a kill before the host is asked must not lose it.
         if (AndroidCallBack::isIbu) StoreRewardRequest(RewardRequest::Due);
         T::finishLevel = true;
+        GameEvents::Emit({GameEventKind::LevelPassed, 1, m_context->level});
         WMGGVOid();
         isguoguan = true;
         StartCoroutine(NextLevel(0.5, true));

@@ -22,6 +22,7 @@
 #include "engine/ui/UiTweens.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
+#include "host/GameEvents.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
 #include "host/TavikUtility.h"
@@ -91,6 +92,7 @@ void StarGameMainView::BeginMoveWrites(const std::vector<Star*>& removed, const 
     moveSettled = false;
     movePiecesDue = static_cast<int>(removed.size());
     movePointsDue = GameNumerical::GetRemovalScore(movePiecesDue);
+    GameEvents::Emit({GameEventKind::PiecesCleared, movePiecesDue});
 }
 
 engine::Task StarGameMainView::DelayDestoryStar(double delay, int index, engine::NodeRef ref, bool nowGame) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "host/GameEvents.h"
 
 namespace {
 // The board's dark outline, which a bare count needs over the white of the video marker.
@@ -100,4 +101,5 @@ void StarGameMainView::SpendProp(PropType type) {
     }
     ShowPropCount(type);
     Svc().Prefs().SetInt(InfoOf(type).stockKey, stock);
+    GameEvents::Emit({GameEventKind::PropUsed});
 }

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bonus/BonusHub.h"
 #include "bonus/CardTurnOver.h"
-#include "bonus/ChestButton.h"
 #include "bonus/DJSHb.h"
 #include "bonus/EnvelopeEntry.h"
 #include "bonus/FiveDayQianDao.h"
@@ -15,6 +15,7 @@
 #include "bonus/MeiRiQianDao.h"
 #include "bonus/NewSignEntrance.h"
 #include "bonus/NewSignPanel.h"
+#include "bonus/PanelButton.h"
 #include "bonus/QPHB.h"
 #include "bonus/RedItem.h"
 #include "bonus/RedRainPanel.h"
@@ -40,7 +41,10 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register<LuckyWheelPanel>("LuckyWheelPanel");
     registry.Register<TurntableButton>("TurntableButton");
     registry.Register<TreasureChestPanel>(TreasureChestPanel::kName);
-    registry.Register<ChestButton>("ChestButton");
+    registry.Register(BonusHub::kName, [](const nlohmann::json&) { return std::make_unique<BonusHub>(); });
+    registry.Register("PanelButton", [](const nlohmann::json& fields) {
+        return std::make_unique<PanelButton>(engine::LayoutField::String(fields, "panel", ""));
+    });
     registry.Register<CardTurnOver>("CardTurnOver");
     registry.Register("SignItem", [](const nlohmann::json& fields) {
         return std::make_unique<SignItem>(engine::LayoutField::Int(fields, "goldValue", 0));

@@ -1,5 +1,6 @@
 #include "bonus/EnvelopeEntry.h"
 
+#include "bonus/BonusHub.h"
 #include "bonus/DJSHb.h"
 #include "bonus/HbBtn.h"
 #include "engine/Services.h"
@@ -26,6 +27,9 @@ void EnvelopeEntry::Awake() {
             CountdownEnvelope* source = Source();
             if (!source) return;
             T::ButtonSound(GetServices().Sound());
+            // What a ready feature opens is the one dialog shown; a tip leaves the hub open.
+            BonusHub* hub = source->Ready() ? GetNode().GetComponentInParent<BonusHub>() : nullptr;
+            if (hub && hub->IsOpen()) hub->ClosePanel();
             source->StartHbRainEvent();
         };
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
+#include "host/GameEvents.h"
 #include "host/HostCall.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
@@ -32,7 +33,9 @@ int Hundredths() { return ToHundredths(T::playerYuE); }
 
 void Credit(engine::PrefStore& prefs, int hundredths) {
     if (hundredths <= 0) return;
+    engine::PrefStore::Batch batch(prefs);
     Store(prefs, Hundredths() + hundredths);
+    GameEvents::Emit({GameEventKind::EnvelopeCredited, hundredths});
     HostCall::SendMesToAndriod("envelopeCredit", std::to_string(hundredths));
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "host/GameEvents.h"
 #include "host/RewardedVideo.h"
 #include "host/T.h"
 #include "host/TavikUtility.h"
@@ -67,5 +68,6 @@ void VideoRequest::Take(VideoOutcome outcome) {
     // leaves the grant due; any other answer ends the request.
     const RewardedVideo* flow = RewardedVideo::Instance;
     grantDue_ = outcome == VideoOutcome::Failed && grantDue_ && flow && flow->action;
+    if (outcome == VideoOutcome::Watched) GameEvents::Emit({GameEventKind::RewardedVideoWatched});
     if (outcome_) outcome_(outcome);
 }

@@ -57,20 +57,24 @@ struct CashRun {
         timeServer.Answer(json{{"sysTime1", "x"}, {"sysTime2", std::string(serverDate) + " 10:00:00"}}.dump());
         run.Run("answer getNumberOfDigits \"0.00\"\nanswer getMoneyUnit \"$\"\nanswer getUserCoin " +
                 std::to_string(coins) + "\nwait 1\n");
-    }
-    StarfoldGame& Game() { return run.driver.Game(); }
-    TiXianPanel& Open() {
-        Singleton<DialogHost>::Instance()->Open(TiXianPanel::kName);
-        // The server date comes over the loopback network: frames on the virtual clock, a real wait for it only.
+        // The game asks the day once at its start: the screen's own requests come after it.
         auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (timeServer.Paths().empty() && std::chrono::steady_clock::now() < limit) {
             Game().Frame(16667);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        for (int i = 0; i < 20; ++i) {
+    }
+    StarfoldGame& Game() { return run.driver.Game(); }
+    TiXianPanel& Open() {
+        const std::size_t asked = timeServer.Paths().size();  // the game's own start asks too
+        Singleton<DialogHost>::Instance()->Open(TiXianPanel::kName);
+        // The server date comes over the loopback network: frames on the virtual clock, a real wait for it only.
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (timeServer.Paths().size() == asked && std::chrono::steady_clock::now() < limit) {
             Game().Frame(16667);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        FramesUntilAnswered(run);
         run.Run("wait 0.5\n");
         return *TiXianPanel::instance;
     }
@@ -170,8 +174,9 @@ TEST(CashWithdrawal, AServerTimeThatFailsIsAskedAgainEveryFifthOfASecond) {
         }
         return frames;
     };
-    const int frames = until([&] { return cash.timeServer.Paths().size() >= 10; });
-    const std::size_t asked = cash.timeServer.Paths().size();
+    const std::size_t atStart = cash.timeServer.Paths().size();
+    const int frames = until([&] { return cash.timeServer.Paths().size() >= atStart + 10; });
+    const std::size_t asked = cash.timeServer.Paths().size() - atStart;
     ASSERT_GE(asked, 10u) << "asked again after each failure";
     EXPECT_LE(static_cast<double>(asked), frames / 60.0 / TiXianPanel::kServerTimeRetrySeconds + 1.0)
         << "at most once per 0.2 s of game time, over " << frames << " frames";
