@@ -7,7 +7,8 @@
 # its announcement, the football target's panel with its tip and the cup toast,
 # the app-install task with its reward offer, the settings with the account, the
 # prize address form, and the cash withdrawal screen with its shortfall dialog,
-# first-withdrawal gate, success dialog and records:
+# first-withdrawal gate, success dialog and records, the lucky turntable, and the envelope rain with the
+# bonus hub's envelope countdowns:
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build). Each screenshot first
 # awaits the host's pictures and downloads under way, so two runs draw the same frames.
 set -euo pipefail
@@ -203,6 +204,37 @@ screenshot $out/$locale-turntable-spin.png
 wait 6
 await
 screenshot $out/$locale-turntable-reward.png
+SCRIPT
+  rm -rf "$data"
+  # The envelope rain from the bonus hub: falling, then (its video watched, its envelope and an online one
+  # claimed) the hub with both countdowns.
+  data=$(mktemp -d)
+  hub="GameRoot/Canvas/${boards[$locale]}/BonusHub"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+wait 1.5
+click $hub/HubBtn
+wait 0.6
+click $hub/BonusHubPanel/Main/Slots/Slot0/HbBtn/Body/Button
+wait 8.3
+await
+screenshot $out/$locale-rain.png
+wait 3.5
+wait 5.2
+click HostApp/VideoAd/Close
+wait 3.6
+click GameRoot/Canvas/GiveHBPanel/Panel/DoubleBtn
+wait 0.6
+click $hub/HubBtn
+wait 0.6
+click $hub/BonusHubPanel/Main/Slots/Slot1/DJSHb/Body/Button
+wait 3.5
+click GameRoot/Canvas/GiveHBPanel/Panel/DoubleBtn
+wait 0.6
+click $hub/HubBtn
+wait 0.6
+await
+screenshot $out/$locale-rain-hub.png
 SCRIPT
   rm -rf "$data"
 done
