@@ -23,6 +23,14 @@ declare -A boards=(
   [pt_BR]=StarGameMainView_Portuguese [tl_PH]=StarGameMainView_Filipino [zh_CN]=StarGameMainView_Chinese
   [th_TH]=StarGameMainView_Thai [ms_MY]=StarGameMainView_Malayan [ru_RU]=StarGameMainView_Russia
 )
+# A run of its own on a fresh data folder, its host always with a video ready; the script on standard input.
+with_video() {
+  local data
+  data=$(mktemp -d)
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null
+  rm -rf "$data"
+}
 for locale in "${!boards[@]}"; do
   data=$(mktemp -d)
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --splash --seed 1 --data "$data" \
@@ -186,10 +194,8 @@ screenshot $out/$locale-yuan-withdrawal.png
 SCRIPT
   rm -rf "$data"
   # The lucky turntable: open, spinning after its video, and the reward dialog after the stop.
-  data=$(mktemp -d)
   wheel="GameRoot/Canvas/${boards[$locale]}/Turntable"
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
-    --locale "$locale" --script - >/dev/null <<SCRIPT
+  with_video <<SCRIPT
 wait 1.5
 click $wheel/Button
 wait 1
@@ -205,13 +211,10 @@ wait 6
 await
 screenshot $out/$locale-turntable-reward.png
 SCRIPT
-  rm -rf "$data"
   # The envelope rain from the bonus hub: falling, then (its video watched, its envelope and an online one
   # claimed) the hub with both countdowns.
-  data=$(mktemp -d)
   hub="GameRoot/Canvas/${boards[$locale]}/BonusHub"
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
-    --locale "$locale" --script - >/dev/null <<SCRIPT
+  with_video <<SCRIPT
 wait 1.5
 click $hub/HubBtn
 wait 0.6
@@ -219,8 +222,7 @@ click $hub/BonusHubPanel/Main/Slots/Slot0/HbBtn/Body/Button
 wait 8.3
 await
 screenshot $out/$locale-rain.png
-wait 3.5
-wait 5.2
+wait 8.7
 click HostApp/VideoAd/Close
 wait 3.6
 click GameRoot/Canvas/GiveHBPanel/Panel/DoubleBtn
@@ -236,6 +238,5 @@ wait 0.6
 await
 screenshot $out/$locale-rain-hub.png
 SCRIPT
-  rm -rf "$data"
 done
 echo "screenshots in $out"
