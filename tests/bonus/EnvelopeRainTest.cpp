@@ -215,6 +215,19 @@ TEST(EnvelopeRain, AfterItsCountdownRanOutTheButtonStartsARainAlsoAfterASameDayR
     EXPECT_TRUE(RedRainPanel::Raining());
 }
 
+// Mended: the board's pause closes a falling rain, which then never restarted the countdown, and its one rain stayed
+// counted: the button took no press for the rest of the day.
+TEST(EnvelopeRain, ARainThePauseClosedGivesTheButtonItsRainBack) {
+    EnvelopeRun e;
+    e.Press(kRainEntry);
+    e.Do("wait 7\nhost StarGameMainView_English onPause\nwait 0.5\n");
+    EXPECT_EQ(e.Dialog(), "");
+    EXPECT_TRUE(HbBtn::instance->Ready());
+    EXPECT_EQ(e.run->Pref("ClickCount"), "0");
+    e.Press(kRainEntry);
+    EXPECT_TRUE(RedRainPanel::Raining());
+}
+
 TEST(EnvelopeRain, TheCountdownResumesAfterARelaunchFromWhatTheLastSecondOrThePauseStored) {
     TempDir data;
     {
