@@ -46,10 +46,10 @@ struct EnvelopeRun {
     AnsweringServer timeServer;
     std::optional<BonusRun> run;
 
-    explicit EnvelopeRun(const std::string& date = kDay1, const std::string& dataDir = {}) {
+    explicit EnvelopeRun(const std::string& date = kDay1, const std::string& dataDir = {}, double fillRate = 1.0) {
         Serve(date);
-        run.emplace(1, [this, dataDir](Options& o) {
-            o.fillRate = 1.0;
+        run.emplace(1, [this, dataDir, fillRate](Options& o) {
+            o.fillRate = fillRate;
             o.timeServer = timeServer.Url();
             if (!dataDir.empty()) o.dataDir = dataDir;
         });
@@ -184,6 +184,40 @@ TEST(EnvelopeRain, EachAnswerToItsVideoOpensTheEnvelopeOrSaysWhatHappenedAndTheP
         EXPECT_EQ(RedRainPanel::Instance->addnoAD, std::string(c.answer) == "false" ? 0 : c.noAdsBefore + (*c.tip ? 1 : 0));
         EXPECT_EQ(EnvelopeBalance::Hundredths(), 0) << "the plain dialog pays when claimed";
     }
+}
+
+// The desktop host app's own answers, through the readiness check to the rain's name.
+TEST(EnvelopeRain, TheDesktopHostsVideoReachesTheRainByItsName) {
+    struct Case {
+        const char* what;
+        double fillRate;
+        const char* script;  // after the rain
+        const char* dialog;
+        const char* tip;
+    };
+    for (const Case& c : {Case{"watched", 1.0, "wait 5.2\nclick HostApp/VideoAd/Close\nwait 0.6\n", "GiveHBPanel", ""},
+                          Case{"closed early", 1.0, "wait 1\nclick HostApp/VideoAd/Close\nwait 0.6\n", "",
+                               "Failed to claim the reward"},
+                          Case{"none ready", 0.0, "wait 0.6\n", "", "Failed to load the ad"}}) {
+        SCOPED_TRACE(c.what);
+        EnvelopeRun e(kDay1, {}, c.fillRate);
+        e.Press(kRainEntry);
+        e.Do(kWholeRain + std::string(c.script));
+        EXPECT_EQ(e.Dialog(), c.dialog);
+        EXPECT_EQ(e.Tip(), c.tip);
+    }
+}
+
+// A host's success by the button's name starts a rain, and none while one falls.
+TEST(EnvelopeRain, AHostsSuccessByTheButtonsNameStartsARain) {
+    EnvelopeRun e;
+    e.Do("host HbBtn VideoCallback suss\nwait 0.5\n");
+    EXPECT_EQ(e.Dialog(), RedRainPanel::kName);
+    e.Do("wait 6\n");
+    const int spawned = RedRainPanel::Instance->Spawned();
+    e.Do("host HbBtn VideoCallback suss\nhost HbBtn VideoCallback [\"no ad\"]\nwait 0.1\n");
+    EXPECT_GE(RedRainPanel::Instance->Spawned(), spawned) << "the falling rain goes on, not started again";
+    EXPECT_TRUE(RedRainPanel::Instance->isStart);
 }
 
 TEST(EnvelopeRain, APressWhileTheCountdownRunsSaysSoAndAVideoNeverAnsweredClosesThePanelSilently) {
