@@ -262,6 +262,18 @@ TEST(EnvelopeRain, ARainThePauseClosedGivesTheButtonItsRainBack) {
     EXPECT_TRUE(RedRainPanel::Raining());
 }
 
+// The host may pause the game while its video plays; the board's pause then closes the rain, and the watched
+// video's answer still opens the envelope it was for.
+TEST(EnvelopeRain, AWatchedVideoPaysAlsoWhenThePauseClosedTheRainMeanwhile) {
+    EnvelopeRun e;
+    e.Press(kRainEntry);
+    e.Do(kWholeRain + std::string("host StarGameMainView_English onPause\nwait 0.1\n"));
+    EXPECT_EQ(e.Dialog(), "") << "the pause closed the rain";
+    e.Do("wait 5.1\nclick HostApp/VideoAd/Close\nwait 0.6\n");
+    EXPECT_EQ(e.Dialog(), "GiveHBPanel");
+    EXPECT_GT(e.ClaimPlainEnvelope(), 0);
+}
+
 TEST(EnvelopeRain, TheCountdownResumesAfterARelaunchFromWhatTheLastSecondOrThePauseStored) {
     TempDir data;
     {
