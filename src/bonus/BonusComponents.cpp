@@ -15,6 +15,9 @@
 #include "bonus/MeiRiQianDao.h"
 #include "bonus/NewSignEntrance.h"
 #include "bonus/NewSignPanel.h"
+#include "bonus/NoviceBenefitsEntry.h"
+#include "bonus/NoviceBenefitsPanel.h"
+#include "bonus/NoviceTaskItem.h"
 #include "bonus/PanelButton.h"
 #include "bonus/QPHB.h"
 #include "bonus/RedItem.h"
@@ -61,4 +64,11 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register("EnvelopeEntry", [](const nlohmann::json& fields) {
         return std::make_unique<EnvelopeEntry>(engine::LayoutField::String(fields, "source", ""));
     });
+    registry.Register(NoviceBenefitsPanel::kName, [](const nlohmann::json& fields) {
+        return std::make_unique<NoviceBenefitsPanel>(engine::LayoutField::String(fields, "data"),
+                                                     engine::LayoutField::Strings(fields, "taskStr_F"),
+                                                     engine::LayoutField::Strings(fields, "taskStr_B"));
+    });
+    registry.Register<NoviceTaskItem>("NoviceTaskItem");
+    registry.Register<NoviceBenefitsEntry>("NoviceBenefitsEntry");
 }
