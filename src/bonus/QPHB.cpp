@@ -1,5 +1,7 @@
 #include "bonus/QPHB.h"
 
+#include <utility>
+
 #include "engine/Services.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"

@@ -1,5 +1,7 @@
 #include "bonus/RedRainPanel.h"
 
+#include <utility>
+
 #include "bonus/HbBtn.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
