@@ -33,6 +33,7 @@
 #include "host/HostComponents.h"
 #include "hostapp/LocaleCurrency.h"
 #include "bonus/BonusComponents.h"
+#include "bonus/EnvelopeEntry.h"
 #include "screens/GameComponents.h"
 #include "board/DaoJuTipView.h"
 #include "screens/CoinAniControll.h"
@@ -453,6 +454,22 @@ TEST_F(BoardTextFit, TheInstallButtonsLabelsFitInEveryLanguage) {
         ASSERT_TRUE(panel) << name;
         for (const char* key : {"install.show", "install.start", "install.claim"}) {
             Check(name + " " + key, *panel, "Card/Button/Label", strings_.Get(key));
+        }
+    }
+    ExpectNoProblems();
+}
+
+// The envelope buttons' entries in the bonus hub: "Free" when ready, the longest wait otherwise.
+TEST_F(BoardTextFit, TheEnvelopeEntriesTimesFitInEveryLanguage) {
+    for (Language language : kLanguages) {
+        const std::string name(LanguageName(language));
+        strings_.SetLanguage(std::string(StringTableTag(language)));
+        for (const char* entry : {"Prefab/Bonus/HbBtn", "Prefab/Bonus/DJSHb"}) {
+            auto tree = Build(entry);
+            ASSERT_TRUE(tree) << entry;
+            for (const std::string& shown : {strings_.Get(EnvelopeEntry::kReadyKey), std::string("15:00")}) {
+                Check(name + " " + entry, *tree, EnvelopeEntry::kTime, shown);
+            }
         }
     }
     ExpectNoProblems();

@@ -6,9 +6,13 @@
 # a second start resumed at level 10, the game-over dialog of a lost level (with a build whose frame report
 # names its dialogs); and in a third, a bomb on the full first board and then a claimed reward's coin flight,
 # whose frames should all be presented and none late (the start-up bonus panels closed first, as a player
-# closes them); and in a fourth, a spin of the lucky turntable. The game's logs are kept as /tmp/profile-window-N*.log.
+# closes them); then the lucky turntable's spin and a whole envelope rain, none late either. The game's logs are
+# kept as /tmp/profile-window-N*.log.
 #
-#   tools/profile-window.sh [--session SECONDS] [--locale LOCALE] [--renderer auto|gl|software] [BINARY ...]
+#   tools/profile-window.sh [--session SECONDS] [--locale LOCALE] [--renderer auto|gl|software] [--only STEP]
+#                           [BINARY ...]
+#
+# --only runs one of the later starts alone: game_over, bomb_and_coins, turntable_spin or envelope_rain.
 #
 # With several binaries (an older build, say) each is profiled in turn, in the same run, and the figures are
 # printed side by side. Without one it builds and profiles build/release/starfold.
@@ -18,13 +22,15 @@ cd "$(dirname "$0")/.."
 session=120
 locale=en_US
 renderer=auto
+only=
 binaries=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --session) session="$2"; shift 2 ;;
     --locale) locale="$2"; shift 2 ;;
     --renderer) renderer="$2"; shift 2 ;;
-    -h|--help) sed -n 2,15p "$0"; exit 0 ;;
+    --only) only="$2"; shift 2 ;;
+    -h|--help) sed -n 2,18p "$0"; exit 0 ;;
     *) binaries+=("$1"); shift ;;
   esac
 done
@@ -248,8 +254,39 @@ turntable_spin() {
   quit_game
 }
 
+# An envelope rain: a first start's daily sign-in board closed, the bonus hub's control, the rain's entry; sampled
+# while its envelopes fall (the opening and the figures before them change a frame only now and then).
+envelope_rain() {
+  local bin=$1 data="$work/rain-$2" mark
+  launch "$bin" "$data" --fill 1
+  for _ in $(seq 300); do grep -q 'board taking taps' "$work/log" 2>/dev/null && break; sleep 0.1; done
+  find_window "$bin"
+  # A first start's daily sign-in board pops up after the splash and shows its close button 3 s after its pop.
+  for _ in $(seq 100); do [ "$(top_dialog)" = SignInPanel ] && break; sleep 0.1; done
+  if [ "$(top_dialog)" = SignInPanel ]; then
+    sleep 5
+    tap 916 428
+    sleep 1
+  fi
+  tap 760 1500
+  sleep 1.5
+  tap 240 585
+  # The envelopes fall from 5.8 s after the press for five seconds.
+  sleep 6.2
+  mark=$(($(wc -l <"$work/log") + 1))
+  result[$2,rain]="$(cpu 4) % ($(frames_since "$mark"))"
+  xwd -root -silent | convert xwd:- -resize 25% "/tmp/profile-window-$2-rain.png" 2>/dev/null || true
+  [ "$(top_dialog)" = RedRainPanel ] || result[$2,rain]="(no rain: $(top_dialog) on top) ${result[$2,rain]}"
+  cp "$work/log" "/tmp/profile-window-$2-rain.log"
+  quit_game
+}
+
 profile() {
   local bin=$1 data="$work/data-$2" mark
+  if [ -n "$only" ]; then
+    "$only" "$bin" "$2"
+    return
+  fi
   launch "$bin" "$data"
   # The screen is captured as fast as xwd can through the start, to look at the switch from the splash to the board.
   mkdir -p "$work/start-$2"
@@ -305,6 +342,7 @@ profile() {
   game_over "$bin" "$2"
   bomb_and_coins "$bin" "$2"
   turntable_spin "$bin" "$2"
+  envelope_rain "$bin" "$2"
 }
 
 for bin in "${binaries[@]}"; do [ -x "$bin" ] || { echo "no program $bin" >&2; exit 1; }; done
@@ -314,6 +352,10 @@ mb() { awk -v k="$1" 'BEGIN {printf "%.0f MB", k / 1024}'; }
 printf '%s at 1080 x 1920 under Xvfb, %s, autoplay of %s s\n' "$locale" "$(uname -m)" "$session"
 for i in "${!binaries[@]}"; do
   echo "== ${binaries[$i]}: ${result[$i,renderer]:-(renderer not reported)}"
+  if [ -n "$only" ]; then
+    for k in over bomb coins spin rain; do [ -z "${result[$i,$k]:-}" ] || echo "  $only, $k: ${result[$i,$k]}"; done
+    continue
+  fi
   echo "  start, the splash to the board:  ${result[$i,switch]}"
   echo "  settled board, before the hint:  ${result[$i,settled]}"
   echo "  the idle hint pulsing:           ${result[$i,hint]}"
@@ -324,6 +366,7 @@ for i in "${!binaries[@]}"; do
   echo "  a bomb on the full board:        ${result[$i,bomb]}"
   echo "  a claimed reward's coin flight:  ${result[$i,coins]} (log: /tmp/profile-window-$i-bomb.log)"
   echo "  the lucky turntable spinning:    ${result[$i,spin]} (screen: /tmp/profile-window-$i-spin.png)"
+  echo "  a whole envelope rain:           ${result[$i,rain]} (screen: /tmp/profile-window-$i-rain.png)"
   echo "  memory: $(mb "${result[$i,start]}") at the board, $(mb "${result[$i,warm]}") after a minute of play," \
        "peak $(mb "${result[$i,peak]}"), final $(mb "${result[$i,final]}")" \
        "(${result[$i,ended]:-no dialog} on top)"

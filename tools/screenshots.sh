@@ -9,7 +9,8 @@
 # prize address form, and the cash withdrawal screen with its shortfall dialog,
 # first-withdrawal gate, success dialog and records, the lucky turntable, the daily bonus panels (the daily
 # sign-in board, the seven-day sign-in, the login streak, the treasure chest with its senior cards), the bonus
-# hub, and the phone-prize draw (open, after a draw, its full cash bar's envelope and its full phone bar's claim):
+# hub, the phone-prize draw (open, after a draw, its full cash bar's envelope and its full phone bar's claim),
+# and the envelope rain with the bonus hub's envelope countdowns:
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build). Each screenshot first
 # awaits the host's pictures and downloads under way, so two runs draw the same frames.
 set -euo pipefail
@@ -24,6 +25,14 @@ declare -A boards=(
   [pt_BR]=StarGameMainView_Portuguese [tl_PH]=StarGameMainView_Filipino [zh_CN]=StarGameMainView_Chinese
   [th_TH]=StarGameMainView_Thai [ms_MY]=StarGameMainView_Malayan [ru_RU]=StarGameMainView_Russia
 )
+# A run of its own on a fresh data folder, its host always with a video ready; the script on standard input.
+with_video() {
+  local data
+  data=$(mktemp -d)
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null
+  rm -rf "$data"
+}
 for locale in "${!boards[@]}"; do
   data=$(mktemp -d)
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --splash --seed 1 --data "$data" \
@@ -196,10 +205,8 @@ screenshot $out/$locale-yuan-withdrawal.png
 SCRIPT
   rm -rf "$data"
   # The lucky turntable: open, spinning after its video, and the reward dialog after the stop.
-  data=$(mktemp -d)
   wheel="GameRoot/Canvas/${boards[$locale]}/Turntable"
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
-    --locale "$locale" --script - >/dev/null <<SCRIPT
+  with_video <<SCRIPT
 wait 1.5
 click $wheel/Button
 wait 1
@@ -312,5 +319,32 @@ await
 screenshot $out/$locale-chest-cards.png
 SCRIPT
   rm -rf "$data"
+  # The envelope rain from the bonus hub: falling, then (its video watched, its envelope and an online one
+  # claimed) the hub with both countdowns.
+  hub="GameRoot/Canvas/${boards[$locale]}/BonusHub"
+  with_video <<SCRIPT
+wait 1.5
+click $hub/HubBtn
+wait 0.6
+click $hub/BonusHubPanel/Main/Slots/Slot0/HbBtn/Body/Button
+wait 8.3
+await
+screenshot $out/$locale-rain.png
+wait 8.7
+click HostApp/VideoAd/Close
+wait 3.6
+click GameRoot/Canvas/GiveHBPanel/Panel/DoubleBtn
+wait 0.6
+click $hub/HubBtn
+wait 0.6
+click $hub/BonusHubPanel/Main/Slots/Slot1/DJSHb/Body/Button
+wait 3.5
+click GameRoot/Canvas/GiveHBPanel/Panel/DoubleBtn
+wait 0.6
+click $hub/HubBtn
+wait 0.6
+await
+screenshot $out/$locale-rain-hub.png
+SCRIPT
 done
 echo "screenshots in $out"

@@ -16,6 +16,8 @@ std::unique_ptr<HostBridge> MakeHost(const Options& options, const std::filesyst
     // The window's host starts the sign-in board's check after the splash; the driver's scripts do it themselves
     // (`host SignInPanel onSplashClose`), so that the panel stands over no other step.
     settings.startSignIn = !options.headless;
+    // Likewise the bubble envelope, which the game never starts itself (`host AndroidCallBack InsQiPao`).
+    settings.startBubble = !options.headless;
     // Its own stream of draws, repeatable under --seed.
     settings.seed = options.seed ? *options.seed ^ 0x9e3779b97f4a7c15ULL : engine::Random::SeedFromEntropy();
     return std::make_unique<DesktopHost>(std::move(settings));

@@ -6,8 +6,11 @@
 
 #include "bonus/BonusHub.h"
 #include "bonus/CardTurnOver.h"
+#include "bonus/DJSHb.h"
+#include "bonus/EnvelopeEntry.h"
 #include "bonus/FiveDayQianDao.h"
 #include "bonus/LoginDayCounter.h"
+#include "bonus/HbBtn.h"
 #include "bonus/LuckyTurntable.h"
 #include "bonus/LuckyWheelPanel.h"
 #include "bonus/MeiRiQianDao.h"
@@ -22,6 +25,9 @@
 #include "bonus/PrizeBars.h"
 #include "bonus/PrizePanel.h"
 #include "bonus/SeniorRewardItem.h"
+#include "bonus/QPHB.h"
+#include "bonus/RedItem.h"
+#include "bonus/RedRainPanel.h"
 #include "bonus/SignInPanel.h"
 #include "bonus/SignInStarter.h"
 #include "bonus/SignItem.h"
@@ -65,6 +71,14 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register<PrizePanel>(PrizePanel::kName);
     registry.Register<Prize_HbProgress>("Prize_HbProgress");
     registry.Register<Prize_PhoneProgress>("Prize_PhoneProgress");
+    registry.Register<HbBtn>(HbBtn::kName);
+    registry.Register<DJSHb>(DJSHb::kName);
+    registry.Register<RedRainPanel>(RedRainPanel::kName);
+    registry.Register<RedItem>("RedItem");
+    registry.Register<QPHB>("QPHB");
+    registry.Register("EnvelopeEntry", [](const nlohmann::json& fields) {
+        return std::make_unique<EnvelopeEntry>(engine::LayoutField::String(fields, "source", ""));
+    });
     registry.Register(NoviceBenefitsPanel::kName, [](const nlohmann::json& fields) {
         return std::make_unique<NoviceBenefitsPanel>(engine::LayoutField::String(fields, "data"),
                                                      engine::LayoutField::Strings(fields, "taskStr_F"),

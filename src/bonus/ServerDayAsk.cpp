@@ -27,4 +27,13 @@ void Ask(engine::Component& owner, std::string what, std::function<void(const st
     });
 }
 
+int WholeDate(std::string_view serverDate) {
+    if (!IsServerDate(serverDate)) return 0;
+    const int whole = std::stoi(std::string(serverDate.substr(0, 4)) + std::string(serverDate.substr(5, 2)) +
+                                std::string(serverDate.substr(8, 2)));
+    const int month = whole / 100 % 100;
+    const int day = whole % 100;
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31 ? whole : 0;
+}
+
 }  // namespace ServerDayAsk

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Component;
@@ -19,5 +20,9 @@ inline constexpr double kLongestRetry = 30.0;
 // in the log.
 void Ask(engine::Component& owner, std::string what, std::function<void(const std::string&)> answered,
          double pause = kFirstRetry);
+
+// A server date "2027-01-05" as the whole date 20270105 that some daily keys
+// hold; 0 for a text that is no such date.
+int WholeDate(std::string_view serverDate);
 
 }  // namespace ServerDayAsk

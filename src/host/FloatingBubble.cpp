@@ -50,7 +50,10 @@ engine::Task FloatingBubble::WaitForBubble() {
         engine::Vec2 at = made->AnchoredPosition();
         made->SetAnchoredPosition({-at.x, at.y});
     }
-    if (auto* button = made->GetComponent<engine::Button>()) button->onClick = [this] { TapBubble(); };
+    // A template with a tap of its own (the bubble envelope) keeps it.
+    if (auto* button = made->GetComponent<engine::Button>(); button && !button->onClick) {
+        button->onClick = [this] { TapBubble(); };
+    }
     bubble_ = made->Ref();
 }
 

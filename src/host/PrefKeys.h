@@ -62,6 +62,20 @@ inline constexpr const char* haveOpen = "haveOpen";
 inline constexpr const char* Sign_ = "Sign_";
 inline constexpr const char* OneSign = "OneSign";
 
+// Envelope rain: the whole date of the last daily reset, the rains started since the countdown ran out, the
+// countdown's seconds left (written once a second and on pause), and a mark set to 0 at each reset.
+inline constexpr const char* Day = "Day";
+inline constexpr const char* ClickCount = "ClickCount";
+inline constexpr const char* GameTime = "GameTime";
+inline constexpr const char* HBRain = "HBRain";
+// Online countdown envelope: the whole date of its last daily reset, the waits started today (0..5), the
+// countdown's seconds left, a count kept at 0, and "false" once the sixth envelope of the day was given.
+inline constexpr const char* DayO = "DayO";
+inline constexpr const char* Index = "Index";
+inline constexpr const char* OnlineHBDJSTime = "OnlineHBDJSTime";
+inline constexpr const char* clickCountDJS = "clickCountDJS";
+inline constexpr const char* IsShow = "IsShow";
+
 // Cup record: made once (CupJson marks it), updated at each level end.
 inline constexpr const char* CupJson = "CupJson";
 inline constexpr const char* CupJsonData = "CupJsonData";
@@ -113,9 +127,7 @@ inline constexpr const char* ServerTime = "ServerTime";
 // Phone-prize draw, each under its object's name + the key: the panel's server day of its draws ("yyyy-MM-dd")
 // and the draws used that day (int), its first opening ("True"), its phone claim waiting for or answered by the
 // host (JSON {"Id", "Answer"}); the cash bar's value (float yuan), the phone bar's (float pieces) and each bar's
-// fill (float 0..1).
-inline constexpr const char* Day = "Day";
-inline constexpr const char* ClickCount = "ClickCount";
+// fill (float 0..1). "Day" and "ClickCount" are the envelope rain's words above, here after the object's name.
 inline constexpr const char* PrizeIsOne = "PrizeIsOne";
 inline constexpr const char* PhoneClaim = "PhoneClaim";
 inline constexpr const char* Money = "Money";

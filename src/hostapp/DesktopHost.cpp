@@ -123,6 +123,7 @@ void DesktopHost::Attach(engine::Scene& scene, HostCallbacks& callbacks) {
     }
     hostStage.After(HostOverlayFeed::kFirstAnnouncement, [this] { Announce(); });
     if (settings_.startSignIn) StartSignIn();
+    if (settings_.startBubble) StartBubble();
 }
 
 void DesktopHost::Announce() {

@@ -61,6 +61,7 @@ public:
         std::string locale = "en_US";      // the answer to "getLanguage"
         std::string moneyUnit;             // empty: the unit of the locale
         bool startSignIn = true;           // "SignInPanel" "onSplashClose" once the board hears it
+        bool startBubble = false;          // "InsQiPao" kBubbleGap seconds after the board is up, and as often again
         double loginSeconds = 0.5;         // the login callback this long after start; negative: never
         double accountLoginSeconds = 2.0;  // the account's login callback (avatar, name, gold) this long
                                            // after start, or once the game scene is up; negative: never
@@ -88,6 +89,8 @@ public:
     static constexpr int kFirstWithdrawalDialog = 1;
     // The host's own withdrawal page, paid from the coin account with the cash screen's tiers.
     static constexpr const char* kWithdrawPage = "HostApp";
+    // How long after the board's start, and how often, the host asks for its floating bubble.
+    static constexpr double kBubbleGap = 60.0;
     // 1 once the football target was paid; it pays once.
     static constexpr const char* kFootballTargetPaidKey = "footballTargetPaid";
     // The phone prizes claimed: a JSON list of {"Id", "People", "Phone", "Address", "Time"}, each id once.
@@ -167,6 +170,9 @@ private:
     // The sign-in board's side: the coins its video pays, and its daily check started once the board exists.
     void OfferCoins(const std::string& text);
     void StartSignIn();
+    // The bubble envelope (DesktopHostBubble.cpp): asked for kBubbleGap seconds after the board is up, and as often again.
+    void StartBubble();
+    void OfferBubble();
     void SendInstallIcon();
     // The account's login callback, once the game's scene hears it.
     void SendAccountLogin();

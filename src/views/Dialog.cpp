@@ -53,7 +53,10 @@ void Dialog::OnEnable() {
     OnOpened();
 }
 
-void Dialog::OnDisable() { GiveUpBackKey(); }
+void Dialog::OnDisable() {
+    GiveUpBackKey();
+    OnHidden();
+}
 
 void Dialog::GiveUpBackKey() const {
     if (BackKeyMarker() != BoardDialogs::kNoBackKeyDialog && T::panelManger == BackKeyMarker()) {

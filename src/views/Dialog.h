@@ -95,6 +95,8 @@ protected:
     virtual void OnOpened() {}
     // Every frame while it is shown.
     virtual void OnFrame(float /*dt*/) {}
+    // Each time the dialog is hidden (its coroutines have stopped).
+    virtual void OnHidden() {}
 
     void OnEnable() final;
     void OnDisable() final;

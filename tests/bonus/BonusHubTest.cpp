@@ -56,6 +56,11 @@ TEST(BonusHub, EveryEntryStaysInsideItsSlotInEveryLanguage) {
                     << part.Name() << " in slot " << slot;
             }
         }
+        // The envelope buttons' entries are there and shown, their times written (unclipped: BoardTextFit).
+        for (const char* entry : {"0/HbBtn/Body", "1/DJSHb/Body"}) {
+            EXPECT_TRUE(run.Shown(slots + entry)) << entry;
+            EXPECT_FALSE(run.Text(slots + entry + "/Time").empty()) << entry;
+        }
     }
 }
 
