@@ -7,14 +7,19 @@
 #include "bonus/CardTurnOver.h"
 #include "bonus/ChestButton.h"
 #include "bonus/FiveDayQianDao.h"
+#include "bonus/LianDianHB.h"
+#include "bonus/LianDianRewardView.h"
 #include "bonus/LuckyTurntable.h"
 #include "bonus/LuckyWheelPanel.h"
 #include "bonus/MeiRiQianDao.h"
 #include "bonus/NewSignEntrance.h"
 #include "bonus/NewSignPanel.h"
+#include "bonus/PanelButton.h"
 #include "bonus/SignInPanel.h"
 #include "bonus/SignInStarter.h"
 #include "bonus/SignItem.h"
+#include "bonus/SuperHB.h"
+#include "bonus/SuperHBPanel.h"
 #include "bonus/TreasureChestPanel.h"
 #include "bonus/TurntableButton.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -43,4 +48,18 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<SignInPanel>(engine::LayoutField::Int(fields, "count", 1));
     });
     registry.Register<SignInStarter>("SignInStarter");
+    registry.Register(LianDianHB::kName, [](const nlohmann::json& fields) {
+        auto envelope = std::make_unique<LianDianHB>();
+        envelope->reward_1 = engine::LayoutField::Float(fields, "reward_1", envelope->reward_1);
+        envelope->reward_2 = engine::LayoutField::Float(fields, "reward_2", envelope->reward_2);
+        envelope->limittimes = engine::LayoutField::Int(fields, "limittimes", envelope->limittimes);
+        envelope->chance = engine::LayoutField::Float(fields, "chance", envelope->chance);
+        return envelope;
+    });
+    registry.Register<LianDianRewardView>("LianDianRewardView");
+    registry.Register<SuperHB>("SuperHB");
+    registry.Register<SuperHBPanel>(SuperHBPanel::kName);
+    registry.Register("PanelButton", [](const nlohmann::json& fields) {
+        return std::make_unique<PanelButton>(engine::LayoutField::String(fields, "dialog", ""));
+    });
 }

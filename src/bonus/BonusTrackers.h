@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bonus/DayTally.h"
+#include "bonus/SuperHBTracker.h"
 
 namespace engine {
 class PrefStore;
@@ -11,8 +12,10 @@ class PrefStore;
 
 class BonusTrackers {
 public:
-    explicit BonusTrackers(engine::PrefStore& prefs) : dayTally_(prefs) {}
+    explicit BonusTrackers(engine::PrefStore& prefs) : dayTally_(prefs), superHB_(prefs) {}
 
 private:
     DayTally dayTally_;
+
+    SuperHBTracker superHB_;
 };
