@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bonus/BonusHub.h"
 #include "bonus/CardTurnOver.h"
-#include "bonus/ChestButton.h"
 #include "bonus/FiveDayQianDao.h"
 #include "bonus/LianDianHB.h"
 #include "bonus/LianDianRewardView.h"
@@ -14,6 +14,9 @@
 #include "bonus/MeiRiQianDao.h"
 #include "bonus/NewSignEntrance.h"
 #include "bonus/NewSignPanel.h"
+#include "bonus/NoviceBenefitsEntry.h"
+#include "bonus/NoviceBenefitsPanel.h"
+#include "bonus/NoviceTaskItem.h"
 #include "bonus/PanelButton.h"
 #include "bonus/SignInPanel.h"
 #include "bonus/SignInStarter.h"
@@ -39,7 +42,10 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register<LuckyWheelPanel>("LuckyWheelPanel");
     registry.Register<TurntableButton>("TurntableButton");
     registry.Register<TreasureChestPanel>(TreasureChestPanel::kName);
-    registry.Register<ChestButton>("ChestButton");
+    registry.Register(BonusHub::kName, [](const nlohmann::json&) { return std::make_unique<BonusHub>(); });
+    registry.Register("PanelButton", [](const nlohmann::json& fields) {
+        return std::make_unique<PanelButton>(engine::LayoutField::String(fields, "panel", ""));
+    });
     registry.Register<CardTurnOver>("CardTurnOver");
     registry.Register("SignItem", [](const nlohmann::json& fields) {
         return std::make_unique<SignItem>(engine::LayoutField::Int(fields, "goldValue", 0));
@@ -59,7 +65,11 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register<LianDianRewardView>("LianDianRewardView");
     registry.Register<SuperHB>("SuperHB");
     registry.Register<SuperHBPanel>(SuperHBPanel::kName);
-    registry.Register("PanelButton", [](const nlohmann::json& fields) {
-        return std::make_unique<PanelButton>(engine::LayoutField::String(fields, "dialog", ""));
+    registry.Register(NoviceBenefitsPanel::kName, [](const nlohmann::json& fields) {
+        return std::make_unique<NoviceBenefitsPanel>(engine::LayoutField::String(fields, "data"),
+                                                     engine::LayoutField::Strings(fields, "taskStr_F"),
+                                                     engine::LayoutField::Strings(fields, "taskStr_B"));
     });
+    registry.Register<NoviceTaskItem>("NoviceTaskItem");
+    registry.Register<NoviceBenefitsEntry>("NoviceBenefitsEntry");
 }

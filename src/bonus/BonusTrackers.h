@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bonus/DayTally.h"
+#include "bonus/NoviceBenefitsEnter.h"
 #include "bonus/SuperHBTracker.h"
 
 namespace engine {
@@ -12,10 +13,11 @@ class PrefStore;
 
 class BonusTrackers {
 public:
-    explicit BonusTrackers(engine::PrefStore& prefs) : dayTally_(prefs), superHB_(prefs) {}
+    explicit BonusTrackers(engine::PrefStore& prefs) : dayTally_(prefs), novice_(prefs), superHB_(prefs) {}
 
 private:
     DayTally dayTally_;
+    NoviceBenefitsEnter novice_;
 
     SuperHBTracker superHB_;
 };

@@ -12,7 +12,7 @@
 
 TEST(BoardControls, EachBonusControlOfTheCashModeBoardIsShownAndClearOfTheOthersInEveryLanguage) {
     const std::vector<std::string> controls{"QianDaoBtn", "Turntable/Button", "TreasureChest/ChestBtn", "SignIn/SignInBtn",
-                                          "NewSignBtn"};
+                                          "NewSignBtn", "BonusHub/HubBtn"};
     for (const char* locale : {"en_US", "ar_EG", "in_id", "pt_BR", "ru_RU", "th_TH", "ja_JP", "ko_KR", "zh_CN", "hi_IN",
                                "ms_MY", "tl_PH"}) {
         SCOPED_TRACE(locale);

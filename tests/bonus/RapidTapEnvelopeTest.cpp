@@ -15,11 +15,12 @@
 #include "host/AndroidCallBack.h"
 #include "host/EnvelopeBalance.h"
 #include "host/T.h"
-#include "views/GameService.h"
 
 namespace {
 
-const std::string kPanel = "GameRoot/Canvas/LianDianHB/Panel/";
+const std::string kBoard = "GameRoot/Canvas/StarGameMainView_English/";
+const std::string kPanel = kBoard + "LianDianHB/Panel/";
+const std::string kHub = kBoard + "BonusHub/";
 constexpr const char* kLimitTip = "Too many rapid taps today, try again tomorrow";
 constexpr int kTenThousandthsPerBar = 15;   // reward_1, 0.0015
 constexpr int kTenThousandthsPerBonus = 30;  // reward_2, 0.003
@@ -37,8 +38,8 @@ struct TapRun : BonusRun {
         Run(prefs + "wait 1\n");
         FramesUntilAnswered(*this);
         Run("frames 1\n");
-        GameService::OpenDialog(LianDianHB::kName);
-        Run("wait 0.5\n");
+        Run("click " + kHub + "HubBtn\nwait 0.5\nclick " + kHub + "BonusHubPanel/Main/Slots/Slot5/LianDianHBBtn/Button\n"
+            "wait 0.5\n");
         FramesUntilAnswered(*this);  // the new-day test of the envelope's opening
         Run("frames 1\n");
     }

@@ -12,20 +12,19 @@
 #include "bonus/SuperHB.h"
 #include "bonus/SuperHBChain.h"
 #include "bonus/SuperHBPanel.h"
-#include "engine/Services.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Image.h"
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/EnvelopeBalance.h"
 #include "host/GameEvents.h"
-#include "views/GameService.h"
 
 namespace {
 
-const std::string kPanel = "GameRoot/Canvas/SuperHBPanel/Panel/";
+const std::string kBoard = "GameRoot/Canvas/StarGameMainView_English/";
+const std::string kPanel = kBoard + "SuperHBPanel/Panel/";
+const std::string kHub = kBoard + "BonusHub/";
+const std::string kEntry = kHub + "BonusHubPanel/Main/Slots/Slot6/SuperHB/";
 const std::string kEnvelope = "GameRoot/Canvas/GiveHBPanel/Panel/";
-const std::string kEntry = "GameRoot/Canvas/SuperHB/";
 
 void At2027January5(Options& o) { o.localTime = 1799150400LL * 1000000; /* 2027-01-05T12:00:00 */ }
 
@@ -46,22 +45,17 @@ struct SuperRun : BonusRun {
         FramesUntilAnswered(*this);  // the day tally's server day
         Run("frames 1\n");
     }
+    // The hub, then the super envelope's entry in it.
+    void OpenHub() { Run("click " + kHub + "HubBtn\nwait 0.5\n"); }
     void Open() {
-        GameService::OpenDialog(SuperHBPanel::kName);
-        Run("wait 0.5\n");
+        OpenHub();
+        Run("click " + kEntry + "Button\nwait 0.5\n");
     }
     void Confirm() { Run("click " + kPanel + "TXBtn\nwait 0.1\n"); }
     std::string Task() { return Text(kPanel + "TaskTxt"); }
     std::string Count() { return Text(kPanel + "Progress/Count"); }
     float Fill() { return At(kPanel + "Progress/Fill")->GetComponent<engine::Image>()->fillAmount; }
     std::string Tip() { return AndroidCallBack::Instance->ShownTip(); }
-    // The entry as the bonus hub holds it, over the board.
-    void PlaceEntry() {
-        engine::Node* canvas = At("GameRoot/Canvas");
-        ASSERT_NE(canvas, nullptr);
-        ASSERT_NE(driver.Game().GetServices().Layouts().Instantiate("Prefab/Bonus/SuperHB", *canvas), nullptr);
-        Run("wait 0.3\n");
-    }
 };
 
 }  // namespace
@@ -105,7 +99,7 @@ TEST(SuperEnvelope, TheEntrysHintAndTheTaskAgree) {
     };
     for (const Case& c : cases) {
         SuperRun run(c.prefs);
-        run.PlaceEntry();
+        run.OpenHub();
         EXPECT_EQ(run.Text(kEntry + "Hint/Text"), c.hint) << c.prefs;
     }
 }

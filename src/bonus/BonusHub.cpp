@@ -1,0 +1,3 @@
+#include "bonus/BonusHub.h"
+
+void BonusHub::Awake() { Bind("Main/Close", &BonusHub::Close); }
