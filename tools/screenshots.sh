@@ -7,7 +7,7 @@
 # its announcement, the football target's panel with its tip and the cup toast,
 # the app-install task with its reward offer, the settings with the account, the
 # prize address form, and the cash withdrawal screen with its shortfall dialog,
-# first-withdrawal gate, success dialog and records:
+# first-withdrawal gate, success dialog and records, the rapid-tap envelope and the super envelope:
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build). Each screenshot first
 # awaits the host's pictures and downloads under way, so two runs draw the same frames.
 set -euo pipefail
@@ -203,6 +203,60 @@ screenshot $out/$locale-turntable-spin.png
 wait 6
 await
 screenshot $out/$locale-turntable-reward.png
+SCRIPT
+  rm -rf "$data"
+  # The rapid-tap envelope after seven taps (its bonus view shows), the super envelope's first task, and a done
+  # chain's envelope over the super envelope, then the line once it is paid: each through its entry in the bonus hub.
+  data=$(mktemp -d)
+  board="GameRoot/Canvas/${boards[$locale]}"
+  slots="$board/BonusHub/BonusHubPanel/Main/Slots"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+setpref JudgeDeleteStar int 60
+wait 1.5
+click $board/BonusHub/HubBtn
+wait 1
+click $slots/Slot5/LianDianHBBtn/Button
+wait 1
+$(for tap in 1 2 3 4 5 6 7; do printf 'click %s/LianDianHB/Panel/Envelope\nwait 0.3\n' "$board"; done)
+wait 1
+await
+screenshot $out/$locale-rapid-tap.png
+click $board/LianDianHB/Panel/CloseBtn
+wait 0.6
+click $board/BonusHub/HubBtn
+wait 1
+await
+screenshot $out/$locale-hub-super-hint.png
+click $slots/Slot6/SuperHB/Button
+wait 1
+await
+screenshot $out/$locale-super-envelope.png
+SCRIPT
+  rm -rf "$data"
+  data=$(mktemp -d)
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+setpref JudgeDeleteStar int 300
+setpref HasSendA string true
+setpref HasSendB string true
+setpref HasSendC string true
+setpref DayCountFrom int 0
+setpref DayTally.DaysPlayed int 3
+setpref AdCount int 11
+wait 1.5
+await
+click $board/BonusHub/HubBtn
+wait 1
+click $slots/Slot6/SuperHB/Button
+wait 1
+await
+screenshot $out/$locale-super-envelope-pays.png
+wait 3.2
+click GameRoot/Canvas/GiveHBPanel/Panel/DoubleBtn
+wait 1
+await
+screenshot $out/$locale-super-envelope-paid.png
 SCRIPT
   rm -rf "$data"
 done

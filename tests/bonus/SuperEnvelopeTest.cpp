@@ -176,3 +176,15 @@ TEST(SuperEnvelope, AGameKilledBeforeTheClaimPaysTheEnvelopeOnTheNextOpening) {
     again.Open();
     EXPECT_EQ(again.One("state\n")["dialog"], "GiveHBPanel") << "today's envelope is still due";
 }
+
+TEST(SuperEnvelope, TheDesktopHostsTaskConfirmsTheCompletedTasksWithoutThePanel) {
+    SuperRun run("setpref JudgeDeleteStar int 150\n");
+    ASSERT_EQ(run.Pref("HasSendA"), "");
+    // The host's app box, offered after the first withdrawal, and its task's claim.
+    run.Run("host AndroidCallBack HaveCompletedTX\nwait 0.1\nclick " + kBoard + "Offer/DaiLiang\nwait 0.5\n"
+            "click HostApp/Page/Close\nwait 0.5\n");
+    ASSERT_TRUE(FramesUntilAnswered(run));
+    run.Run("click GameRoot/InstallPanel/Card/Button\nwait 1.5\n");
+    EXPECT_EQ(run.Pref("HasSendA"), "true") << "task A was complete";
+    EXPECT_EQ(run.Pref("HasSendB"), "") << "task B was not";
+}
