@@ -56,9 +56,11 @@ void LianDianHB::JudgeNowDay() {
     engine::PrefStore& prefs = GetServices().Prefs();
     rewardHbCounts = prefs.GetInt(kRewardHbCounts);
     TavikUtility::GetServerTime(prefs, kServerName, [self = GetNode().Ref(), this, &prefs](bool newDay) {
-        if (!newDay || !self.Get()) return;  // the same day, or no answer: the stored count stands
-        rewardHbCounts = 0;
+        if (!newDay) return;  // the same day, or no answer: the stored count stands
+        // The new day is stored now, so its count starts now, whether or not the panel is still there.
         prefs.SetInt(kRewardHbCounts, 0);
+        if (!self.Get()) return;
+        rewardHbCounts = 0;
         ShowLeft();
     });
 }

@@ -177,3 +177,18 @@ TEST(RapidTapEnvelope, StateNamesTheOpenPanelAndEachTapPlaysItsStep) {
     run.Run("click " + kPanel + "CloseBtn\nwait 0.5\n");
     EXPECT_EQ(run.One("state\n")["dialog"], nullptr);
 }
+
+TEST(RapidTapEnvelope, ANewDaysAnswerAfterThePanelWentStillStartsTheDaysCount) {
+    BonusRun run(1, [](Options& o) { At2027January5(o); });
+    run.Run("setpref RewardHbCounts int 10\nsetpref ServerTimeNowLianDianHB string 2027-01-04\nwait 1\n");
+    ASSERT_TRUE(FramesUntilAnswered(run));
+    run.Run("click " + kHub + "HubBtn\nwait 0.5\nclick " + kHub + "BonusHubPanel/Main/Slots/Slot5/LianDianHBBtn/Button\n");
+    engine::Node* panel = run.At(kBoard + "LianDianHB");
+    ASSERT_NE(panel, nullptr);
+    run.driver.Game().GetScene().Destroy(*panel);  // gone before the server answers
+    run.Run("frames 1\n");
+    ASSERT_TRUE(FramesUntilAnswered(run));
+    run.Run("frames 1\n");
+    EXPECT_EQ(run.Pref("ServerTimeNowLianDianHB"), "2027-01-05");
+    EXPECT_EQ(run.Pref("RewardHbCounts"), "0") << "the new day is stored, so its count must start with it";
+}
