@@ -469,6 +469,9 @@ TEST_F(BoardTextFit, TheEnvelopePanelsWrittenLinesFitInEveryLanguage) {
         auto get = [this](const char* key, std::string_view value) { return engine::WithValues(strings_.Get(key), {value}); };
         Check(name, *tap, "Panel/Balance", get("rapidTap.balance", "99.99"));
         Check(name, *tap, "Panel/Left", get("rapidTap.left", "10"));
+        Check(name, *tap, "Panel/Rest", get("rapidTap.rest", "0.0099"));
+        Check(name, *tap, "Panel/Hint", get("rapidTap.hint", "0.0015"));
+        Check(name, *tap, "Panel/LianDianRewardView/Txt", get("rapidTap.bonus", "0.003"));
         for (const char* key : {"superHB.taskA", "superHB.taskB", "superHB.taskC", "superHB.claimed", "superHB.waitDay"}) {
             Check(name + " " + key, *super, "Panel/TaskTxt", strings_.Get(key));
         }

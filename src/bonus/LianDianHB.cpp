@@ -118,6 +118,9 @@ void LianDianHB::ShowRewardView() {
     if (isRewardViewShow || T::playerYuE >= kNoCreditFrom) return;
     isRewardViewShow = true;
     SetShownPart(kRewardViewPath, true);
+    if (auto* words = Part<engine::Text>(kRewardTextPath)) {
+        words->text = engine::WithValues(GetServices().Strings().Get("rapidTap.bonus"), {AmountText(reward_2)});
+    }
 }
 
 void LianDianHB::HBFlay(float value, engine::Vec2 pos) {
@@ -152,9 +155,17 @@ bool LianDianHB::AddYuE(float value) {
 }
 
 void LianDianHB::ShowBalance() {
+    engine::StringTable& words = GetServices().Strings();
     if (auto* balance = Part<engine::Text>(kTargetPath)) {
-        balance->text = engine::WithValues(GetServices().Strings().Get("rapidTap.balance"),
-                                           {HundredthsText(EnvelopeBalance::Hundredths())});
+        balance->text = engine::WithValues(words.Get("rapidTap.balance"), {HundredthsText(EnvelopeBalance::Hundredths())});
+    }
+    // What the bar pays, and what waits below a hundredth: the balance shows whole hundredths only.
+    if (auto* hint = Part<engine::Text>(kHintPath)) {
+        hint->text = engine::WithValues(words.Get("rapidTap.hint"), {AmountText(reward_1)});
+    }
+    if (auto* rest = Part<engine::Text>(kRestPath)) {
+        rest->text = engine::WithValues(words.Get("rapidTap.rest"),
+                                        {AmountText(GetServices().Prefs().GetInt(kRest) / 10000.0)});
     }
     SetShownPart(kFullPath, T::playerYuE >= kNoCreditFrom);
 }

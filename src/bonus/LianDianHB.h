@@ -18,7 +18,10 @@ public:
     static constexpr const char* kBarPath = "Panel/Bar/Fill";
     static constexpr const char* kTapPath = "Panel/Envelope";
     static constexpr const char* kRewardViewPath = "Panel/LianDianRewardView";
+    static constexpr const char* kRewardTextPath = "Panel/LianDianRewardView/Txt";
     static constexpr const char* kTargetPath = "Panel/Balance";
+    static constexpr const char* kRestPath = "Panel/Rest";
+    static constexpr const char* kHintPath = "Panel/Hint";
     static constexpr const char* kLeftPath = "Panel/Left";
     static constexpr const char* kFullPath = "Panel/Full";
     static constexpr const char* kClosePath = "Panel/CloseBtn";

@@ -57,6 +57,7 @@ struct TapRun : BonusRun {
                 Tap();
                 if (ViewShown()) {
                     EXPECT_EQ(at, 0) << "once a bar";
+                    EXPECT_EQ(Text(kPanel + "LianDianRewardView/Txt"), "Bonus: 0.003 yuan") << "what it credits";
                     at = tap;
                     TakeBonus();
                 }
@@ -117,6 +118,7 @@ TEST(RapidTapEnvelope, TheDaysCountIsTheServerDaysAWholeDate) {
 
 TEST(RapidTapEnvelope, FromABalanceOf99BarsFillButCreditNothingAndTheViewNeverShows) {
     TapRun run("setpref playerYuE float 99\n");
+    EXPECT_EQ(run.Text(kPanel + "Full"), "From 99 yuan on, a full bar pays nothing");
     ASSERT_EQ(EnvelopeBalance::Hundredths(), 9900);
     EXPECT_TRUE(run.Shown(kPanel + "Full")) << "the panel says a bar pays nothing now";
     EXPECT_EQ(run.FirstShowings(2), std::vector<int>({0, 0}));
@@ -139,6 +141,9 @@ TEST(RapidTapEnvelope, EveryCreditIsTheBalanceTheStoreAndTheHostWalletAtOnce) {
     }
     run.Run("wait 1\n");
     EXPECT_EQ(run.Text(kPanel + "Balance"), "Balance: " + HundredthsText(EnvelopeBalance::Hundredths()) + " yuan");
+    EXPECT_EQ(run.Text(kPanel + "Rest"), "Adding up to 0.01 yuan: " + AmountText((paid % 100) / 10000.0) + " yuan")
+        << "what waits below a hundredth is shown too";
+    EXPECT_EQ(run.Text(kPanel + "Hint"), "8 taps fill the bar: 0.0015 yuan");
 }
 
 TEST(RapidTapEnvelope, AGameKilledAtAnyFrameOfABarsCreditKeepsItWholeOrNotAtAll) {
