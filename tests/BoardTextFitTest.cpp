@@ -474,3 +474,29 @@ TEST_F(BoardTextFit, TheEnvelopeEntriesTimesFitInEveryLanguage) {
     }
     ExpectNoProblems();
 }
+
+TEST_F(BoardTextFit, TheEnvelopePanelsWrittenLinesFitInEveryLanguage) {
+    for (Language language : kLanguages) {
+        const std::string name(LanguageName(language));
+        strings_.SetLanguage(std::string(StringTableTag(language)));
+        auto tap = Build("Prefab/Bonus/LianDianHB");
+        auto super = Build("Prefab/Bonus/SuperHBPanel");
+        auto entry = Build("Prefab/Bonus/SuperHB");
+        ASSERT_TRUE(tap && super && entry) << name;
+        auto get = [this](const char* key, std::string_view value) { return engine::WithValues(strings_.Get(key), {value}); };
+        Check(name, *tap, "Panel/Balance", get("rapidTap.balance", "99.99"));
+        Check(name, *tap, "Panel/Left", get("rapidTap.left", "10"));
+        Check(name, *tap, "Panel/Rest", get("rapidTap.rest", "0.0099"));
+        Check(name, *tap, "Panel/Hint", get("rapidTap.hint", "0.0015"));
+        Check(name, *tap, "Panel/LianDianRewardView/Txt", get("rapidTap.bonus", "0.003"));
+        for (const char* key : {"superHB.taskA", "superHB.taskB", "superHB.taskC", "superHB.claimed", "superHB.waitDay"}) {
+            Check(name + " " + key, *super, "Panel/TaskTxt", strings_.Get(key));
+        }
+        Check(name, *super, "Panel/Progress/Count", "100/100");
+        // The most the hint says: 101 pieces at the start.
+        for (const char* key : {"superHB.hintA", "superHB.hintB", "superHB.hintC", "superHB.hintClaim"}) {
+            Check(name + " " + key, *entry, "Hint/Text", get(key, "101"));
+        }
+    }
+    ExpectNoProblems();
+}

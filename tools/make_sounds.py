@@ -230,9 +230,20 @@ CLIPS = (
 )
 
 
+# The rapid-tap envelope's taps 1 to 8: a major scale rising one step a tap, so a bar climbs an octave.
+TAP_NOTES = ("C5", "D5", "E5", "F5", "G5", "A5", "B5", "C6")
+
+
+def make_tap(note):
+    return lambda _rng: finish(tone(freq(note), 0.16, partials=BELL, decay=0.07), 0.6)
+
+
+TAP_CLIPS = tuple((os.path.join("Liandian", f"{k + 1}.wav"), make_tap(note), RATE) for k, note in enumerate(TAP_NOTES))
+
+
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
-    for name, make, rate in CLIPS:
+    os.makedirs(os.path.join(OUT_DIR, "Liandian"), exist_ok=True)
+    for name, make, rate in CLIPS + TAP_CLIPS:
         write_wav(name, make(random.Random(name)), rate)
 
 

@@ -10,7 +10,8 @@
 # first-withdrawal gate, success dialog and records, the lucky turntable, the daily bonus panels (the daily
 # sign-in board, the seven-day sign-in, the login streak, the treasure chest with its senior cards), the bonus
 # hub, the phone-prize draw (open, after a draw, its full cash bar's envelope and its full phone bar's claim),
-# and the envelope rain with the bonus hub's envelope countdowns:
+# the envelope rain with the bonus hub's envelope countdowns, and the rapid-tap envelope and the super
+# envelope:
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build). Each screenshot first
 # awaits the host's pictures and downloads under way, so two runs draw the same frames.
 set -euo pipefail
@@ -346,5 +347,59 @@ wait 0.6
 await
 screenshot $out/$locale-rain-hub.png
 SCRIPT
+  # The rapid-tap envelope after seven taps (its bonus view shows), the super envelope's first task, and a done
+  # chain's envelope over the super envelope, then the line once it is paid: each through its entry in the bonus hub.
+  data=$(mktemp -d)
+  board="GameRoot/Canvas/${boards[$locale]}"
+  slots="$board/BonusHub/BonusHubPanel/Main/Slots"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+setpref JudgeDeleteStar int 60
+wait 1.5
+click $board/BonusHub/HubBtn
+wait 1
+click $slots/Slot5/LianDianHBBtn/Button
+wait 1
+$(for tap in 1 2 3 4 5 6 7; do printf 'click %s/LianDianHB/Panel/Envelope\nwait 0.3\n' "$board"; done)
+wait 1
+await
+screenshot $out/$locale-rapid-tap.png
+click $board/LianDianHB/Panel/CloseBtn
+wait 0.6
+click $board/BonusHub/HubBtn
+wait 1
+await
+screenshot $out/$locale-hub-super-hint.png
+click $slots/Slot6/SuperHB/Button
+wait 1
+await
+screenshot $out/$locale-super-envelope.png
+SCRIPT
+  rm -rf "$data"
+  data=$(mktemp -d)
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+setpref JudgeDeleteStar int 300
+setpref HasSendA string true
+setpref HasSendB string true
+setpref HasSendC string true
+setpref DayCountFrom int 0
+setpref DayTally.DaysPlayed int 3
+setpref AdCount int 11
+wait 1.5
+await
+click $board/BonusHub/HubBtn
+wait 1
+click $slots/Slot6/SuperHB/Button
+wait 1
+await
+screenshot $out/$locale-super-envelope-pays.png
+wait 3.2
+click GameRoot/Canvas/GiveHBPanel/Panel/DoubleBtn
+wait 1
+await
+screenshot $out/$locale-super-envelope-paid.png
+SCRIPT
+  rm -rf "$data"
 done
 echo "screenshots in $out"

@@ -9,8 +9,10 @@
 #include "bonus/DJSHb.h"
 #include "bonus/EnvelopeEntry.h"
 #include "bonus/FiveDayQianDao.h"
-#include "bonus/LoginDayCounter.h"
 #include "bonus/HbBtn.h"
+#include "bonus/LianDianHB.h"
+#include "bonus/LianDianRewardView.h"
+#include "bonus/LoginDayCounter.h"
 #include "bonus/LuckyTurntable.h"
 #include "bonus/LuckyWheelPanel.h"
 #include "bonus/MeiRiQianDao.h"
@@ -24,13 +26,15 @@
 #include "bonus/PrizeBanner.h"
 #include "bonus/PrizeBars.h"
 #include "bonus/PrizePanel.h"
-#include "bonus/SeniorRewardItem.h"
 #include "bonus/QPHB.h"
 #include "bonus/RedItem.h"
 #include "bonus/RedRainPanel.h"
+#include "bonus/SeniorRewardItem.h"
 #include "bonus/SignInPanel.h"
 #include "bonus/SignInStarter.h"
 #include "bonus/SignItem.h"
+#include "bonus/SuperHB.h"
+#include "bonus/SuperHBPanel.h"
 #include "bonus/TreasureChestPanel.h"
 #include "bonus/TurntableButton.h"
 #include "bonus/UserItem.h"
@@ -79,6 +83,17 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register("EnvelopeEntry", [](const nlohmann::json& fields) {
         return std::make_unique<EnvelopeEntry>(engine::LayoutField::String(fields, "source", ""));
     });
+    registry.Register(LianDianHB::kName, [](const nlohmann::json& fields) {
+        auto envelope = std::make_unique<LianDianHB>();
+        envelope->reward_1 = engine::LayoutField::Float(fields, "reward_1", envelope->reward_1);
+        envelope->reward_2 = engine::LayoutField::Float(fields, "reward_2", envelope->reward_2);
+        envelope->limittimes = engine::LayoutField::Int(fields, "limittimes", envelope->limittimes);
+        envelope->chance = engine::LayoutField::Float(fields, "chance", envelope->chance);
+        return envelope;
+    });
+    registry.Register<LianDianRewardView>("LianDianRewardView");
+    registry.Register<SuperHB>("SuperHB");
+    registry.Register<SuperHBPanel>(SuperHBPanel::kName);
     registry.Register(NoviceBenefitsPanel::kName, [](const nlohmann::json& fields) {
         return std::make_unique<NoviceBenefitsPanel>(engine::LayoutField::String(fields, "data"),
                                                      engine::LayoutField::Strings(fields, "taskStr_F"),

@@ -5,6 +5,7 @@
 
 #include "bonus/DayTally.h"
 #include "bonus/NoviceBenefitsEnter.h"
+#include "bonus/SuperHBTracker.h"
 
 namespace engine {
 class PrefStore;
@@ -12,9 +13,11 @@ class PrefStore;
 
 class BonusTrackers {
 public:
-    explicit BonusTrackers(engine::PrefStore& prefs) : dayTally_(prefs), novice_(prefs) {}
+    explicit BonusTrackers(engine::PrefStore& prefs) : dayTally_(prefs), novice_(prefs), superHB_(prefs) {}
 
 private:
     DayTally dayTally_;
     NoviceBenefitsEnter novice_;
+
+    SuperHBTracker superHB_;
 };

@@ -82,6 +82,8 @@ void DesktopHost::AddAccountAndInstallMethods() {
         const std::string result = CreditReward(coins, 0.0);
         if (stage) stage->Toast(texts_.Get("toast.appTask", {std::to_string(coins)}));
         Answer(ReceiverState::kObjectName, "onCoinCallBack", {result});
+        // A task of the host's done: the game's super envelope confirms the tasks the player has completed.
+        Answer("SuperHB", "TaskCallBack", {"onTaskCompleted"});
         return {};
     });
     On("logoutWX", [this](const HostArgs&) -> HostResult {

@@ -20,11 +20,17 @@ GiveHBPanel* GiveHBPanel::Open() {
 }
 
 GiveHBPanel* GiveHBPanel::Open(int hundredths, std::function<void()> paid) {
+    return Give(Owed{hundredths, std::move(paid)});
+}
+
+GiveHBPanel* GiveHBPanel::Open(std::function<void()> paid) { return Give(Owed{std::nullopt, std::move(paid)}); }
+
+GiveHBPanel* GiveHBPanel::Give(Owed owed) {
     if (auto* shown = Shown<GiveHBPanel>(kName); shown && shown->claimDue_ && shown->shownOwed_) {
         engine::Log::Warning("plain envelope: an owed envelope is shown unpaid; another is not given");
         return nullptr;
     }
-    next_ = Owed{hundredths, std::move(paid)};
+    next_ = std::move(owed);
     GiveHBPanel* dialog = Open();
     // Without a board nothing was shown, and nothing is owed through this dialog.
     next_.reset();
@@ -48,8 +54,8 @@ void GiveHBPanel::OnOpened() {
 
 void GiveHBPanel::NewEnvelope() {
     shownOwed_ = std::exchange(next_, std::nullopt);
-    if (shownOwed_) {
-        range = shownOwed_->hundredths;
+    if (shownOwed_ && shownOwed_->hundredths) {
+        range = *shownOwed_->hundredths;
     } else {
         DrawRange();
     }

@@ -22,6 +22,8 @@ public:
     // store's batch that pays it, so a kill keeps both or neither. While such an envelope is shown
     // unpaid, another is not given (null, logged).
     static GiveHBPanel* Open(int hundredths, std::function<void()> paid);
+    // The same for an envelope drawn from the balance's bracket that pays a claim (a level target, a daily task).
+    static GiveHBPanel* Open(std::function<void()> paid);
 
     // Pays the shown envelope (once) and closes.
     void Claim();
@@ -35,9 +37,10 @@ private:
     void PayShown();
     bool claimDue_ = false;  // the envelope shown is not yet paid
     struct Owed {
-        int hundredths;
+        std::optional<int> hundredths;  // none: drawn from the balance's bracket
         std::function<void()> paid;
     };
+    static GiveHBPanel* Give(Owed owed);
     // The owed envelope the next showing gives, then the one it shows.
     static inline std::optional<Owed> next_;
     std::optional<Owed> shownOwed_;
