@@ -6,6 +6,7 @@
 
 #include "bonus/BonusHub.h"
 #include "bonus/CardTurnOver.h"
+#include "bonus/DividendComponents.h"
 #include "bonus/FiveDayQianDao.h"
 #include "bonus/LuckyTurntable.h"
 #include "bonus/LuckyWheelPanel.h"
@@ -47,4 +48,5 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<SignInPanel>(engine::LayoutField::Int(fields, "count", 1));
     });
     registry.Register<SignInStarter>("SignInStarter");
+    RegisterDividendComponents(registry);
 }

@@ -2,6 +2,7 @@
 
 #include "bonus/FiveDayQianDao.h"
 #include "bonus/LocalDate.h"
+#include "bonus/VideoTips.h"
 #include "engine/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
@@ -54,17 +55,10 @@ void MeiRiQianDao::LingQuClick() {
 }
 
 void MeiRiQianDao::VideoDone(VideoOutcome outcome) {
-    switch (outcome) {
-        case VideoOutcome::Watched:
-            SignIn();
-            break;
-        case VideoOutcome::Failed:
-            GameService::ShowTip("奖励领取失败");
-            break;
-        case VideoOutcome::NoVideo:
-            // Every time, the fourth too: a silent press would read as a broken button.
-            GameService::ShowTip("广告拉取失败");
-            break;
+    if (outcome == VideoOutcome::Watched) {
+        SignIn();
+    } else {
+        VideoTips::TellTrouble(outcome);
     }
 }
 
