@@ -27,8 +27,9 @@ void ItemController::Refresh() {
     const int target = row.Target(prefs);
     if (engine::Node* node = GetNode().Find("Text")) {
         if (auto* text = node->GetComponent<engine::Text>()) {
+            // One run of colour: a split one would let the Arabic shaper reorder "3/50" into "/503".
             const std::string progress = "<color=#07C060>" + std::to_string(std::min(row.Progress(prefs), target)) +
-                                         "</color>/" + std::to_string(target);
+                                         "/" + std::to_string(target) + "</color>";
             text->text = engine::WithValues(GetServices().Strings().Get(textKey_), {progress});
         }
     }

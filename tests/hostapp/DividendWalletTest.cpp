@@ -61,6 +61,17 @@ TEST(DividendWallet, TheDividendAndAPayoffClaimKeepTheBalanceTheStoreAndTheHosts
             "click " + row + "\nwait 5.2\nclick HostApp/VideoAd/Close\nwait 1\n");
     EXPECT_EQ(run.One("state\n")["dialog"], "GiveHBDoubleView");
     ExpectAllAgree(run, "a payoff claim");
+
+    // The free run over, a run bought with the desktop host's video pays on.
+    run.Run("wait 3\nclick GameRoot/Canvas/GiveHBDoubleView/Panel/CloseBtn\nwait 300\n");
+    const std::string panel = std::string(kBoard) + "FenHong/MeiRiFenHongView/Panel/";
+    run.Run("click " + hub + "HubBtn\nwait 0.5\nclick " + hub + "BonusHubPanel/Main/Slots/Slot2/FenHongEntry\nwait 0.5\n" +
+            "click " + panel + "AddBtn\nwait 5.2\nclick HostApp/VideoAd/Close\nwait 1\n");
+    EXPECT_EQ(run.One("pref OnClickTime\n")["value"], 1);
+    const int bought = EnvelopeBalance::Hundredths();
+    run.Run("wait 60\n");
+    EXPECT_GT(EnvelopeBalance::Hundredths(), bought);
+    ExpectAllAgree(run, "a bought run");
 }
 
 TEST(DividendWallet, AKillAtAnyFrameAroundTheDividendsCreditKeepsThemEqual) {
