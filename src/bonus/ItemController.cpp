@@ -9,12 +9,14 @@
 #include "engine/text/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "host/T.h"
 
 void ItemController::Awake() {
     engine::Node* claim = GetNode().Find("Claim");
     auto* button = claim ? claim->GetComponent<engine::Button>() : nullptr;
     if (!button) return;
     button->onClick = [this] {
+        T::ButtonSound(GetServices().Sound());
         if (auto* manager = GetNode().GetComponentInParent<ItemManger>()) manager->NextTarget(*this);
     };
 }

@@ -221,3 +221,13 @@ TEST(DailyDividend, TheTipsSayWhatHappened) {
         EXPECT_EQ(run.Dividend().VideoRunsUsed(), 0);
     }
 }
+
+TEST(DailyDividend, APressInsideTheLockSaysToWaitAndAsksNothing) {
+    DividendRunOnBoard run("setpref ServerTimeNow string 2027-01-05\nsetpref ShengYuTime float 0\nsetpref playerYuE float 5\n");
+    run.Open();
+    run.Run("click " + kPanel + "AddBtn\nframes 1\ncalls\nwait 1\nclick " + kPanel + "AddBtn\nframes 1\n");
+    EXPECT_TRUE(run.CallsTo("playRewardedVideo").empty());
+    EXPECT_EQ(run.Text(std::string(CashDayRun::kBoard) + "FenHong/MeiRiFenHongView/Adtip/Text"),
+              "Please wait a moment, then try again");
+    EXPECT_EQ(AndroidCallBack::Instance->ShownTip(), "") << "not that no ad is ready";
+}
