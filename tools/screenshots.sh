@@ -4,7 +4,7 @@
 # explanation, the hammer mode, the colour chooser, a prop offer, the reward
 # dialog and its coin flight, the game-over dialog, both envelope dialogs and the
 # yuan withdrawal screen, cash mode's overlay with
-# its announcement, the football target's panel with its tip and the cup toast,
+# its announcement, the football target's panel with its tip, the level-passed banner and the cup toast,
 # the app-install task with its reward offer, the settings with the account, the
 # prize address form, and the cash withdrawal screen with its shortfall dialog,
 # first-withdrawal gate, success dialog and records:
@@ -120,7 +120,10 @@ click $board/FakePart/FakePanel/Bg/CloseBtn
 wait 0.6
 board .......... .......... .......... .......... .......... .......... .......... .......... .......... 0012......
 tap 0 9
-wait 4.4
+wait 2.7
+await
+screenshot $out/$locale-level-passed.png
+wait 1.7
 await
 screenshot $out/$locale-cup-toast.png
 SCRIPT

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bonus/DayTally.h"
+#include "bonus/NoviceBenefitsEnter.h"
 
 namespace engine {
 class PrefStore;
@@ -11,8 +12,9 @@ class PrefStore;
 
 class BonusTrackers {
 public:
-    explicit BonusTrackers(engine::PrefStore& prefs) : dayTally_(prefs) {}
+    explicit BonusTrackers(engine::PrefStore& prefs) : dayTally_(prefs), novice_(prefs) {}
 
 private:
     DayTally dayTally_;
+    NoviceBenefitsEnter novice_;
 };
