@@ -102,3 +102,41 @@ TEST(DividendWallet, AKillAtAnyFrameAroundTheDividendsCreditKeepsThemEqual) {
     }
     EXPECT_EQ(wallets.size(), 2u) << "the kills fell before and after the credit";
 }
+
+// The claim, its count and its envelope stand or fall together: a kill at any frame around the claim's credit
+// leaves either none of them or all, and the host's wallet with the stored balance.
+TEST(DividendWallet, AKillAtAnyFrameAroundAPayoffClaimKeepsTheClaimWithItsEnvelope) {
+    std::set<int> wallets;
+    for (int frame = 0; frame <= 6; ++frame) {
+        SCOPED_TRACE(frame);
+        TempDir data;
+        EXPECT_EXIT(
+            {
+                DriverRun run(1, [&](Options& o) {
+                    At2027January5(o);
+                    o.dataDir = data.Path().string();
+                });
+                run.Run("wait 1\n");
+                GameEvents::Emit({GameEventKind::PropUsed});
+                const std::string hub = std::string(kBoard) + "BonusHub/";
+                run.Run("click " + hub + "HubBtn\nwait 0.5\nclick " + hub +
+                        "BonusHubPanel/Main/Slots/Slot3/PayoffEntry\nwait 0.5\nclick " + kBoard +
+                        "ItemManger/Panel/Rows/5/Claim\nwait 5.2\nclick HostApp/VideoAd/Close\nframes " +
+                        std::to_string(frame) + "\n");
+                std::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        auto prefs = engine::PrefStore::Open(data.Path() / "prefs.db");
+        DesktopHost::Settings settings;
+        settings.dataDir = data.Path();
+        DesktopHost host(settings);
+        const int wallet = host.Account().EnvelopeWallet();
+        EXPECT_EQ(Stored(*prefs), wallet);
+        const bool claimed = prefs->GetInt("5index") == 1;
+        EXPECT_EQ(claimed, wallet > 0);
+        EXPECT_EQ(prefs->GetInt("MeiRiTiXianHBNum"), claimed ? 1 : 0);
+        EXPECT_EQ(prefs->GetInt("DayTally.TasksClaimed"), claimed ? 1 : 0);
+        wallets.insert(wallet);
+    }
+    EXPECT_EQ(wallets.size(), 2u) << "the kills fell before and after the claim";
+}
