@@ -12,7 +12,8 @@
 # hub, the phone-prize draw (open, after a draw, its full cash bar's envelope and its full phone bar's claim),
 # the envelope rain with the bonus hub's envelope countdowns, and the rapid-tap envelope and the super
 # envelope:
-# tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build). Each screenshot first
+# tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build, STARFOLD_LOCALES="en_US ar_EG" some of
+# the languages). Each screenshot first
 # awaits the host's pictures and downloads under way, so two runs draw the same frames.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,7 +35,7 @@ with_video() {
     --locale "$locale" --script - >/dev/null
   rm -rf "$data"
 }
-for locale in "${!boards[@]}"; do
+for locale in ${STARFOLD_LOCALES:-"${!boards[@]}"}; do
   data=$(mktemp -d)
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --splash --seed 1 --data "$data" \
     --locale "$locale" --script - >/dev/null <<SCRIPT
@@ -237,6 +238,15 @@ setpref peopleInput string Ada
 setpref phoneInput string 123
 setpref addressInput string London
 wait 1.5
+  # The bonus hub's daily dividend (running, and at 99 where it sells no run), the payoff tasks after a move
+  # and tomorrow's savings after a video.
+  data=$(mktemp -d)
+  board="GameRoot/Canvas/${boards[$locale]}"
+  hub="$board/BonusHub/BonusHubPanel/Main/Slots"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+setpref playerYuE float 12.5
+wait 4
 click $board/BonusHub/HubBtn
 wait 0.6
 await
@@ -400,6 +410,42 @@ wait 1
 await
 screenshot $out/$locale-super-envelope-paid.png
 SCRIPT
+click $hub/Slot2/FenHongEntry
+wait 3
+await
+screenshot $out/$locale-dividend.png
+click $board/FenHong/MeiRiFenHongView/Panel/Close
+wait 0.5
+board .......... .......... .......... .......... .......... .......... .......... .......... 0......... 00111.....
+tap 2 9
+wait 2
+click $board/BonusHub/HubBtn
+wait 0.6
+click $hub/Slot3/PayoffEntry
+wait 0.6
+await
+screenshot $out/$locale-payoff.png
+click $board/ItemManger/Panel/Close
+wait 0.5
+click $board/BonusHub/HubBtn
+wait 0.6
+click $hub/Slot4/SavingsEntry
+wait 0.6
+click $board/ToromrrowPanel/Panel/Receive
+wait 5.2
+click HostApp/VideoAd/Close
+wait 1.5
+click GameRoot/Canvas/RewardPanel/Panel/OK
+wait 2.5
+await
+screenshot $out/$locale-savings.png
+SCRIPT
+  rm -rf "$data"
+  data=$(mktemp -d)
+  printf 'setpref playerYuE float 99.2\nwait 2\nclick %s\nwait 0.6\nclick %s\nwait 0.6\nawait\nscreenshot %s\n' \
+    "$board/BonusHub/HubBtn" "$hub/Slot2/FenHongEntry" "$out/$locale-dividend-full.png" |
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" --locale "$locale" \
+      --script - >/dev/null
   rm -rf "$data"
 done
 echo "screenshots in $out"

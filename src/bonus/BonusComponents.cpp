@@ -7,6 +7,7 @@
 #include "bonus/BonusHub.h"
 #include "bonus/CardTurnOver.h"
 #include "bonus/DJSHb.h"
+#include "bonus/DividendComponents.h"
 #include "bonus/EnvelopeEntry.h"
 #include "bonus/FiveDayQianDao.h"
 #include "bonus/HbBtn.h"
@@ -94,6 +95,7 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
     registry.Register<LianDianRewardView>("LianDianRewardView");
     registry.Register<SuperHB>("SuperHB");
     registry.Register<SuperHBPanel>(SuperHBPanel::kName);
+    RegisterDividendComponents(registry);
     registry.Register(NoviceBenefitsPanel::kName, [](const nlohmann::json& fields) {
         return std::make_unique<NoviceBenefitsPanel>(engine::LayoutField::String(fields, "data"),
                                                      engine::LayoutField::Strings(fields, "taskStr_F"),

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "bonus/VideoTips.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -65,18 +66,8 @@ void LuckyTurntable::ShowVideoStart() {
 }
 
 void LuckyTurntable::VideoDone(VideoOutcome outcome) {
-    switch (outcome) {
-        case VideoOutcome::Watched:
-            AdUtility::Report("ad_result_type", "type", "lottery");
-            OnStartClick(100);
-            break;
-        case VideoOutcome::NoVideo:
-            AdUtility::Report("click_noad", "type", "lottery");
-            break;
-        case VideoOutcome::Failed:
-            AdUtility::Report("click_adError", "type", "lottery");
-            break;
-    }
+    VideoTips::ReportResult("lottery", outcome);
+    if (outcome == VideoOutcome::Watched) OnStartClick(100);
 }
 
 void LuckyTurntable::VideoCallback(const std::string& status) {

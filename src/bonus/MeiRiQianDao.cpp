@@ -2,6 +2,7 @@
 
 #include "bonus/FiveDayQianDao.h"
 #include "bonus/LocalDate.h"
+#include "bonus/VideoTips.h"
 #include "engine/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"

@@ -121,6 +121,18 @@ inline constexpr const char* CpmReport_3 = "CpmReport_3";
 inline constexpr const char* CpmReport_4 = "CpmReport_4";
 inline constexpr const char* CpmReport_5 = "CpmReport_5";
 
+// Daily dividend: the seconds left in the run, the video runs used today, the start (text "0"/"1"), and the
+// ten-thousandths earned that make no whole hundredth yet. Payoff rows: the day they belong to, the claims today
+// and the day that count belongs to, the day the view last saw; each row keeps its record under its own name.
+inline constexpr const char* ShengYuTime = "ShengYuTime";
+inline constexpr const char* OnClickTime = "OnClickTime";
+inline constexpr const char* FirstcomeFenHong = "FirstcomeFenHong";
+inline constexpr const char* FenHongAccrual = "FenHongAccrual";
+inline constexpr const char* NowDay = "NowDay";
+inline constexpr const char* MeiRiTiXianHBNum = "MeiRiTiXianHBNum";
+inline constexpr const char* SaveMeiRiTiXianDate = "SaveMeiRiTiXianDate";
+inline constexpr const char* Savedaydate = "Savedaydate";
+
 // Server time: the last server day of a daily feature, under this prefix + the feature's name.
 inline constexpr const char* ServerTime = "ServerTime";
 

@@ -44,12 +44,13 @@ engine::Node* GameService::OpenDialog(int index) {
     return OpenDialog(std::string_view(BoardDialogs::kNames[static_cast<std::size_t>(index)]));
 }
 
-void GameService::CreditEnvelope(engine::PrefStore& prefs, int hundredths) {
+void GameService::CreditEnvelope(engine::PrefStore& prefs, int hundredths, CoinSounds sounds) {
     constexpr double kCoinSoundTime = 2.0;
     constexpr int kCoinSounds = 15;
     const int before = EnvelopeBalance::Hundredths();
     EnvelopeBalance::Credit(prefs, hundredths);
     if (GameService* game = Current()) {
-        game->RefreshYuE(before / 100.0, EnvelopeBalance::Hundredths() / 100.0, kCoinSoundTime, kCoinSounds);
+        game->RefreshYuE(before / 100.0, EnvelopeBalance::Hundredths() / 100.0, kCoinSoundTime,
+                         sounds == CoinSounds::Play ? kCoinSounds : 0);
     }
 }

@@ -27,8 +27,9 @@ public:
     // The board's dialog at `index` of BoardDialogs; null, logged, for an index out of the list.
     static engine::Node* OpenDialog(int index);
     // Pays `hundredths` into the envelope balance (stored, told to the host) and, with a
-    // board, plays its coin sounds and shows the new balance.
-    static void CreditEnvelope(engine::PrefStore& prefs, int hundredths);
+    // board, plays its coin sounds (unless Quiet: a credit every few seconds) and shows the new balance.
+    enum class CoinSounds { Play, Quiet };
+    static void CreditEnvelope(engine::PrefStore& prefs, int hundredths, CoinSounds sounds = CoinSounds::Play);
 
     // The game-over dialog's start over at level 1, and its continue of the lost level.
     virtual void CXKS() = 0;

@@ -89,3 +89,25 @@ TEST(BonusHub, EachEntryOpensItsPanelInEveryLanguage) {
         }
     }
 }
+
+// A press on an entry closes the hub and shows its panel, the one dialog on top.
+TEST(BonusHub, EachEntryOpensItsPanelInPlaceOfTheHub) {
+    struct Case {
+        const char* entry;  // under Main/Slots
+        const char* dialog;
+    };
+    const Case cases[] = {
+        {"Slot2/FenHongEntry", "MeiRiFenHongView"},
+        {"Slot3/PayoffEntry", "ItemManger"},
+        {"Slot4/SavingsEntry", "ToromrrowPanel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        BonusRun run(1);
+        run.Run("wait 2\n");
+        const std::string hub = Board(run) + "BonusHub/";
+        run.Run("click " + hub + "HubBtn\nwait 0.5\nclick " + hub + "BonusHubPanel/Main/Slots/" + c.entry + "\nwait 0.6\n");
+        EXPECT_EQ(run.One("state\n")["dialog"], c.dialog);
+        EXPECT_FALSE(run.Shown(hub + "BonusHubPanel"));
+    }
+}

@@ -308,6 +308,8 @@ TEST(EnvelopeRain, TheCountdownResumesAfterARelaunchFromWhatTheLastSecondOrThePa
 
 TEST(OnlineEnvelope, SixADayEachThroughThePlainDialogWithItsWaitThenTheSixthHidesTheButton) {
     EnvelopeRun e;
+    // Today's dividend is spent, so the 41 minutes of waits credit the online envelopes alone.
+    e.Do(std::string("setpref ServerTimeNow string ") + kDay1 + "\nsetpref ShengYuTime float 0\n");
     EXPECT_TRUE(DJSHb::Istance->Ready()) << "a first start is ready at once";
     int paid = 0;
     const std::vector<int> waits{60, 300, 600, 600, 900};
