@@ -6,6 +6,7 @@
 
 #include "bonus/BonusHub.h"
 #include "bonus/CardTurnOver.h"
+#include "bonus/DailyTask.h"
 #include "bonus/FiveDayQianDao.h"
 #include "bonus/LuckyTurntable.h"
 #include "bonus/LuckyWheelPanel.h"
@@ -16,8 +17,12 @@
 #include "bonus/SignInPanel.h"
 #include "bonus/SignInStarter.h"
 #include "bonus/SignItem.h"
+#include "bonus/TargetEntrance.h"
+#include "bonus/TargetReward.h"
+#include "bonus/TargetRewardItem.h"
 #include "bonus/TreasureChestPanel.h"
 #include "bonus/TurntableButton.h"
+#include "bonus/taskItem.h"
 #include "engine/layout/ComponentRegistry.h"
 
 void RegisterBonusComponents(engine::ComponentRegistry& registry) {
@@ -47,4 +52,14 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<SignInPanel>(engine::LayoutField::Int(fields, "count", 1));
     });
     registry.Register<SignInStarter>("SignInStarter");
+
+    registry.Register<TargetReward>(TargetReward::kName);
+    registry.Register("TargetRewardItem", [](const nlohmann::json& fields) {
+        return std::make_unique<TargetRewardItem>(engine::LayoutField::Int(fields, "targetCount", 0));
+    });
+    registry.Register<TargetEntrance>("TargetEntrance");
+    registry.Register(DailyTask::kName, [](const nlohmann::json& fields) {
+        return std::make_unique<DailyTask>(engine::LayoutField::String(fields, "dailyTaskTxt", ""));
+    });
+    registry.Register<taskItem>("taskItem");
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bonus/DayTally.h"
+#include "bonus/TargetTracker.h"
 
 namespace engine {
 class PrefStore;
@@ -11,8 +12,12 @@ class PrefStore;
 
 class BonusTrackers {
 public:
-    explicit BonusTrackers(engine::PrefStore& prefs) : dayTally_(prefs) {}
+    explicit BonusTrackers(engine::PrefStore& prefs)
+        : dayTally_(prefs),
+          targets_(prefs) {}
 
 private:
     DayTally dayTally_;
+
+    TargetTracker targets_;
 };

@@ -1,19 +1,24 @@
 #include "screens/GiveHBPanel.h"
 
+#include <utility>
+
 #include "engine/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "host/PrefKeys.h"
 #include "host/T.h"
 #include "views/GameService.h"
 
-GiveHBPanel* GiveHBPanel::Open() {
+GiveHBPanel* GiveHBPanel::Open(std::function<void()> paid) {
     if (auto* shown = Shown<GiveHBPanel>(kName)) {
         shown->PayShown();
+        shown->paid_ = std::move(paid);
         shown->NewEnvelope();
         return shown;
     }
     T::isDJSHB = true;
-    return ShowFromBoard<GiveHBPanel>(kIndex);
+    auto* dialog = ShowFromBoard<GiveHBPanel>(kIndex);
+    if (dialog) dialog->paid_ = std::move(paid);
+    return dialog;
 }
 
 void GiveHBPanel::Awake() {
@@ -40,8 +45,10 @@ void GiveHBPanel::NewEnvelope() {
 void GiveHBPanel::PayShown() {
     if (!claimDue_) return;
     claimDue_ = false;
+    engine::PrefStore::Batch batch(GetServices().Prefs());
     Pay(range);
     doubleHb = range;
+    if (auto paid = std::exchange(paid_, {})) paid();
 }
 
 void GiveHBPanel::Claim() {

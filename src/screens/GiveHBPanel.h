@@ -4,6 +4,8 @@
 // first-envelope guide is pending, it ends the guide.
 #pragma once
 
+#include <functional>
+
 #include "screens/EnvelopeDialog.h"
 
 class GiveHBPanel : public EnvelopeDialog {
@@ -13,7 +15,9 @@ public:
 
     // Gives the player an envelope through this dialog: shown (made on first
     // use), or, while it is shown already, the shown one claimed and the next drawn.
-    static GiveHBPanel* Open();
+    // `paid` runs when this envelope is paid, inside the payment's preference
+    // batch, so what a claim marks with it is stored with the money or not at all.
+    static GiveHBPanel* Open(std::function<void()> paid = {});
 
     // Pays the shown envelope (once) and closes.
     void Claim();
@@ -26,5 +30,6 @@ private:
     void NewEnvelope();
     void PayShown();
     bool claimDue_ = false;  // the envelope shown is not yet paid
+    std::function<void()> paid_;
 };
 static_assert(BoardDialogs::Names(GiveHBPanel::kIndex, GiveHBPanel::kName));
