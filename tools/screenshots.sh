@@ -7,7 +7,8 @@
 # its announcement, the football target's panel with its tip and the cup toast,
 # the app-install task with its reward offer, the settings with the account, the
 # prize address form, and the cash withdrawal screen with its shortfall dialog,
-# first-withdrawal gate, success dialog and records:
+# first-withdrawal gate, success dialog and records, the lucky turntable, the bonus
+# hub with the level targets and the daily task list:
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build). Each screenshot first
 # awaits the host's pictures and downloads under way, so two runs draw the same frames.
 set -euo pipefail
@@ -203,6 +204,44 @@ screenshot $out/$locale-turntable-spin.png
 wait 6
 await
 screenshot $out/$locale-turntable-reward.png
+SCRIPT
+  rm -rf "$data"
+  # The bonus hub, the level targets (one milestone claimed, one claimable, its envelope) and the daily task list.
+  data=$(mktemp -d)
+  board="GameRoot/Canvas/${boards[$locale]}"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+setpref MaxLevel int 12
+setpref LevelTrue5 int 1
+setpref TargetReward string {"targetItems":[{"state":2},{"state":1},{"state":0},{"state":0},{"state":0},{"state":0}]}
+setpref DayTally.Day string 2999-12-31
+setpref DayTally.LevelsPassed int 3
+setpref DayTally.PiecesCleared int 60
+setpref DayTally.PropsUsed int 2
+setpref DailyTaskItem2 string 2999-12-31
+wait 2
+click $board/BonusHub/HubBtn
+wait 0.6
+await
+screenshot $out/$locale-bonus-hub.png
+click $board/BonusHub/BonusHubPanel/Main/Slots/Slot9/TargetRewardBtn
+wait 0.6
+await
+screenshot $out/$locale-level-targets.png
+click $board/TargetReward/Main/Rows/Target10/ReceiveBtn
+wait 3.6
+await
+screenshot $out/$locale-level-targets-envelope.png
+click GameRoot/Canvas/GiveHBPanel/Panel/CloseBtn
+wait 0.6
+click $board/TargetReward/Main/Close
+wait 0.6
+click $board/BonusHub/HubBtn
+wait 0.6
+click $board/BonusHub/BonusHubPanel/Main/Slots/Slot10/DailyTaskBtn
+wait 0.6
+await
+screenshot $out/$locale-daily-tasks.png
 SCRIPT
   rm -rf "$data"
 done

@@ -36,8 +36,9 @@ void TargetRewardItem::Show(int state, int levelsDone) {
     const engine::StringTable& strings = GetServices().Strings();
     if (engine::Node* line = GetNode().Find("Text")) {
         if (auto* text = line->GetComponent<engine::Text>()) {
-            text->text = strings.Get("target.levels") + " <color=#7be35a>" + std::to_string(done) +
-                         "</color><color=#e9c4ff>/" + std::to_string(targetCount) + "</color>";
+            // One run for the count, so a right-to-left line keeps "7/25" in its order.
+            text->text = strings.Get("target.levels") + " <color=#7be35a>" + std::to_string(done) + "/" +
+                         std::to_string(targetCount) + "</color>";
         }
     }
     SetShown("RedImg", state == TargetMilestones::Claimable);

@@ -50,5 +50,12 @@ TEST(BonusHub, EveryEntryStaysInsideItsSlotInEveryLanguage) {
                     << entry.Name() << " in slot " << slot;
             }
         }
+        // The entries that stand in the hub, each in its own slot.
+        for (const char* entry : {
+                 "9/TargetRewardBtn",
+                 "10/DailyTaskBtn",
+             }) {
+            EXPECT_TRUE(run.Shown(slots + entry)) << entry;
+        }
     }
 }
