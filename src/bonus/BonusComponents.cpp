@@ -13,6 +13,9 @@
 #include "bonus/MeiRiQianDao.h"
 #include "bonus/NewSignEntrance.h"
 #include "bonus/NewSignPanel.h"
+#include "bonus/NoviceBenefitsEntry.h"
+#include "bonus/NoviceBenefitsPanel.h"
+#include "bonus/NoviceTaskItem.h"
 #include "bonus/PanelButton.h"
 #include "bonus/SignInPanel.h"
 #include "bonus/SignInStarter.h"
@@ -62,4 +65,11 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<DailyTask>(engine::LayoutField::String(fields, "dailyTaskTxt", ""));
     });
     registry.Register<taskItem>("taskItem");
+    registry.Register(NoviceBenefitsPanel::kName, [](const nlohmann::json& fields) {
+        return std::make_unique<NoviceBenefitsPanel>(engine::LayoutField::String(fields, "data"),
+                                                     engine::LayoutField::Strings(fields, "taskStr_F"),
+                                                     engine::LayoutField::Strings(fields, "taskStr_B"));
+    });
+    registry.Register<NoviceTaskItem>("NoviceTaskItem");
+    registry.Register<NoviceBenefitsEntry>("NoviceBenefitsEntry");
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bonus/DayTally.h"
+#include "bonus/NoviceBenefitsEnter.h"
 #include "bonus/TargetTracker.h"
 
 namespace engine {
@@ -14,10 +15,12 @@ class BonusTrackers {
 public:
     explicit BonusTrackers(engine::PrefStore& prefs)
         : dayTally_(prefs),
+          novice_(prefs),
           targets_(prefs) {}
 
 private:
     DayTally dayTally_;
+    NoviceBenefitsEnter novice_;
 
     TargetTracker targets_;
 };

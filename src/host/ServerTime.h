@@ -34,6 +34,8 @@ public:
 
     // `done` gets the server date ("yyyy-MM-dd"), or nullopt on any failure.
     static void RequestDate(std::function<void(std::optional<std::string>)> done);
+    // `done` gets the server's date and time ("yyyy-MM-dd HH:mm:ss"), or nullopt on any failure.
+    static void RequestDateTime(std::function<void(std::optional<std::string>)> done);
 
     // The new-day test for the feature `name`: true on the first answer of
     // each server day (the date is then stored under "ServerTime" + name),
@@ -45,3 +47,5 @@ public:
 // The date part of a server-time answer, or nullopt when the answer is not a
 // JSON object whose text `sysTime2` starts with a "yyyy-MM-dd" date.
 std::optional<std::string> ServerDateFromAnswer(std::string_view body);
+// The whole `sysTime2` of a server-time answer, or nullopt when it is not "yyyy-MM-dd HH:mm:ss".
+std::optional<std::string> ServerDateTimeFromAnswer(std::string_view body);

@@ -65,6 +65,10 @@ protected:
     void Bind(std::string_view path, void (D::*press)(), Click click = Click::Sound) {
         BindAction(path, [self = static_cast<D*>(this), press] { (self->*press)(); }, click);
     }
+    // A press on the button at `path` runs `press` (one of several alike, as a row of tabs).
+    void Bind(std::string_view path, std::function<void()> press, Click click = Click::Sound) {
+        BindAction(path, std::move(press), click);
+    }
     // The host callback `method` addressed to this dialog's object name.
     void Subscribe(const std::string& method, std::function<void(const HostCallbacks::Args&)> handler,
                    std::size_t minArgs = 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../app/ScreenBox.h"
 #include "BonusRun.h"
@@ -41,13 +42,18 @@ TEST(BonusHub, EveryEntryStaysInsideItsSlotInEveryLanguage) {
             const engine::Node* box = run.At(slots + std::to_string(slot));
             ASSERT_NE(box, nullptr) << slot;
             const ScreenBox outer = OnScreen(*box);
-            for (std::size_t i = 0; i < box->ChildCount(); ++i) {
-                const engine::Node& entry = *box->Child(i);
-                if (!entry.ActiveInHierarchy()) continue;
-                const ScreenBox inner = OnScreen(entry);
+            // The entry and every part of it that shows.
+            std::vector<const engine::Node*> parts;
+            for (std::size_t i = 0; i < box->ChildCount(); ++i) parts.push_back(box->Child(i));
+            while (!parts.empty()) {
+                const engine::Node& part = *parts.back();
+                parts.pop_back();
+                if (!part.ActiveInHierarchy()) continue;
+                for (std::size_t i = 0; i < part.ChildCount(); ++i) parts.push_back(part.Child(i));
+                const ScreenBox inner = OnScreen(part);
                 EXPECT_TRUE(inner.left >= outer.left - 1 && inner.right <= outer.right + 1 &&
                             inner.bottom >= outer.bottom - 1 && inner.top <= outer.top + 1)
-                    << entry.Name() << " in slot " << slot;
+                    << part.Name() << " in slot " << slot;
             }
         }
         // The entries that stand in the hub, each in its own slot.

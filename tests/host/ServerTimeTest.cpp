@@ -65,6 +65,25 @@ TEST(ServerTime, DatePartOfTheAnswer) {
     }
 }
 
+TEST(ServerTime, TheWholeTimeOfTheAnswer) {
+    struct Case {
+        const char* body;
+        std::optional<std::string> time;
+    };
+    for (const Case& c : {
+             Case{R"({"sysTime1":"x","sysTime2":"2026-12-23 23:59:59"})", "2026-12-23 23:59:59"},
+             Case{R"({"sysTime2":"2026-01-02"})", std::nullopt},
+             Case{R"({"sysTime2":"2026-01-02 00:00:00 CST"})", std::nullopt},
+             Case{R"({"sysTime2":"2026-01-02 0:00:00"})", std::nullopt},
+             Case{R"({"sysTime2":"2026-01-02T00:00:00"})", std::nullopt},
+             Case{R"({"sysTime2":"2026-01-02 00-00-00"})", std::nullopt},
+             Case{"not json", std::nullopt},
+         }) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(ServerDateTimeFromAnswer(c.body), c.time);
+    }
+}
+
 TEST(ServerTime, NewDayOncePerServerDayAndName) {
     AnsweringServer server;
     ServerTimeRig rig(server.Url());
