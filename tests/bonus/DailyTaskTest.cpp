@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "../app/ScreenBox.h"
 #include "BonusRun.h"
 #include "bonus/DailyTaskList.h"
 #include "bonus/DayTally.h"
@@ -184,5 +185,24 @@ TEST(DailyTask, TheMoneyOfAClaimAgreesWithTheHostAfterAKillAtAnyFrame) {
         EXPECT_EQ(frames >= 0, balance > 0) << "the press pays within its frame";
         const bool claimed = DailyTaskList::Claimed(again.driver.Game().Prefs(), 0);
         EXPECT_EQ(claimed, balance > 0) << "claimed exactly when paid";
+    }
+}
+
+TEST(DailyTask, TheRowsAndTheDaysRunRightToLeftInArabic) {
+    for (const char* locale : {"en_US", "ar_EG"}) {
+        SCOPED_TRACE(locale);
+        const bool arabic = std::string(locale) == "ar_EG";
+        BonusRun run(1, [locale](Options& o) { o.locale = locale; });
+        run.Run("wait 2\n");
+        const std::string board = "GameRoot/Canvas/" + run.One("state\n")["view"].get<std::string>() + "/";
+        run.Run("click " + board + "BonusHub/HubBtn\nwait 0.5\nclick " + board +
+                "BonusHub/BonusHubPanel/Main/Slots/Slot10/DailyTaskBtn\nwait 0.6\n");
+        const std::string list = board + "DailyTask/Main/";
+        const float text = OnScreen(*run.At(list + "Rows/taskItem_0/TaskStr")).left;
+        const float button = OnScreen(*run.At(list + "Rows/taskItem_0/Btn")).left;
+        EXPECT_EQ(button < text, arabic) << "the claim button stands after the text";
+        const float first = OnScreen(*run.At(list + "Days/day_1")).left;
+        const float last = OnScreen(*run.At(list + "Days/day_7")).left;
+        EXPECT_EQ(last < first, arabic) << "day 1 comes first";
     }
 }
