@@ -61,6 +61,26 @@ struct BoardGame {
     }
 };
 
+// Each iteration steps the game a frame (untimed), then draws and renders it offscreen at 1080 x 1920; `warm`
+// frames first make the rasters and textures that the animation needs.
+inline void RenderFramesAsTheyGo(benchmark::State& state, BoardGame& run, int warm) {
+    engine::SdlSystem sdl;
+    auto renderer = engine::SdlRenderer::CreateOffscreen(run.game->GetServices().Assets());
+    engine::DrawList list;
+    for (int frame = 0; frame < warm; ++frame) {
+        run.Frames(1);
+        run.game->Draw(list);
+        renderer->Render(list);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Frames(1);
+        state.ResumeTiming();
+        run.game->Draw(list);
+        renderer->Render(list);
+    }
+}
+
 // Each iteration draws the game's frame and renders it offscreen at 1080 x 1920; the texture caches are warmed first.
 inline void RenderEveryIteration(benchmark::State& state, BoardGame& run) {
     engine::SdlSystem sdl;

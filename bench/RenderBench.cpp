@@ -1,11 +1,16 @@
 // Software rendering of a board screen offscreen at 1080 x 1920: a full-screen
-// background, 100 pieces of 96 x 96 in five tints and 10 texts.
+// background, 100 pieces of 96 x 96 in five tints and 10 texts; and the same
+// screen with two banner texts, plain or drawn as meshes with a wave (a new one
+// each frame, as the game gives it) and a gradient.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "effects/TextBeat.h"
+#include "effects/TextGradient1.h"
 #include "engine/platform/SdlSystem.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -73,10 +78,50 @@ void BoardFrame(benchmark::State& state, bool scoreTicks) {
     }
 }
 
+// Two banners of the board's size: "Level passed!" with a wave and a gradient, a praise word with a wave.
+void AddBanners(DrawList& list, bool effects, float t) {
+    static const auto gradient = std::make_shared<VerticalGradient>(Color::White(), Color{255, 231, 160, 255});
+    const BeatWave passed{0, 64, 4.0f, 0.2f, 7.0f};
+    const BeatWave praise{0, 64, 6.0f, 0.25f, 6.0f};
+    struct Banner { const char* text; float y; float size; BeatWave wave; bool gradient; };
+    for (const Banner& b : {Banner{"Level passed!", 700.0f, 60.0f, passed, true}, {"Unbelievable!", 900.0f, 64.0f, praise, false}}) {
+        engine::TextDraw text;
+        text.runs = {{b.text, Color::White(), b.size}};
+        text.box = {{540.0f, b.y}, {480, 100}, 0.0f};
+        text.font = "sans-bold";
+        text.outline = Color{122, 58, 0, 255};
+        text.outlineWidth = 4.0f;
+        if (effects) {
+            if (b.gradient) text.meshModifiers.push_back(gradient);
+            text.meshModifiers.push_back(std::make_shared<BeatWaveAt>(b.wave, t));
+        }
+        list.commands.push_back(text);
+    }
+}
+
+void BannerFrame(benchmark::State& state, bool effects) {
+    engine::SdlSystem sdl;
+    auto renderer = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(WriteArt()));
+    float t = 0.0f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DrawList list = BoardScreen(0);
+        AddBanners(list, effects, t += 1.0f / 60.0f);
+        state.ResumeTiming();
+        renderer->Render(list);
+    }
+}
+
 void BM_BoardFrameStill(benchmark::State& state) { BoardFrame(state, false); }
 void BM_BoardFrameScoreTicking(benchmark::State& state) { BoardFrame(state, true); }
 
 BENCHMARK(BM_BoardFrameStill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardFrameScoreTicking)->Unit(benchmark::kMillisecond);
+
+void BM_BoardFrameBannersPlain(benchmark::State& state) { BannerFrame(state, false); }
+void BM_BoardFrameBannersWavingWithGradient(benchmark::State& state) { BannerFrame(state, true); }
+
+BENCHMARK(BM_BoardFrameBannersPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardFrameBannersWavingWithGradient)->Unit(benchmark::kMillisecond);
 
 }  // namespace

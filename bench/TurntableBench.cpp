@@ -45,21 +45,7 @@ BENCHMARK(BM_FrameUpdateWithTurntableSpinning)->Unit(benchmark::kMicrosecond);
 void BM_RenderTurntableSpinningOffscreen(benchmark::State& state) {
     BoardGame run(BoardGame::Mode::Cash);
     if (!Spinning(run)) state.SkipWithError("the turntable did not spin");
-    engine::SdlSystem sdl;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(run.game->GetServices().Assets());
-    engine::DrawList list;
-    for (int frame = 0; frame < 60; ++frame) {  // warms the wheel's turned rasters
-        run.Frames(1);
-        run.game->Draw(list);
-        renderer->Render(list);
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        run.Frames(1);
-        state.ResumeTiming();
-        run.game->Draw(list);
-        renderer->Render(list);
-    }
+    RenderFramesAsTheyGo(state, run, 60);  // warms the wheel's turned rasters
 }
 BENCHMARK(BM_RenderTurntableSpinningOffscreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

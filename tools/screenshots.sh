@@ -4,11 +4,12 @@
 # explanation, the hammer mode, the colour chooser, a prop offer, the reward
 # dialog and its coin flight, the game-over dialog, both envelope dialogs and the
 # yuan withdrawal screen, cash mode's overlay with
-# its announcement, the football target's panel with its tip and the cup toast,
+# its announcement, the football target's panel with its tip, the level-passed banner and the cup toast,
 # the app-install task with its reward offer, the settings with the account, the
 # prize address form, and the cash withdrawal screen with its shortfall dialog,
-# first-withdrawal gate, success dialog and records, the lucky turntable, the bonus
-# hub with the level targets and the daily task list:
+# first-withdrawal gate, success dialog and records, the lucky turntable, the bonus hub, the phone-prize
+# draw (open, after a draw, its full cash bar's envelope and its full phone bar's claim), the level targets
+# and the daily task list:
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build). Each screenshot first
 # awaits the host's pictures and downloads under way, so two runs draw the same frames.
 set -euo pipefail
@@ -120,7 +121,10 @@ click $board/FakePart/FakePanel/Bg/CloseBtn
 wait 0.6
 board .......... .......... .......... .......... .......... .......... .......... .......... .......... 0012......
 tap 0 9
-wait 4.4
+wait 2.7
+await
+screenshot $out/$locale-level-passed.png
+wait 1.7
 await
 screenshot $out/$locale-cup-toast.png
 SCRIPT
@@ -206,7 +210,61 @@ await
 screenshot $out/$locale-turntable-reward.png
 SCRIPT
   rm -rf "$data"
-  # The bonus hub, the level targets (one milestone claimed, one claimable, its envelope) and the daily task list.
+  # The phone-prize draw from its entry in the bonus hub: open with its bars part full, after a free draw,
+  # a full cash bar's envelope and a full phone bar's claim received.
+  data=$(mktemp -d)
+  board="GameRoot/Canvas/${boards[$locale]}"
+  prize="$board/PrizePanel/Main"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+setpref Prize_HbProgressMoney float 45.3
+setpref Prize_PhoneProgressphone float 62
+setpref peopleInput string Ada
+setpref phoneInput string 123
+setpref addressInput string London
+wait 1.5
+click $board/BonusHub/HubBtn
+wait 0.6
+await
+screenshot $out/$locale-hub.png
+click $board/BonusHub/BonusHubPanel/Main/Slots/Slot7/PrizeEntry
+wait 0.6
+await
+screenshot $out/$locale-prize.png
+click $prize/Start
+wait 4.5
+await
+screenshot $out/$locale-prize-draw.png
+wait 2
+setpref Prize_HbProgressMoney float 100
+setpref Prize_PhoneProgressphone float 100
+click $prize/Close
+wait 0.6
+quit
+SCRIPT
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+wait 1.5
+click $board/BonusHub/HubBtn
+wait 0.6
+click $board/BonusHub/BonusHubPanel/Main/Slots/Slot7/PrizeEntry
+wait 0.6
+click $prize/Prize_HbProgress/Button
+wait 0.6
+await
+screenshot $out/$locale-prize-cash.png
+wait 3
+click GameRoot/Canvas/GiveHBPanel/Panel/CloseBtn
+wait 0.6
+click $prize/Prize_PhoneProgress/Button
+wait 0.6
+click GameRoot/Canvas/AddressUI/Panel/Save
+wait 0.6
+await
+screenshot $out/$locale-prize-claim.png
+SCRIPT
+  rm -rf "$data"
+  # The level targets (one milestone claimed, one claimable, its envelope) and the daily task list.
   data=$(mktemp -d)
   board="GameRoot/Canvas/${boards[$locale]}"
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
@@ -222,8 +280,6 @@ setpref DailyTaskItem2 string 2999-12-31
 wait 2
 click $board/BonusHub/HubBtn
 wait 0.6
-await
-screenshot $out/$locale-bonus-hub.png
 click $board/BonusHub/BonusHubPanel/Main/Slots/Slot9/TargetRewardBtn
 wait 0.6
 await

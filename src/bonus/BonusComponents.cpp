@@ -17,6 +17,8 @@
 #include "bonus/NoviceBenefitsPanel.h"
 #include "bonus/NoviceTaskItem.h"
 #include "bonus/PanelButton.h"
+#include "bonus/PrizeBars.h"
+#include "bonus/PrizePanel.h"
 #include "bonus/SignInPanel.h"
 #include "bonus/SignInStarter.h"
 #include "bonus/SignItem.h"
@@ -65,6 +67,9 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<DailyTask>(engine::LayoutField::String(fields, "dailyTaskTxt", ""));
     });
     registry.Register<taskItem>("taskItem");
+    registry.Register<PrizePanel>(PrizePanel::kName);
+    registry.Register<Prize_HbProgress>("Prize_HbProgress");
+    registry.Register<Prize_PhoneProgress>("Prize_PhoneProgress");
     registry.Register(NoviceBenefitsPanel::kName, [](const nlohmann::json& fields) {
         return std::make_unique<NoviceBenefitsPanel>(engine::LayoutField::String(fields, "data"),
                                                      engine::LayoutField::Strings(fields, "taskStr_F"),

@@ -59,11 +59,8 @@ void MeiRiQianDao::VideoDone(VideoOutcome outcome) {
             SignIn();
             break;
         case VideoOutcome::Failed:
-            GameService::ShowTip("奖励领取失败");
-            break;
         case VideoOutcome::NoVideo:
-            // Every time, the fourth too: a silent press would read as a broken button.
-            GameService::ShowTip("广告拉取失败");
+            VideoOffer::TellUnwatched(outcome);
             break;
     }
 }

@@ -3,22 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "bonus/ServerDay.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "host/HostJson.h"
 #include "host/PrefKeys.h"
-
-namespace {
-
-bool IsDate(const std::string& text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-        if (text[i] < '0' || text[i] > '9') return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 SignInBoard::SignInBoard(engine::PrefStore& prefs, std::string name, std::size_t cards)
     : prefs_(prefs), itemKey_(PrefKey::Sign_ + name + "Item"), dayKey_(PrefKey::ServerTime + name), cards_(cards) {
@@ -55,7 +44,7 @@ void SignInBoard::Save() {
 
 bool SignInBoard::TakeServerDate(const std::string& date) {
     const std::string stored = prefs_.GetString(dayKey_);
-    if (IsDate(stored) && date <= stored) {
+    if (!IsLaterServerDate(date, stored)) {
         if (date < stored) engine::Log::Info(dayKey_ + ": the server's day " + date + " is before " + stored + ", no new day");
         return false;
     }

@@ -14,7 +14,6 @@
 #include "host/AdUtility.h"
 #include "host/AndroidCallBack.h"
 #include "host/PrefKeys.h"
-#include "host/ServerTime.h"
 #include "host/WithdrawalRequests.h"
 #include "screens/RewardTexts.h"
 #include "views/GameService.h"
@@ -58,19 +57,7 @@ std::string TreasureChestPanel::DateKey() const { return std::string(PrefKey::Se
 // ---- the openings of a server day
 
 void TreasureChestPanel::LoadAPITime() {
-    // One request at a time; a failed one is asked again while the panel shows.
-    if (std::exchange(dateAsked_, true)) return;
-    ServerTime::RequestDate([self = GetNode().Ref(), this](std::optional<std::string> date) {
-        if (!self.Get()) return;
-        dateAsked_ = false;
-        if (date) {
-            TakeServerDate(*date);
-            return;
-        }
-        GetScene().GetScheduler().After(kServerTimeRetrySeconds, false, [self, this] {
-            if (self.Get() && IsOpen()) LoadAPITime();
-        });
-    });
+    serverDay_.Ask(*this, [this](const std::string& date) { TakeServerDate(date); });
 }
 
 void TreasureChestPanel::TakeServerDate(const std::string& date) {

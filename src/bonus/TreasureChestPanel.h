@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bonus/ServerDay.h"
 #include "engine/scene/Tween.h"
 #include "views/Dialog.h"
 #include "views/VideoOffer.h"
@@ -50,5 +51,5 @@ private:
     VideoOffer video_{*this, VideoOffer::Flow::Receiver};
     std::vector<int> cards_;
     engine::TweenHandle countUp_;
-    bool dateAsked_ = false;
+    ServerDay serverDay_{kServerTimeRetrySeconds};
 };

@@ -151,6 +151,7 @@ void AdUtility::OpenTXPanel(int index) {
 }
 
 void AdUtility::ClaimFootballTarget() { SendMesToAndriod("claimFootballTarget"); }
+void AdUtility::ClaimPhonePrize(const std::string& claim) { SendMesToAndriod("claimPhonePrize", claim); }
 
 void AdUtility::ShowDialog(int index) {
     if (!switchedCallsOn) return;

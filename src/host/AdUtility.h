@@ -54,6 +54,8 @@ public:
     static void OpenTXPanel(int index);
     // Tells the host the football target is reached, so that it pays the target's amount.
     static void ClaimFootballTarget();
+    // Sends a full phone bar's claim with its address (JSON) to the host, which answers by the claim's id.
+    static void ClaimPhonePrize(const std::string& claim);
     static void ShowDialog(int index);
     // PNG or JPEG bytes as the newest picture `name` of the run, at the
     // picture's own size, decoded off the main thread: `shown` gets it at a

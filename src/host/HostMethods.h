@@ -86,6 +86,9 @@ inline constexpr auto kHostMethods = [] {
         HostMethod{"getTaskState", {A::String}},
         HostMethod{"getTxRecord", {A::String}},
         HostMethod{"envelopeCredit", {A::String}},  // an envelope paid into the game's balance, in hundredths
+        // A full phone bar's prize claimed: JSON {"Object", "Id", "People", "Phone", "Address"}, answered by the
+        // object's onPhonePrizeCallBack [answer, id] ("suss": the claim is recorded; the same id is recorded once).
+        HostMethod{"claimPhonePrize", {A::String}},
         // The login streak's count, at start and when it changes; true when the host adds the streak's bonus
         // to the reward coins it pays (false, a host without the method: it adds none).
         HostMethod{"setLoginCount", {A::String}, R::Bool},

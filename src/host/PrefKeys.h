@@ -110,6 +110,18 @@ inline constexpr const char* CpmReport_5 = "CpmReport_5";
 // Server time: the last server day of a daily feature, under this prefix + the feature's name.
 inline constexpr const char* ServerTime = "ServerTime";
 
+// Phone-prize draw, each under its object's name + the key: the panel's server day of its draws ("yyyy-MM-dd")
+// and the draws used that day (int), its first opening ("True"), its phone claim waiting for or answered by the
+// host (JSON {"Id", "Answer"}); the cash bar's value (float yuan), the phone bar's (float pieces) and each bar's
+// fill (float 0..1).
+inline constexpr const char* Day = "Day";
+inline constexpr const char* ClickCount = "ClickCount";
+inline constexpr const char* PrizeIsOne = "PrizeIsOne";
+inline constexpr const char* PhoneClaim = "PhoneClaim";
+inline constexpr const char* Money = "Money";
+inline constexpr const char* phone = "phone";
+inline constexpr const char* Img_Progress = "Img_Progress";
+
 // The account of the login (text, empty after logout) and the prize address form (text).
 inline constexpr const char* UserWeChat = "UserWeChat";
 inline constexpr const char* UserName = "UserName";

@@ -1,8 +1,6 @@
 #include "host/WithdrawalRequests.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -17,20 +15,12 @@
 #include "host/HostJson.h"
 #include "host/Money.h"
 #include "host/PrefKeys.h"
+#include "host/RequestId.h"
 #include "host/ReceiverState.h"
 #include "host/SussData.h"
 #include "host/T.h"
 
 namespace {
-
-// Unique beyond this store: a host's ledger may outlive the game's data.
-std::string NewId() {
-    std::random_device device;
-    const std::uint64_t value = (static_cast<std::uint64_t>(device()) << 32) ^ device();
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
 
 std::string Describe(const WithdrawalRequests::Request& request) {
     return request.object + " " + request.id + " of " + HundredthsText(request.money);
@@ -134,7 +124,7 @@ void WithdrawalRequests::StoreUntold() {
 std::optional<WithdrawalRequests::Request> WithdrawalRequests::Send(const std::string& object, int money,
                                                                     const std::function<void()>& alsoStore) {
     if (Waiting(object)) return std::nullopt;
-    Request request{object, money, NewId()};
+    Request request{object, money, NewRequestId()};
     {
         engine::PrefStore::Batch batch(GetServices().Prefs());
         if (alsoStore) alsoStore();

@@ -247,6 +247,7 @@ void DesktopHost::AddMethods() {
         }
         account_.CreditEnvelope(*hundredths);
     }));
+    On("claimPhonePrize", none([this](const HostArgs& args) { ClaimPhonePrize(ArgText(args, 0)); }));
     On("setLoginCount", [this](const HostArgs& args) -> HostResult { return StoreLoginCount(ArgText(args, 0)); });
     On("wxtx", none([this](const HostArgs& args) { Withdraw(ArgText(args, 0)); }));
     On("wxtxQuery", [this](const HostArgs& args) -> HostResult {

@@ -86,6 +86,8 @@ public:
     static constexpr const char* kWithdrawPage = "HostApp";
     // 1 once the football target was paid; it pays once.
     static constexpr const char* kFootballTargetPaidKey = "footballTargetPaid";
+    // The phone prizes claimed: a JSON list of {"Id", "People", "Phone", "Address", "Time"}, each id once.
+    static constexpr const char* kPhoneClaimsKey = "phonePrizeClaims";
 
     explicit DesktopHost(Settings settings);
     ~DesktopHost() override;
@@ -162,6 +164,8 @@ private:
     void SendAccountLogin();
     // After the splash, once the board hears it: the login streak's start-up call (no claim is offered).
     void SendLoginStreakStart();
+    // "claimPhonePrize": records the claim (once by its id) and answers its object (DesktopHostPrize.cpp).
+    void ClaimPhonePrize(const std::string& claim);
     // "setLoginCount": stores the streak's count and answers that its bonus is paid (false for a bad count).
     bool StoreLoginCount(const std::string& text);
     // A coin reward with the login streak's bonus, which the game's reward dialog marks.

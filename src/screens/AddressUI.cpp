@@ -1,6 +1,7 @@
 #include "screens/AddressUI.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/Services.h"
 #include "engine/core/Log.h"
@@ -50,6 +51,13 @@ void AddressUI::OnSaveClick() {
         }
     }
     ClosePanel();
+    if (auto saved = std::exchange(afterSave_, {})) {
+        saved({prefs.GetString(PrefKey::peopleInput), prefs.GetString(PrefKey::phoneInput),
+               prefs.GetString(PrefKey::addressInput)});
+    }
 }
 
-void AddressUI::OnCloseClick() { ClosePanel(); }
+void AddressUI::OnCloseClick() {
+    afterSave_ = {};
+    ClosePanel();
+}

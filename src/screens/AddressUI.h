@@ -4,6 +4,7 @@
 // first), says so with a tip and hides the form; close hides it unsaved.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "views/Dialog.h"
@@ -15,9 +16,17 @@ public:
 
     AddressUI() : Dialog("Panel") {}
 
+    struct Address {
+        std::string people, phone, address;
+    };
     void OnSaveClick();
     void OnCloseClick();
+    // `saved` gets what the next save stores (a prize claim's address); a close drops it.
+    void AfterSave(std::function<void(const Address&)> saved) { afterSave_ = std::move(saved); }
 
 protected:
     void Awake() override;
+
+private:
+    std::function<void(const Address&)> afterSave_;
 };

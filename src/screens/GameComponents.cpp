@@ -2,9 +2,7 @@
 
 #include "board/BoardComponents.h"
 #include "board/Props.h"
-#include "effects/BurstEffect.h"
-#include "effects/NumberUpdateEffect.h"
-#include "effects/ObjectPool.h"
+#include "effects/EffectComponents.h"
 #include "engine/core/Log.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "screens/AddressUI.h"
@@ -83,13 +81,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ContinueGameView>(ContinueGameView::kName);
     registry.Register<FakeToastPanel>("FakeToastPanel");
     registry.Register<FakePanel>("FakePanel");
-    registry.Register<BurstEffect>("BurstEffect");
-    registry.Register("ObjectPool", [](const nlohmann::json& fields) {
-        auto pool = std::make_unique<ObjectPool>();
-        pool->SetMaxCount(engine::LayoutField::Int(fields, "maxCount", 10));
-        return pool;
-    });
-    registry.Register<NumberUpdateEffect>("NumberUpdateEffect");
+    RegisterEffectComponents(registry);
     registry.Register("InstallPanel", [](const nlohmann::json& fields) {
         return std::make_unique<InstallPanel>(engine::LayoutField::String(fields, "iconState", "-1"));
     });

@@ -1,10 +1,12 @@
 // The plain envelope dialog (board dialog 13): each showing draws an envelope
-// and shows it; either button claims it into the balance and closes, once.
+// and shows it (or shows the amount a caller gives); either button claims it
+// into the balance and closes, once.
 // The close button shows after the 3-2-1 countdown. Made while the
 // first-envelope guide is pending, it ends the guide.
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "screens/EnvelopeDialog.h"
 
@@ -15,9 +17,13 @@ public:
 
     // Gives the player an envelope through this dialog: shown (made on first
     // use), or, while it is shown already, the shown one claimed and the next drawn.
-    // `paid` runs when this envelope is paid, inside the payment's preference
-    // batch, so what a claim marks with it is stored with the money or not at all.
-    static GiveHBPanel* Open(std::function<void()> paid = {});
+    static GiveHBPanel* Open();
+    // The same for an envelope of `hundredths` that the caller owes (a full bar): `paid` runs once, in the
+    // store's batch that pays it, so a kill keeps both or neither. While such an envelope is shown
+    // unpaid, another is not given (null, logged).
+    static GiveHBPanel* Open(int hundredths, std::function<void()> paid);
+    // The same for an envelope drawn from the balance's bracket that pays a claim (a level target, a daily task).
+    static GiveHBPanel* Open(std::function<void()> paid);
 
     // Pays the shown envelope (once) and closes.
     void Claim();
@@ -30,6 +36,13 @@ private:
     void NewEnvelope();
     void PayShown();
     bool claimDue_ = false;  // the envelope shown is not yet paid
-    std::function<void()> paid_;
+    struct Owed {
+        std::optional<int> hundredths;  // none: drawn from the balance's bracket
+        std::function<void()> paid;
+    };
+    static GiveHBPanel* Give(Owed owed);
+    // The owed envelope the next showing gives, then the one it shows.
+    static inline std::optional<Owed> next_;
+    std::optional<Owed> shownOwed_;
 };
 static_assert(BoardDialogs::Names(GiveHBPanel::kIndex, GiveHBPanel::kName));

@@ -6,6 +6,7 @@
 #include "host/TavikUtility.h"
 #include "views/Dialog.h"
 #include "views/GameRoot.h"
+#include "views/GameService.h"
 
 VideoOffer::VideoOffer(Dialog& dialog, Flow flow, Results results) : dialog_(dialog), request_(flow, results) {
     dialog_.offers_.push_back(this);
@@ -62,4 +63,9 @@ void VideoOffer::Withdraw() {
 void VideoOffer::Tick(float dt) {
     lock_.Tick(dt);
     answer_.Tick(dt);
+}
+
+void VideoOffer::TellUnwatched(VideoOutcome outcome) {
+    if (outcome == VideoOutcome::Failed) GameService::ShowTip("奖励领取失败");
+    if (outcome == VideoOutcome::NoVideo) GameService::ShowTip("广告拉取失败");
 }

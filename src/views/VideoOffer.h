@@ -50,6 +50,10 @@ public:
     // The 3 s lock is held.
     bool Locked() const { return lock_.Held(); }
 
+    // The true tip of a video that paid nothing: it failed, or there was none
+    // (every time, the fourth too: a silent press would read as a broken button).
+    static void TellUnwatched(VideoOutcome outcome);
+
     // The dialog's frame time: the locks count only while the dialog shows.
     void Tick(float dt);
 

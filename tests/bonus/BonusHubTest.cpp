@@ -65,3 +65,29 @@ TEST(BonusHub, EveryEntryStaysInsideItsSlotInEveryLanguage) {
         }
     }
 }
+
+// Each feature's entry is shown in its slot and opens its panel, the hub closed behind it, in every language.
+TEST(BonusHub, EachEntryOpensItsPanelInEveryLanguage) {
+    struct Entry {
+        int slot;
+        const char* entry;
+        const char* panel;
+    };
+    const Entry entries[] = {{7, "PrizeEntry", "PrizePanel"}, {8, "Novice/Button", "NoviceBenefitsPanel"}};
+    for (const char* locale : {"en_US", "ar_EG", "in_id", "pt_BR", "ru_RU", "th_TH", "ja_JP", "ko_KR", "zh_CN", "hi_IN",
+                               "ms_MY", "tl_PH"}) {
+        for (const Entry& e : entries) {
+            SCOPED_TRACE(std::string(locale) + " " + e.entry);
+            BonusRun run(1, [locale](Options& o) { o.locale = locale; });
+            run.Run("wait 2\n");
+            const std::string board = Board(run);
+            run.Run("click " + board + "BonusHub/HubBtn\nwait 0.5\n");
+            const std::string entry =
+                board + "BonusHub/BonusHubPanel/Main/Slots/Slot" + std::to_string(e.slot) + "/" + e.entry;
+            ASSERT_TRUE(run.Shown(entry));
+            run.Run("click " + entry + "\nwait 0.5\n");
+            EXPECT_EQ(run.One("state\n")["dialog"], e.panel);
+            EXPECT_EQ(run.One("visible\n")["visible"], nlohmann::json::array({e.panel}));
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "engine/render/FrameChange.h"
@@ -89,6 +90,36 @@ TEST(FrameChange, TheChangedAreasHoldWhereAChangedPictureWasAndIs) {
     ASSERT_EQ(text->size(), 1u);
     EXPECT_LE(text->front().min.x, 340 - 2 * 40);
     EXPECT_GE(text->front().max.x, 740 + 2 * 40);
+}
+
+// A modifier of a text's mesh that may move its characters `reach` node units.
+struct Moving final : engine::TextMeshModifier {
+    float reach = 0.0f;
+    explicit Moving(float r) : reach(r) {}
+    void ModifyMesh(engine::TextMesh&) const override {}
+    float Reach() const override { return reach; }
+};
+
+TEST(FrameChange, ATextsMeshEffectsRedrawItWhenTheyChangeAndGrowItsArea) {
+    TextDraw still = Label("Level passed!");
+    auto gradient = std::make_shared<Moving>(0.0f);
+    still.meshModifiers = {gradient};
+    TextDraw same = still;
+    EXPECT_EQ(engine::CompareFrames(Frame({still}), Frame({same}), 1.0f), FrameChange::None) << "the same modifier";
+    TextDraw waved = still;
+    waved.meshModifiers = {gradient, std::make_shared<Moving>(30.0f)};
+    EXPECT_EQ(engine::CompareFrames(Frame({still}), Frame({waved}), 1.0f), FrameChange::Visible);
+    TextDraw nextWave = waved;
+    nextWave.meshModifiers[1] = std::make_shared<Moving>(30.0f);
+    EXPECT_EQ(engine::CompareFrames(Frame({waved}), Frame({nextWave}), 1.0f), FrameChange::Visible)
+        << "a wave's next moment, however small";
+    nextWave.scale = 2.0f;
+    TextDraw unwaved = still;
+    unwaved.scale = 2.0f;
+    // A line of 40 at scale 2 may reach 1.5 ems (120) past its box (y 170 to 230); its wave 30 units (60) more.
+    EXPECT_FLOAT_EQ(engine::Reach(unwaved).min.y, 170.0f - 120.0f);
+    EXPECT_FLOAT_EQ(engine::Reach(nextWave).min.y, 170.0f - 120.0f - 60.0f);
+    EXPECT_FLOAT_EQ(engine::Reach(nextWave).max.y, 230.0f + 120.0f + 60.0f);
 }
 
 TEST(FrameChange, ASlightChangeWaitsFarFromTheVisibleOnesAndUnderThem) {

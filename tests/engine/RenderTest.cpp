@@ -4,11 +4,13 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -380,6 +382,159 @@ TEST_F(RenderTest, TextWrapsRunsKeepTheirColoursAndOutlineIsDrawnUnderneath) {
     EXPECT_GT(red, 500);
     EXPECT_GT(green, 500);
     EXPECT_GT(blue, 500);
+}
+
+// A mesh modifier for the tests: moves the characters from `from` on by `shift`, colours every vertex
+// above `splitY` with `above`, and notes how many characters it saw.
+struct TestModifier final : engine::TextMeshModifier {
+    std::size_t from = 1000;
+    Vec2 shift;
+    std::optional<Color> above;
+    float splitY = 0.0f;
+    mutable std::size_t seen = 0;
+    void ModifyMesh(engine::TextMesh& mesh) const override {
+        seen = mesh.Characters();
+        for (std::size_t i = from * engine::TextMesh::kVerticesPerCharacter; i < mesh.vertices.size(); ++i) {
+            mesh.vertices[i].position = mesh.vertices[i].position + shift;
+        }
+        if (!above) return;
+        for (auto& v : mesh.vertices) {
+            if (v.position.y < splitY) v.color = *above;
+        }
+    }
+    float Reach() const override { return std::max(std::fabs(shift.x), std::fabs(shift.y)); }
+};
+
+// How many pixels of two frames differ by more than `tolerance` in a channel.
+int Differing(const Image& a, const Image& b, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < 1920; ++y) {
+        for (int x = 0; x < 1080; ++x) count += !Near(a.At(x, y), b.At(x, y), tolerance);
+    }
+    return count;
+}
+
+TEST_F(RenderTest, ATextDrawnAsAnUnchangedMeshLooksAsItDoesWithout) {
+    // Sampled through triangles instead of copied, edges may differ by a level or two; a turned text's
+    // edges are sampled otherwise all round. A quad with the wrong part of its texture differs at its ink.
+    struct Case { const char* text; std::size_t characters; float angle; int differingPart; };
+    // Latin with an outline, Arabic (shaped, right to left), Devanagari (a conjunct is one character), turned.
+    for (Case c : {Case{"Starfold 123", 12, 0.0f, 10}, {"مرحبا بك", 8, 0.0f, 10}, {"नमस्ते दुनिया", 7, 0.0f, 10},
+                   {"Lucky", 5, 20.0f, 2}}) {
+        TextDraw plain = Text(c.text, {540, 960}, {900, 200});
+        plain.outline = kBlue;
+        plain.outlineWidth = 3.0f;
+        plain.box.angle = c.angle;
+        TextDraw meshed = plain;
+        auto modifier = std::make_shared<TestModifier>();
+        meshed.meshModifiers = {modifier};
+        const Image without = DrawFresh(ListOf({plain}), "plain.png");
+        const Image with = DrawFresh(ListOf({meshed}), "meshed.png");
+        EXPECT_EQ(modifier->seen, c.characters) << c.text << ": one quad per character, each with its marks";
+        const Ink ink = FindInk(without, 0, 0, 1080, 1920);
+        ASSERT_GT(ink.count, 500) << c.text;
+        EXPECT_LT(Differing(without, with, 24), ink.count / c.differingPart) << c.text;
+        const Ink meshInk = FindInk(with, 0, 0, 1080, 1920);
+        EXPECT_NEAR(meshInk.left, ink.left, 2) << c.text;
+        EXPECT_NEAR(meshInk.right, ink.right, 2) << c.text;
+        EXPECT_NEAR(meshInk.top, ink.top, 2) << c.text;
+        EXPECT_NEAR(meshInk.bottom, ink.bottom, 2) << c.text;
+    }
+}
+
+TEST_F(RenderTest, AMeshModifierMovesAndColoursTheCharactersAndTheTextFadesAfterIt) {
+    TextDraw text = Text("AAAA BBBB", {540, 960}, {900, 200});
+    text.scale = 2.0f;  // node units: a shift of 100 moves 200 canvas pixels
+    text.runs[0].size = 32.0f;
+    auto modifier = std::make_shared<TestModifier>();
+    modifier->from = 5;
+    modifier->shift = {0.0f, 100.0f};
+    text.meshModifiers = {modifier};
+    const Image moved = Draw(ListOf({text}));
+    const Ink line = FindInk(moved, 0, 860, 1080, 1060);
+    const Ink lowered = FindInk(moved, 0, 1060, 1080, 1920);
+    ASSERT_GT(line.count, 200);
+    ASSERT_GT(lowered.count, 200);
+    EXPECT_LT(line.right, 540) << "the first word stays on the line";
+    EXPECT_GT(lowered.left, 540) << "the second word moved 200 pixels down";
+    EXPECT_NEAR(lowered.top - line.top, 200, 3);
+
+    // Colours: the quads' tops red, their bottoms white, blended between; then faded to half.
+    modifier = std::make_shared<TestModifier>();
+    modifier->above = kRed;
+    text.meshModifiers = {modifier};
+    const Image coloured = Draw(ListOf({text}));
+    const Ink all = FindInk(coloured, 0, 0, 1080, 1920);
+    // How green the ink is, over a band of its rows: white ink is fully green, red none.
+    auto greenness = [&](int fromRow, int toRow) {
+        long green = 0, red = 0;
+        for (int y = fromRow; y < toRow; ++y) {
+            for (int x = all.left; x <= all.right; ++x) {
+                const Color c = coloured.At(x, y);
+                if (c.r < 200) continue;  // edges and background
+                green += c.g;
+                red += c.r;
+            }
+        }
+        return red > 0 ? static_cast<float>(green) / static_cast<float>(red) : -1.0f;
+    };
+    const int third = (all.bottom - all.top) / 3;
+    EXPECT_LT(greenness(all.top, all.top + third), 0.6f) << "red towards the top";
+    EXPECT_GT(greenness(all.bottom - third, all.bottom + 1), 0.7f) << "white towards the bottom";
+    text.fade = 0.5f;
+    const Image faded = Draw(ListOf({text}));
+    int brightest = 0;
+    for (int y = all.top; y <= all.bottom; ++y) {
+        for (int x = all.left; x <= all.right; ++x) brightest = std::max<int>(brightest, faded.At(x, y).r);
+    }
+    EXPECT_NEAR(brightest, (255 + kBackground.r) / 2, 6) << "faded after the modifier set its colours";
+}
+
+TEST_F(RenderTest, AMeshModifierThatChangesTheVertexCountIsLoggedAndTheTextDrawnAsLaidOut) {
+    struct Growing final : engine::TextMeshModifier {
+        void ModifyMesh(engine::TextMesh& mesh) const override {
+            mesh.vertices.resize(mesh.vertices.size() + 3, {{500.0f, 500.0f}, kRed});
+        }
+    };
+    std::vector<std::string> errors;
+    int id = engine::Log::AddListener([&](const engine::LogMessage& m) {
+        if (m.message.find("number of vertices") != std::string::npos) errors.push_back(m.message);
+    });
+    TextDraw plain = Text("Starfold", {540, 960}, {900, 200});
+    TextDraw growing = plain;
+    growing.meshModifiers = {std::make_shared<Growing>()};
+    const Image without = DrawFresh(ListOf({plain}), "plain.png");
+    const Image with = Draw(ListOf({growing}), "growing.png");
+    Draw(ListOf({growing}), "again.png");
+    engine::Log::RemoveListener(id);
+    EXPECT_EQ(errors.size(), 1u) << "told once, not every frame";
+    const Ink ink = FindInk(without, 0, 0, 1080, 1920);
+    EXPECT_LT(Differing(without, with, 24), ink.count / 10);
+}
+
+TEST_F(RenderTest, AMeshedTextDrawsWholeWhenItsTexturesDoNotFitTheCache) {
+    // Three pieces (two colours and an outline): more textures than a cache of one holds, so each is looked up
+    // again as it is drawn; the sanitizers' build would catch a texture used after it went.
+    TextDraw text;
+    text.runs = {{"Level ", kRed, 64.0f}, {"passed!", kGreen, 64.0f}};
+    text.box = {{540, 960}, {900, 200}, 0.0f};
+    text.outline = kBlue;
+    text.outlineWidth = 3.0f;
+    TextDraw meshed = text;
+    auto lift = std::make_shared<TestModifier>();
+    lift->from = 3;
+    lift->shift = {0.0f, -40.0f};
+    meshed.meshModifiers = {lift};
+    engine::RenderLimits one;
+    one.textTextures = 1;
+    auto small = engine::SdlRenderer::CreateOffscreen(engine::AssetStore(dir_), one);
+    std::swap(small, renderer_);
+    const Image drawn = Draw(ListOf({meshed}), "small-cache.png");
+    std::swap(small, renderer_);
+    const Image roomy = DrawFresh(ListOf({meshed}), "roomy-cache.png");
+    const Ink ink = FindInk(roomy, 0, 0, 1080, 1920);
+    ASSERT_GT(ink.count, 1000);
+    EXPECT_EQ(Differing(drawn, roomy, 0), 0) << "every character drawn, as with room for its textures";
 }
 
 TEST_F(RenderTest, ALineFarLongerThanTheScreenIsDrawnOnlyWhereItShows) {

@@ -44,6 +44,14 @@ Color Color::Multiplied(Color o) const {
     return {mul(r, o.r), mul(g, o.g), mul(b, o.b), mul(a, o.a)};
 }
 
+Color LerpColor(Color a, Color b, float t) {
+    auto channel = [t](std::uint8_t p, std::uint8_t q) {
+        float v = Lerp(static_cast<float>(p), static_cast<float>(q), t);
+        return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+    };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
 Affine2 Affine2::Rotate(float degrees) {
     float rad = degrees * 0.017453292f;
     float cs = std::cos(rad);

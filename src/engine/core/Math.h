@@ -45,6 +45,10 @@ struct Color {
     Color Multiplied(Color o) const;
 };
 
+// The colour `t` of the way from `a` to `b`, each channel rounded; a `t` outside 0..1 (an overshooting easing)
+// clamps each channel.
+Color LerpColor(Color a, Color b, float t);
+
 // Row-major 2x3 affine transform: (x, y) -> (a*x + b*y + tx, c*x + d*y + ty).
 struct Affine2 {
     float a = 1, b = 0, tx = 0;

@@ -28,6 +28,7 @@ bool SceneLoader::Load(std::string_view layoutPath) {
     root.AddChild(std::move(content));
     current_ = std::string(layoutPath);
     ++loads_;
+    loadedAt_ = scene_.GetClock().Now();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ public:
     const std::string& Current() const { return current_; }
     // How many scenes have loaded so far: a change tells a window that a new scene has come.
     std::size_t LoadCount() const { return loads_; }
+    // The game time when the scene loaded last (0 before the first load).
+    Micros LoadedAt() const { return loadedAt_; }
 
 private:
     bool IsKept(const Node& node) const;
@@ -48,6 +51,7 @@ private:
     std::vector<NodeRef> kept_;
     std::optional<std::string> pending_;
     std::string current_;
+    Micros loadedAt_ = 0;
     std::size_t loads_ = 0;
 };
 

@@ -5,12 +5,14 @@
 // the top-left corner, y pointing down. A backend scales them to its target.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/core/CanvasSize.h"
 #include "engine/core/Math.h"
+#include "engine/render/TextMesh.h"
 
 namespace engine {
 
@@ -62,6 +64,10 @@ struct TextDraw {
     float lineSpacing = 1.0f;
     Color outline = Color::Clear();
     float outlineWidth = 0.0f;   // canvas pixels; 0 = no outline
+    // Drawn as a mesh of character quads changed by these, in order (see TextMesh.h); the runs' colours are
+    // then unfaded, and `fade` multiplies every vertex's alpha after the modifiers.
+    std::vector<std::shared_ptr<const TextMeshModifier>> meshModifiers;
+    float fade = 1.0f;
     bool operator==(const TextDraw&) const = default;
 };
 

@@ -21,6 +21,7 @@ constexpr float kPixels = 1.5f;
 constexpr int kColourLevels = 12;
 constexpr float kDegrees = 3.0f;
 constexpr float kFill = 0.01f;
+constexpr float kFade = 0.05f;
 
 struct Tolerance {
     float pixelsPerUnit;
@@ -46,7 +47,8 @@ struct Tolerance {
     // A text's glyphs, font and layout must match; its box, scale and colours may drift.
     bool Slight(const TextDraw& a, const TextDraw& b) const {
         if (a.runs.size() != b.runs.size() || a.font != b.font || a.hAlign != b.hAlign || a.vAlign != b.vAlign ||
-            a.wrap != b.wrap || a.lineSpacing != b.lineSpacing || a.outlineWidth != b.outlineWidth) {
+            a.wrap != b.wrap || a.lineSpacing != b.lineSpacing || a.outlineWidth != b.outlineWidth ||
+            a.meshModifiers != b.meshModifiers || !Close(a.fade, b.fade, kFade)) {
             return false;
         }
         for (std::size_t i = 0; i < a.runs.size(); ++i) {
@@ -84,7 +86,7 @@ namespace {
 
 // Where a text's glyphs may reach: no glyph is wider than its em or an em and
 // a half tall, so the box grown by the whole text's width and its lines' height
-// holds them whatever the alignment.
+// (and what its mesh's effects may move) holds them whatever the alignment.
 CanvasRect TextReach(const TextDraw& text) {
     float em = 0.0f;
     std::size_t bytes = 0;
@@ -94,9 +96,11 @@ CanvasRect TextReach(const TextDraw& text) {
         bytes += run.text.size();
         lines += static_cast<std::size_t>(std::count(run.text.begin(), run.text.end(), '\n'));
     }
-    float outline = text.outlineWidth * text.scale;
-    Vec2 grow{static_cast<float>(bytes) * em + outline,
-              static_cast<float>(lines) * em * 1.5f * std::max(1.0f, text.lineSpacing) + outline};
+    float margin = text.outlineWidth * text.scale;
+    // Effects on its characters move them by at most their reach.
+    for (const auto& modifier : text.meshModifiers) margin += modifier->Reach() * text.scale;
+    Vec2 grow{static_cast<float>(bytes) * em + margin,
+              static_cast<float>(lines) * em * 1.5f * std::max(1.0f, text.lineSpacing) + margin};
     CanvasRect box = Bounds(text.box);
     return {box.min - grow, box.max + grow};
 }

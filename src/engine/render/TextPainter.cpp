@@ -281,6 +281,10 @@ void TextPainter::Draw(const TextDraw& text, const Letterbox& placement) {
                       : 0;
     Laid laid;
     if (!Lay(text, pixelScale, size, laid)) return;
+    if (!text.meshModifiers.empty()) {
+        DrawMesh(text, laid, topLeft, {centre, pixelScale, stretch, text.box.angle, outline});
+        return;
+    }
 
     auto place = [&](Vec2 at) { return centre + at * stretch; };
     int targetWidth = 0;
@@ -331,6 +335,182 @@ std::vector<TextPainter::Stretch> TextPainter::Stretches(const FontKey& key, con
         x += Width(key, stretches.back().text);
     }
     return stretches;
+}
+
+namespace {
+
+// One character's quad as the mesh has it (TextMesh.h), from its corners.
+void AddQuad(std::vector<TextVertex>& out, Vec2 topLeft, Vec2 bottomRight, Color color) {
+    const Vec2 topRight{bottomRight.x, topLeft.y};
+    const Vec2 bottomLeft{topLeft.x, bottomRight.y};
+    for (Vec2 corner : {topLeft, topRight, bottomRight, bottomRight, bottomLeft, topLeft}) out.push_back({corner, color});
+}
+
+// Whether a character's six vertices are still an upright rectangle of one colour (only moved): then it can be
+// drawn as a copy of its part of the texture.
+bool IsPlainQuad(const TextVertex* v) {
+    const Color c = v[0].color;
+    for (int i = 1; i < 6; ++i) {
+        if (v[i].color != c) return false;
+    }
+    return v[1].position.y == v[0].position.y && v[2].position.x == v[1].position.x &&
+           v[4].position.y == v[2].position.y && v[4].position.x == v[0].position.x && v[3] == v[2] && v[5] == v[0];
+}
+
+}  // namespace
+
+void TextPainter::DrawMesh(const TextDraw& text, const Laid& laid, Vec2 topLeft, const MeshPlace& place) {
+    // A piece's textures, looked up again as it is drawn: an earlier lookup may have been evicted since.
+    struct Piece {
+        TextKey fill;
+        std::optional<TextKey> outline;
+        std::size_t from = 0, to = 0;  // its characters
+    };
+    // Where a character takes its pixels from its piece's texture, in the texture's pixels.
+    struct Part {
+        float u0 = 0, u1 = 0;
+    };
+    std::vector<Piece> pieces;
+    TextMesh mesh;
+    std::vector<Part> fills;
+    std::vector<TextVertex> outlineQuads;  // the outline's quad of each character, where the fill's is
+    std::vector<Part> outlines;
+    const float toNode = 1.0f / place.pixelScale;
+    for (const TextPiece& piece : laid.layout.pieces) {
+        const TextRun& run = laid.runs[piece.run];
+        const FontKey fill = laid.keys[piece.run];
+        const bool colourFace = faces_[static_cast<std::size_t>(fill.face)].face.colour;
+        const int outline = colourFace ? 0 : place.outline;
+        const float o = static_cast<float>(outline);
+        const float ds = DrawnScale(fill);
+        const std::string& drawn = Drawn(laid, piece.run, piece.text);
+        const bool blank = IsBlank(drawn);
+        Piece made{{{fill.face, fill.pixels, 0, fill.script}, kWhite, blank ? std::string() : drawn}, std::nullopt,
+                   fills.size(), fills.size()};
+        // Rendered white: the vertices carry the colours. Only its size is kept: a later lookup may evict it.
+        const TextTexture* texture = blank ? nullptr : Render(made.fill);
+        const bool rendered = texture != nullptr;
+        const float textureW = rendered ? static_cast<float>(texture->w) : 0.0f;
+        const float textureH = rendered ? static_cast<float>(texture->h) : 0.0f;
+        int outlinedW = 0;
+        int outlinedH = 0;
+        if (!blank && outline > 0) {
+            made.outline = TextKey{{fill.face, fill.pixels, outline, fill.script}, kWhite, drawn};
+            const TextTexture* outlined = Render(*made.outline);
+            outlinedW = outlined->w;
+            outlinedH = outlined->h;
+        }
+        Vec2 at = topLeft + piece.topLeft;
+        // Upright and unstretched at whole pixels, as Draw places it, so the glyphs stay sharp.
+        if (place.angle == 0.0f && place.stretch == 1.0f) {
+            at = Vec2{std::round(place.centre.x + at.x), std::round(place.centre.y + at.y)} - place.centre;
+        }
+        const float height = rendered ? textureH * ds : Metrics(fill).lineSkip;
+        const float fullWidth = rendered ? textureW * ds : piece.width;
+        const Color colour = colourFace ? Color{255, 255, 255, run.color.a} : run.color;
+        Color outlineColour = text.outline;
+        outlineColour.a = static_cast<std::uint8_t>((outlineColour.a * run.color.a + 127) / 255);
+        for (std::size_t from = 0; from < drawn.size();) {
+            const std::size_t to = from + std::max<std::size_t>(1, ClusterLength(drawn, from));
+            const bool first = from == 0;
+            const bool last = to >= drawn.size();
+            const float x0 = first ? 0.0f : Width(fill, drawn.substr(0, from));
+            const float x1 = last ? fullWidth : Width(fill, drawn.substr(0, to));
+            AddQuad(mesh.vertices, (at + Vec2{x0, 0.0f}) * toNode, (at + Vec2{x1, height}) * toNode, colour);
+            fills.push_back({x0 / ds, x1 / ds});
+            if (made.outline) {
+                // The outline's texture is `o` wider on each side: its characters share it out without overlap.
+                const float u0 = first ? 0.0f : x0 + o;
+                const float u1 = last ? static_cast<float>(outlinedW) : x1 + o;
+                const Vec2 origin = at - Vec2{o, o};
+                AddQuad(outlineQuads, (origin + Vec2{u0, 0.0f}) * toNode,
+                        (origin + Vec2{u1, static_cast<float>(outlinedH)}) * toNode, outlineColour);
+                outlines.push_back({u0, u1});
+            } else {
+                AddQuad(outlineQuads, {}, {}, Color::Clear());
+                outlines.push_back({});
+            }
+            from = to;
+        }
+        made.to = fills.size();
+        pieces.push_back(std::move(made));
+    }
+    const std::vector<TextVertex> laidOut = mesh.vertices;
+    for (const auto& modifier : text.meshModifiers) modifier->ModifyMesh(mesh);
+    if (mesh.vertices.size() != laidOut.size()) {
+        // Drawn every frame: told once.
+        if (!toldVertexCount_) Log::Error("a text mesh modifier changed the number of vertices; the text is drawn as laid out");
+        toldVertexCount_ = true;
+        mesh.vertices = laidOut;
+    }
+    // An outline moves as its character's fill does, and keeps its own colour.
+    for (std::size_t i = 0; i < outlineQuads.size(); ++i) {
+        outlineQuads[i].position = outlineQuads[i].position + (mesh.vertices[i].position - laidOut[i].position);
+    }
+    const float fade = std::clamp(text.fade, 0.0f, 1.0f);
+    for (auto* quads : {&outlineQuads, &mesh.vertices}) {
+        for (TextVertex& v : *quads) v.color.a = static_cast<std::uint8_t>(std::lround(fade * v.color.a));
+    }
+
+    const float rad = place.angle * 0.017453292f;
+    const float cs = std::cos(rad);
+    const float sn = std::sin(rad);
+    const float toTarget = place.pixelScale * place.stretch;
+    auto target = [&](Vec2 local) {
+        const Vec2 p = local * toTarget;
+        return Vec2{place.centre.x + p.x * cs - p.y * sn, place.centre.y + p.x * sn + p.y * cs};
+    };
+    std::vector<SDL_Vertex> batch;
+    // One piece's characters: each still an upright rectangle of one colour is copied (in software, baked in
+    // that colour: SDL fills triangles pixel by pixel, several times slower), the rest go in one geometry call.
+    auto drawPiece = [&](const TextKey& key, const std::vector<TextVertex>& quads, const std::vector<Part>& parts,
+                         std::size_t from, std::size_t to) {
+        const TextTexture* texture = Render(key);
+        if (!texture->texture) return;
+        const auto width = static_cast<float>(texture->w);  // the pointer may not outlive a later lookup
+        batch.clear();
+        for (std::size_t c = from; c < to; ++c) {
+            const TextVertex* v = &quads[c * TextMesh::kVerticesPerCharacter];
+            const Part& part = parts[c];
+            if (v[0].color.a == 0 || part.u1 <= part.u0) continue;
+            if (canvas_ && place.angle == 0.0f && IsPlainQuad(v)) {
+                const Color colour = v[0].color;
+                TextKey baked = key;
+                baked.colour = Rgb(colour);
+                if (const TextTexture* copy = Render(baked); copy->texture) {
+                    const int u0 = static_cast<int>(std::lround(part.u0));
+                    const int u1 = static_cast<int>(std::lround(part.u1));
+                    const Vec2 topLeftOnTarget = target(v[0].position);
+                    const Vec2 size = target(v[2].position) - topLeftOnTarget;
+                    const Vec2 whole{std::round(topLeftOnTarget.x), std::round(topLeftOnTarget.y)};
+                    if (canvas_->Blend(copy->texture.get(), false, copy->visibleRows, {u0, 0, u1 - u0, copy->h},
+                                       place.stretch == 1.0f ? whole : topLeftOnTarget, size, false, colour.a)) {
+                        continue;
+                    }
+                }
+            }
+            for (std::size_t k = 0; k < TextMesh::kVerticesPerCharacter; ++k) {
+                const bool right = k == 1 || k == 2 || k == 3;
+                const bool bottom = k == 2 || k == 3 || k == 4;
+                const Vec2 p = target(v[k].position);
+                batch.push_back({{p.x, p.y},
+                                 {v[k].color.r, v[k].color.g, v[k].color.b, v[k].color.a},
+                                 {(right ? part.u1 : part.u0) / width, bottom ? 1.0f : 0.0f}});
+            }
+        }
+        if (batch.empty()) return;
+        // Looked up once more: a baked copy made above may have evicted it.
+        const TextTexture* again = Render(key);
+        if (again->texture) {
+            SDL_RenderGeometry(renderer_, again->texture.get(), batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+        }
+    };
+    for (const Piece& piece : pieces) {
+        if (piece.outline) drawPiece(*piece.outline, outlineQuads, outlines, piece.from, piece.to);
+    }
+    for (const Piece& piece : pieces) {
+        if (!piece.fill.text.empty()) drawPiece(piece.fill, mesh.vertices, fills, piece.from, piece.to);
+    }
 }
 
 float TextPainter::SnappedScale(float scale) {

@@ -133,12 +133,23 @@ private:
     FontMetrics Metrics(const FontKey& key);
     const TextTexture* Render(const TextKey& key);
     void Paint(const TextTexture& piece, Vec2 at, float stretch, Color color, const TextDraw& text, Vec2 centre);
+    // Draws a laid text as a mesh of character quads that the draw's modifiers change first (TextMesh.h).
+    // `at` maps a position in font pixels from the box's centre to the target.
+    struct MeshPlace {
+        Vec2 centre;        // the box's centre on the target
+        float pixelScale;   // font pixels per node unit
+        float stretch;      // target pixels per font pixel
+        float angle;        // degrees clockwise
+        int outline;        // font pixels; 0 = none
+    };
+    void DrawMesh(const TextDraw& text, const Laid& laid, Vec2 topLeft, const MeshPlace& place);
     // The scale fonts are opened at for a node scale: the nearest half-octave step, at least 0.5, 1 exactly at 1.
     static float SnappedScale(float scale);
 
     SDL_Renderer* renderer_;
     SoftwareCanvas* canvas_;
     std::size_t missingGlyphs_ = 0;
+    bool toldVertexCount_ = false;
     std::set<char32_t> missingLogged_;
     bool bakeColours_;
     FontLocator locator_;

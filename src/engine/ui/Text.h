@@ -4,7 +4,9 @@
 // not every frame.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -43,7 +45,13 @@ public:
 
     bool Draw(const Placement& at, DrawCommand& slot) const override;
 
+    // The modifier of the text's character mesh that `owner` (an effect) gives, replacing the one it gave
+    // before; null takes it away. Modifiers apply in the order their owners first gave one.
+    void SetMeshModifier(const void* owner, std::shared_ptr<const TextMeshModifier> modifier);
+    bool HasMeshModifiers() const { return !meshModifiers_.empty(); }
+
 private:
+    std::vector<std::pair<const void*, std::shared_ptr<const TextMeshModifier>>> meshModifiers_;
     // A cache of the parse, keyed on what it depends on.
     mutable std::vector<TextRun> runs_;
     mutable std::string parsedText_;

@@ -13,15 +13,6 @@ namespace engine {
 
 namespace {
 
-std::uint8_t LerpChannel(std::uint8_t a, std::uint8_t b, float t) {
-    float v = Lerp(static_cast<float>(a), static_cast<float>(b), t);
-    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));  // overshooting easings clamp
-}
-
-Color LerpColor(Color a, Color b, float t) {
-    return {LerpChannel(a.r, b.r, t), LerpChannel(a.g, b.g, t), LerpChannel(a.b, b.b, t), LerpChannel(a.a, b.a, t)};
-}
-
 // A tween of a component's value from what it is at the start to `to`. The
 // component lives as long as its node, which the tween is bound to.
 template <class C, class V, class Get, class Set>

@@ -49,6 +49,7 @@ public class VantaRequest {
     public static void getTaskState(String a0) { host.call("getTaskState", a0); }
     public static void getTxRecord(String a0) { host.call("getTxRecord", a0); }
     public static void envelopeCredit(String a0) { host.call("envelopeCredit", a0); }
+    public static void claimPhonePrize(String a0) { host.call("claimPhonePrize", a0); }
     public static boolean setLoginCount(String a0) { return asBoolean(host.call("setLoginCount", a0)); }
     public static boolean isIBU() { return asBoolean(host.call("isIBU")); }
     public static String getLanguage() { return (String) host.call("getLanguage"); }
