@@ -10,8 +10,8 @@
 # first-withdrawal gate, success dialog and records, the lucky turntable, the daily bonus panels (the daily
 # sign-in board, the seven-day sign-in, the login streak, the treasure chest with its senior cards), the bonus
 # hub, the phone-prize draw (open, after a draw, its full cash bar's envelope and its full phone bar's claim),
-# the envelope rain with the bonus hub's envelope countdowns, and the rapid-tap envelope and the super
-# envelope:
+# the envelope rain with the bonus hub's envelope countdowns, the rapid-tap envelope and the super envelope,
+# the level targets and the daily task list:
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build, STARFOLD_LOCALES="en_US ar_EG" some of
 # the languages). Each screenshot first
 # awaits the host's pictures and downloads under way, so two runs draw the same frames.
@@ -446,6 +446,42 @@ SCRIPT
     "$board/BonusHub/HubBtn" "$hub/Slot2/FenHongEntry" "$out/$locale-dividend-full.png" |
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" --locale "$locale" \
       --script - >/dev/null
+  rm -rf "$data"
+  # The level targets (one milestone claimed, one claimable, its envelope) and the daily task list.
+  data=$(mktemp -d)
+  board="GameRoot/Canvas/${boards[$locale]}"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+setpref MaxLevel int 12
+setpref LevelTrue5 int 1
+setpref TargetReward string {"targetItems":[{"state":2},{"state":1},{"state":0},{"state":0},{"state":0},{"state":0}]}
+setpref DayTally.Day string 2999-12-31
+setpref DayTally.LevelsPassed int 3
+setpref DayTally.PiecesCleared int 60
+setpref DayTally.PropsUsed int 2
+setpref DailyTaskItem2 string 2999-12-31
+wait 2
+click $board/BonusHub/HubBtn
+wait 0.6
+click $board/BonusHub/BonusHubPanel/Main/Slots/Slot9/TargetRewardBtn
+wait 0.6
+await
+screenshot $out/$locale-level-targets.png
+click $board/TargetReward/Main/Rows/Target10/ReceiveBtn
+wait 3.6
+await
+screenshot $out/$locale-level-targets-envelope.png
+click GameRoot/Canvas/GiveHBPanel/Panel/CloseBtn
+wait 0.6
+click $board/TargetReward/Main/Close
+wait 0.6
+click $board/BonusHub/HubBtn
+wait 0.6
+click $board/BonusHub/BonusHubPanel/Main/Slots/Slot10/DailyTaskBtn
+wait 0.6
+await
+screenshot $out/$locale-daily-tasks.png
+SCRIPT
   rm -rf "$data"
 done
 echo "screenshots in $out"

@@ -7,6 +7,7 @@
 #include "bonus/BonusHub.h"
 #include "bonus/CardTurnOver.h"
 #include "bonus/DJSHb.h"
+#include "bonus/DailyTask.h"
 #include "bonus/DividendComponents.h"
 #include "bonus/EnvelopeEntry.h"
 #include "bonus/FiveDayQianDao.h"
@@ -36,9 +37,13 @@
 #include "bonus/SignItem.h"
 #include "bonus/SuperHB.h"
 #include "bonus/SuperHBPanel.h"
+#include "bonus/TargetEntrance.h"
+#include "bonus/TargetReward.h"
+#include "bonus/TargetRewardItem.h"
 #include "bonus/TreasureChestPanel.h"
 #include "bonus/TurntableButton.h"
 #include "bonus/UserItem.h"
+#include "bonus/taskItem.h"
 #include "engine/layout/ComponentRegistry.h"
 
 void RegisterBonusComponents(engine::ComponentRegistry& registry) {
@@ -73,6 +78,16 @@ void RegisterBonusComponents(engine::ComponentRegistry& registry) {
         return std::make_unique<SignInPanel>(engine::LayoutField::Int(fields, "count", 1));
     });
     registry.Register<SignInStarter>("SignInStarter");
+
+    registry.Register<TargetReward>(TargetReward::kName);
+    registry.Register("TargetRewardItem", [](const nlohmann::json& fields) {
+        return std::make_unique<TargetRewardItem>(engine::LayoutField::Int(fields, "targetCount", 0));
+    });
+    registry.Register<TargetEntrance>("TargetEntrance");
+    registry.Register(DailyTask::kName, [](const nlohmann::json& fields) {
+        return std::make_unique<DailyTask>(engine::LayoutField::String(fields, "dailyTaskTxt", ""));
+    });
+    registry.Register<taskItem>("taskItem");
     registry.Register<PrizePanel>(PrizePanel::kName);
     registry.Register<Prize_HbProgress>("Prize_HbProgress");
     registry.Register<Prize_PhoneProgress>("Prize_PhoneProgress");

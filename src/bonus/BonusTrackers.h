@@ -6,6 +6,7 @@
 #include "bonus/DayTally.h"
 #include "bonus/NoviceBenefitsEnter.h"
 #include "bonus/SuperHBTracker.h"
+#include "bonus/TargetTracker.h"
 
 namespace engine {
 class PrefStore;
@@ -13,11 +14,12 @@ class PrefStore;
 
 class BonusTrackers {
 public:
-    explicit BonusTrackers(engine::PrefStore& prefs) : dayTally_(prefs), novice_(prefs), superHB_(prefs) {}
+    explicit BonusTrackers(engine::PrefStore& prefs)
+        : dayTally_(prefs), novice_(prefs), superHB_(prefs), targets_(prefs) {}
 
 private:
     DayTally dayTally_;
     NoviceBenefitsEnter novice_;
-
     SuperHBTracker superHB_;
+    TargetTracker targets_;
 };

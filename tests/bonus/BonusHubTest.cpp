@@ -61,6 +61,13 @@ TEST(BonusHub, EveryEntryStaysInsideItsSlotInEveryLanguage) {
             EXPECT_TRUE(run.Shown(slots + entry)) << entry;
             EXPECT_FALSE(run.Text(slots + entry + "/Time").empty()) << entry;
         }
+        // The entries that stand in the hub, each in its own slot.
+        for (const char* entry : {
+                 "9/TargetRewardBtn",
+                 "10/DailyTaskBtn",
+             }) {
+            EXPECT_TRUE(run.Shown(slots + entry)) << entry;
+        }
     }
 }
 
