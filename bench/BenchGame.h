@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,14 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlRenderer.h"
 #include "hostapp/ScriptedHost.h"
+
+// A list of 500 payout records, so the withdrawal feed's marquee never runs out in a benchmark.
+inline std::filesystem::path PayoutRecordsIn(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "cashout_user.csv";
+    std::ofstream out(file);
+    for (int line = 0; line < 500; ++line) out << "86138" << 10000000 + line << "," << 1 + line % 90 << ".5,2027-01-05\n";
+    return file;
+}
 
 struct BoardGame {
     // A folder of its own: benchmarks of several checkouts may run at once.

@@ -16,14 +16,6 @@
 
 namespace {
 
-// A list of 500 records, so the marquee never runs out in a benchmark.
-std::filesystem::path RecordsIn(const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / "cashout_user.csv";
-    std::ofstream out(file);
-    for (int line = 0; line < 500; ++line) out << "86138" << 10000000 + line << "," << 1 + line % 90 << ".5,2027-01-05\n";
-    return file;
-}
-
 enum class Phase { None, Scrolling, Growing };
 
 bool InPhase(const engine::Node& strip, Phase phase) {
@@ -34,7 +26,7 @@ bool InPhase(const engine::Node& strip, Phase phase) {
 // Times whole frames in `phase`; the frames of other phases run untimed.
 void WholeFrames(benchmark::State& state, Phase phase) {
     const std::filesystem::path folder = BoardGame::MakeFolder();
-    BoardGame run(BoardGame::Mode::Cash, phase == Phase::None ? std::filesystem::path() : RecordsIn(folder));
+    BoardGame run(BoardGame::Mode::Cash, phase == Phase::None ? std::filesystem::path() : PayoutRecordsIn(folder));
     engine::Node& strip = *run.Board().GetNode().Find("PaoMaDeng/Strip");
     engine::SdlSystem sdl;
     auto renderer = engine::SdlRenderer::CreateOffscreen(run.game->GetServices().Assets());
@@ -60,7 +52,7 @@ void WholeFrames(benchmark::State& state, Phase phase) {
 
 void BM_WhatTheScrollingMarqueeAddsToAFrame(benchmark::State& state) {
     const std::filesystem::path folder = BoardGame::MakeFolder();
-    BoardGame run(BoardGame::Mode::Cash, RecordsIn(folder));
+    BoardGame run(BoardGame::Mode::Cash, PayoutRecordsIn(folder));
     engine::Node& strip = *run.Board().GetNode().Find("PaoMaDeng/Strip");
     engine::SdlSystem sdl;
     auto renderer = engine::SdlRenderer::CreateOffscreen(run.game->GetServices().Assets());

@@ -176,12 +176,6 @@ SCRIPT
   printf 'wait 2\nawait\nscreenshot %s\n' "$out/$locale-board-plain.png" | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "$bin" --headless --plain --seed 1 --data "$data" --locale "$locale" --script - >/dev/null
   rm -rf "$data"
-  # The withdrawal feed's marquee telling a record of a list of its own (the packaged list holds none).
-  data=$(mktemp -d)
-  printf '8613812345678,0.3,2027-01-05\n' > "$data/records.csv"
-  printf 'wait 9.5\nawait\nscreenshot %s\n' "$out/$locale-marquee.png" | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    "$bin" --headless --seed 1 --data "$data" --locale "$locale" --payout-records "$data/records.csv" --script - >/dev/null
-  rm -rf "$data"
   data=$(mktemp -d)
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" --locale "$locale" \
     --script - >/dev/null <<SCRIPT
@@ -206,6 +200,12 @@ await
 screenshot $out/$locale-yuan-withdrawal.png
 SCRIPT
   rm -rf "$data"
+  # The withdrawal feed's marquee telling a record of a list of its own (the packaged list holds none).
+  data=$(mktemp -d)
+  printf '8613812345678,0.3,2027-01-05\n' > "$data/records.csv"
+  printf 'wait 9.5\nawait\nscreenshot %s\n' "$out/$locale-marquee.png" | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    "$bin" --headless --seed 1 --data "$data" --locale "$locale" --payout-records "$data/records.csv" --script - >/dev/null
+  rm -rf "$data"
   # The lucky turntable: open, spinning after its video, and the reward dialog after the stop.
   wheel="GameRoot/Canvas/${boards[$locale]}/Turntable"
   with_video <<SCRIPT
@@ -224,7 +224,33 @@ wait 6
 await
 screenshot $out/$locale-turntable-reward.png
 SCRIPT
-  rm -rf "$data"
+  # The envelope rain from the bonus hub: falling, then (its video watched, its envelope and an online one
+  # claimed) the hub with both countdowns.
+  hub="GameRoot/Canvas/${boards[$locale]}/BonusHub"
+  with_video <<SCRIPT
+wait 1.5
+click $hub/HubBtn
+wait 0.6
+click $hub/BonusHubPanel/Main/Slots/Slot0/HbBtn/Body/Button
+wait 8.3
+await
+screenshot $out/$locale-rain.png
+wait 8.7
+click HostApp/VideoAd/Close
+wait 3.6
+click GameRoot/Canvas/GiveHBPanel/Panel/DoubleBtn
+wait 0.6
+click $hub/HubBtn
+wait 0.6
+click $hub/BonusHubPanel/Main/Slots/Slot1/DJSHb/Body/Button
+wait 3.5
+click GameRoot/Canvas/GiveHBPanel/Panel/DoubleBtn
+wait 0.6
+click $hub/HubBtn
+wait 0.6
+await
+screenshot $out/$locale-rain-hub.png
+SCRIPT
   # The phone-prize draw from its entry in the bonus hub: open with its bars part full, after a free draw,
   # a full cash bar's envelope and a full phone bar's claim received.
   data=$(mktemp -d)
@@ -238,15 +264,6 @@ setpref peopleInput string Ada
 setpref phoneInput string 123
 setpref addressInput string London
 wait 1.5
-  # The bonus hub's daily dividend (running, and at 99 where it sells no run), the payoff tasks after a move
-  # and tomorrow's savings after a video.
-  data=$(mktemp -d)
-  board="GameRoot/Canvas/${boards[$locale]}"
-  hub="$board/BonusHub/BonusHubPanel/Main/Slots"
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
-    --locale "$locale" --script - >/dev/null <<SCRIPT
-setpref playerYuE float 12.5
-wait 4
 click $board/BonusHub/HubBtn
 wait 0.6
 await
@@ -286,6 +303,44 @@ click GameRoot/Canvas/AddressUI/Panel/Save
 wait 0.6
 await
 screenshot $out/$locale-prize-claim.png
+SCRIPT
+  rm -rf "$data"
+  # The level targets (one milestone claimed, one claimable, its envelope) and the daily task list.
+  data=$(mktemp -d)
+  board="GameRoot/Canvas/${boards[$locale]}"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+setpref MaxLevel int 12
+setpref LevelTrue5 int 1
+setpref TargetReward string {"targetItems":[{"state":2},{"state":1},{"state":0},{"state":0},{"state":0},{"state":0}]}
+setpref DayTally.Day string 2999-12-31
+setpref DayTally.LevelsPassed int 3
+setpref DayTally.PiecesCleared int 60
+setpref DayTally.PropsUsed int 2
+setpref DailyTaskItem2 string 2999-12-31
+wait 2
+click $board/BonusHub/HubBtn
+wait 0.6
+click $board/BonusHub/BonusHubPanel/Main/Slots/Slot9/TargetRewardBtn
+wait 0.6
+await
+screenshot $out/$locale-level-targets.png
+click $board/TargetReward/Main/Rows/Target10/ReceiveBtn
+wait 3.6
+await
+screenshot $out/$locale-level-targets-envelope.png
+click GameRoot/Canvas/GiveHBPanel/Panel/CloseBtn
+wait 0.6
+click $board/TargetReward/Main/Close
+wait 0.6
+click $board/BonusHub/HubBtn
+wait 0.6
+click $board/BonusHub/BonusHubPanel/Main/Slots/Slot10/DailyTaskBtn
+wait 0.6
+await
+screenshot $out/$locale-daily-tasks.png
+SCRIPT
+  rm -rf "$data"
   # The daily bonus panels on a fixed day: the daily sign-in board after the host's start-up call, the seven-day
   # sign-in and the login streak from their board controls, the treasure chest and its senior cards after the video.
   data=$(mktemp -d)
@@ -330,33 +385,6 @@ await
 screenshot $out/$locale-chest-cards.png
 SCRIPT
   rm -rf "$data"
-  # The envelope rain from the bonus hub: falling, then (its video watched, its envelope and an online one
-  # claimed) the hub with both countdowns.
-  hub="GameRoot/Canvas/${boards[$locale]}/BonusHub"
-  with_video <<SCRIPT
-wait 1.5
-click $hub/HubBtn
-wait 0.6
-click $hub/BonusHubPanel/Main/Slots/Slot0/HbBtn/Body/Button
-wait 8.3
-await
-screenshot $out/$locale-rain.png
-wait 8.7
-click HostApp/VideoAd/Close
-wait 3.6
-click GameRoot/Canvas/GiveHBPanel/Panel/DoubleBtn
-wait 0.6
-click $hub/HubBtn
-wait 0.6
-click $hub/BonusHubPanel/Main/Slots/Slot1/DJSHb/Body/Button
-wait 3.5
-click GameRoot/Canvas/GiveHBPanel/Panel/DoubleBtn
-wait 0.6
-click $hub/HubBtn
-wait 0.6
-await
-screenshot $out/$locale-rain-hub.png
-SCRIPT
   # The rapid-tap envelope after seven taps (its bonus view shows), the super envelope's first task, and a done
   # chain's envelope over the super envelope, then the line once it is paid: each through its entry in the bonus hub.
   data=$(mktemp -d)
@@ -410,6 +438,20 @@ wait 1
 await
 screenshot $out/$locale-super-envelope-paid.png
 SCRIPT
+  rm -rf "$data"
+  # The bonus hub's daily dividend (running, and at 99 where it sells no run), the payoff tasks after a move
+  # and tomorrow's savings after a video.
+  data=$(mktemp -d)
+  board="GameRoot/Canvas/${boards[$locale]}"
+  hub="$board/BonusHub/BonusHubPanel/Main/Slots"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --fill 1 --data "$data" \
+    --locale "$locale" --script - >/dev/null <<SCRIPT
+setpref playerYuE float 12.5
+wait 4
+click $board/BonusHub/HubBtn
+wait 0.6
+await
+screenshot $out/$locale-hub.png
 click $hub/Slot2/FenHongEntry
 wait 3
 await
@@ -446,42 +488,6 @@ SCRIPT
     "$board/BonusHub/HubBtn" "$hub/Slot2/FenHongEntry" "$out/$locale-dividend-full.png" |
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" --locale "$locale" \
       --script - >/dev/null
-  rm -rf "$data"
-  # The level targets (one milestone claimed, one claimable, its envelope) and the daily task list.
-  data=$(mktemp -d)
-  board="GameRoot/Canvas/${boards[$locale]}"
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" \
-    --locale "$locale" --script - >/dev/null <<SCRIPT
-setpref MaxLevel int 12
-setpref LevelTrue5 int 1
-setpref TargetReward string {"targetItems":[{"state":2},{"state":1},{"state":0},{"state":0},{"state":0},{"state":0}]}
-setpref DayTally.Day string 2999-12-31
-setpref DayTally.LevelsPassed int 3
-setpref DayTally.PiecesCleared int 60
-setpref DayTally.PropsUsed int 2
-setpref DailyTaskItem2 string 2999-12-31
-wait 2
-click $board/BonusHub/HubBtn
-wait 0.6
-click $board/BonusHub/BonusHubPanel/Main/Slots/Slot9/TargetRewardBtn
-wait 0.6
-await
-screenshot $out/$locale-level-targets.png
-click $board/TargetReward/Main/Rows/Target10/ReceiveBtn
-wait 3.6
-await
-screenshot $out/$locale-level-targets-envelope.png
-click GameRoot/Canvas/GiveHBPanel/Panel/CloseBtn
-wait 0.6
-click $board/TargetReward/Main/Close
-wait 0.6
-click $board/BonusHub/HubBtn
-wait 0.6
-click $board/BonusHub/BonusHubPanel/Main/Slots/Slot10/DailyTaskBtn
-wait 0.6
-await
-screenshot $out/$locale-daily-tasks.png
-SCRIPT
   rm -rf "$data"
 done
 echo "screenshots in $out"
