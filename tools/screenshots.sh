@@ -11,7 +11,7 @@
 # sign-in board, the seven-day sign-in, the login streak, the treasure chest with its senior cards), the bonus
 # hub, the phone-prize draw (open, after a draw, its full cash bar's envelope and its full phone bar's claim),
 # the envelope rain with the bonus hub's envelope countdowns, the rapid-tap envelope and the super envelope,
-# the level targets and the daily task list:
+# the level targets and the daily task list, and the novice benefits:
 # tools/screenshots.sh [OUT_DIR]   (STARFOLD_BIN picks another build, STARFOLD_LOCALES="en_US ar_EG" some of
 # the languages). Each screenshot first
 # awaits the host's pictures and downloads under way, so two runs draw the same frames.
@@ -488,6 +488,28 @@ SCRIPT
     "$board/BonusHub/HubBtn" "$hub/Slot2/FenHongEntry" "$out/$locale-dividend-full.png" |
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" --locale "$locale" \
       --script - >/dev/null
+  rm -rf "$data"
+  # The novice benefits from the bonus hub, a task of its first day claimed, and its fourth day's tab.
+  data=$(mktemp -d)
+  novice="$board/NoviceBenefitsPanel/Main"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seed 1 --data "$data" --locale "$locale" \
+    --script - >/dev/null <<SCRIPT
+setpref NewAddPanel_WatchVideo int 2
+setpref NewAddPanel_PassLevel int 1
+wait 2
+click $board/BonusHub/HubBtn
+wait 0.6
+click $hub/Slot8/Novice/Button
+wait 0.6
+await
+wait 0.3
+click $novice/Rows/Row3/GoFinish
+wait 1
+screenshot $out/$locale-novice.png
+click $novice/Days/day_4
+wait 0.3
+screenshot $out/$locale-novice-day4.png
+SCRIPT
   rm -rf "$data"
 done
 echo "screenshots in $out"
