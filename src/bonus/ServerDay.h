@@ -1,7 +1,8 @@
 // A panel's question for the server's day: one request at a time, and after a
 // failure the same question again every `retrySeconds` of game time while the
 // panel shows (the scene's scheduler runs while it is hidden, so the retry
-// looks first). No frame waits for it.
+// looks first). No frame waits for it. The asking is ServerDayAsk's, at a
+// pause that does not grow.
 #pragma once
 
 #include <functional>

@@ -11,18 +11,21 @@
 
 namespace ServerDayAsk {
 
-void Ask(engine::Component& owner, std::string what, std::function<void(const std::string&)> answered,
-         double pause) {
+void Ask(engine::Component& owner, std::string what, std::function<void(const std::string&)> answered, Retry retry) {
     ServerTime::RequestDate([self = owner.GetNode().Ref(), &owner, what = std::move(what),
-                             answered = std::move(answered), pause](std::optional<std::string> date) mutable {
+                             answered = std::move(answered), retry = std::move(retry)](std::optional<std::string> date) {
         if (!self.Get()) return;
         if (date) {
             answered(*date);
             return;
         }
-        engine::Log::Info(what + ": no server time; asking again in " + std::to_string(pause) + " s");
-        owner.GetScene().GetScheduler().After(pause, false, [self, &owner, what, answered, pause] {
-            if (self.Get()) Ask(owner, what, answered, std::min(pause * 2.0, kLongestRetry));
+        if (retry.wanted && !retry.wanted()) return;
+        engine::Log::Info(what + ": no server time; asking again in " + std::to_string(retry.pause) + " s");
+        owner.GetScene().GetScheduler().After(retry.pause, false, [self, &owner, what, answered, retry] {
+            if (!self.Get() || (retry.wanted && !retry.wanted())) return;
+            Retry next = retry;
+            next.pause = std::min(retry.pause * 2.0, retry.longest);
+            Ask(owner, what, answered, std::move(next));
         });
     });
 }
