@@ -46,9 +46,8 @@ struct NoviceRun {
     }
     engine::PrefStore& Prefs() { return run.driver.Game().Prefs(); }
     void Open() {
-        run.Run("click " + kHub + "\nwait 0.5\nclick " + kEntry + "\nwait 0.5\n");
-        FramesUntilAnswered(run);
-        run.Run("wait 0.2\n");
+        // The server's answer is taken between frames (await), so the deadline counts from a known frame.
+        run.Run("click " + kHub + "\nwait 0.5\nclick " + kEntry + "\nwait 0.5\nawait\nwait 0.2\n");
     }
     NoviceBenefitsPanel& Panel() {
         return *run.At(kPanel.substr(0, kPanel.size() - 1))->GetComponent<NoviceBenefitsPanel>();
@@ -191,8 +190,7 @@ TEST(NoviceBenefits, AKillAfterAClaimKeepsItWholeInTheGameAndTheHost) {
                     o.timeServer = server.Url();
                 });
                 run.Run("setpref NewAddPanel_FinishTask int 1\nwait 2\nclick " + kHub + "\nwait 0.5\nclick " + kEntry +
-                        "\nwait 0.5\n");
-                FramesUntilAnswered(run);
+                        "\nwait 0.5\nawait\n");
                 if (frames >= 0) run.Run("click " + Row(2) + "GoFinish\nframes " + std::to_string(frames) + "\n");
                 std::raise(SIGKILL);
             },
