@@ -27,7 +27,8 @@ struct CashDayRun : ServerOn2027January5, BonusRun {
               if (!dataDir.empty()) o.dataDir = dataDir;
           }) {
         Run(prefs + "answer isIBU true\nanswer isRewardAdReady true\nwait 1\n");
-        EXPECT_TRUE(FramesUntilAnswered(*this));
+        // The start's answers are taken between frames: what counts from them starts at a known frame.
+        EXPECT_TRUE(Run("await\n").empty()) << "answered within the limit";
         Run("frames 2\ncalls\n");
     }
     // Opens the hub and presses the entry in `slot`.
